@@ -1,0 +1,207 @@
+#include "app/Program.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "glass/GlassGeometry.h"
+#include "hotkeys/HotkeyRegistration.h"
+#include "settings/IniDocument.h"
+#include "settings/ValueCodecs.h"
+
+namespace vellora {
+
+void RunReaction(Dialogs& dialogs, const std::function<void()>& reaction) {
+  try {
+    reaction();
+  } catch (const std::exception& error) {
+    dialogs.ShowMessage(error.what());
+  }
+}
+
+Program::Program(Platform& platform)
+    : Glass(Options, platform.GlassWindow),
+      platform_(platform),
+      settingsFiles_(platform.Files, platform.Desktop, platform.OptionsWindow,
+                     platform.ZoneWindow),
+      profileListStore_(platform.Files, platform.Desktop, platform.OptionsWindow) {
+  Glass.State.StartupDone = false;
+  for (Timer* timer : {&platform.TimerMotion, &platform.TimerRender, &platform.TimerMessage,
+                       &platform.TimerHint}) {
+    timer->Stop();
+  }
+  Glass.State.CompositionWasOn = platform.Composition.Enabled();
+  Glass.State.StatusMessage.TimeLeftMs = StatusMessage::kTimeAtRest;
+  platform.StartupTimer.OnTick = [this] { StartupTimerTimer(); };
+  platform.StartupTimer.SetInterval(1000);
+  platform.StartupTimer.Start();
+  Glass.State.DesktopBounds = platform.Desktop.VirtualScreen();
+}
+
+void Program::EarlyLanguageStep() {
+  const std::string path = platform_.Files.CurrentDirectory() + "\\Profiles\\Current.ini";
+  if (platform_.Files.FileExists(path)) {
+    const IniDocument document = IniDocument::Parse(platform_.Files.ReadFile(path).value_or(""));
+    const std::string* text = document.Find(kOptionsSection, "JvImageComboBoxLanguages_ItemIndex");
+    const std::string value = text ? *text : "0";
+    const auto index = DecodeInt(value);
+    if (!index) throw std::runtime_error("'" + value + "' is not a valid integer value");
+    Options.LanguageIndex.SetValue(*index);
+  }
+}
+
+void Program::StartupTimerTimer() {
+  platform_.StartupTimer.Stop();
+  if (!Glass.State.StartupDone) StartupSequence();
+}
+
+void Program::StartupSequence() {
+  SuspendReactions(Options);
+  try {
+    settingsFiles_.LoadSettings(kCurrentSettingsFile, Options);
+    profileListStore_.RestoreProfileList(Profiles);
+  } catch (...) {
+    ResumeReactions(Options);
+    throw;
+  }
+  ResumeReactions(Options);
+
+  platform_.TimerMotion.SetInterval(static_cast<int>(Trunc(Options.MotionIntervalMs.Value())));
+  platform_.TimerRender.SetInterval(static_cast<int>(Trunc(Options.RenderIntervalMs.Value())));
+  if (Options.ShowGlassAtStart.Checked()) {
+    platform_.GlassWindow.Show();
+    OnGlassShown();
+  } else {
+    platform_.GlassWindow.Hide();
+    platform_.TimerMotion.Stop();
+    platform_.TimerRender.Stop();
+  }
+  if (Options.ShowOptionsAtStart.Checked()) platform_.OptionsWindow.Show();
+  ApplyPlacementStyle();
+  Glass.ComputeGeometry(true);
+  RegisterAllHotkeys(Options, platform_.Hotkeys, platform_.Dialogs);
+  Glass.State.StatusMessage.Text.clear();
+  CurrentProfileName = kCurrentProfileName;
+  Glass.State.StartupDone = true;
+}
+
+void Program::OnGlassShown() {
+  platform_.TimerMotion.Start();
+  platform_.TimerRender.Start();
+}
+
+void Program::ToggleGlass() {
+  if (platform_.GlassWindow.Visible()) {
+    platform_.TimerMotion.Stop();
+    platform_.TimerRender.Stop();
+    platform_.GlassWindow.Hide();
+  } else {
+    platform_.TimerMotion.Start();
+    platform_.TimerRender.Start();
+    platform_.GlassWindow.Show();
+    OnGlassShown();
+    Glass.ComputeGeometry(true);
+  }
+}
+
+void Program::ExitProgram() { platform_.GlassWindow.Close(); }
+
+void Program::OnGlassClosing() {
+  settingsFiles_.SaveSettings(kCurrentSettingsFile, Options);
+  if (Glass.State.CompositionWasOn && !platform_.Composition.Enabled()) {
+    platform_.Composition.Enable(true);
+  }
+  UnregisterAllHotkeys(platform_.Hotkeys);
+}
+
+void Program::OnProgramEnd() {
+  profileListStore_.StoreProfileList(Profiles);
+  profileListStore_.WriteFile();
+}
+
+void Program::ApplyPlacementStyle() {
+  const auto layered = Options.GlassLayered();
+  if (!layered) return;
+  Composition& composition = platform_.Composition;
+  if (*layered) {
+    if (composition.Enabled()) composition.Enable(false);
+  } else if (Glass.State.CompositionWasOn && !composition.Enabled()) {
+    composition.Enable(true);
+  }
+  platform_.GlassWindow.SetLayered(*layered);
+}
+
+void Program::RestoreDefaults() {
+  Settings& s = Options;
+  s.StartWithWindows.SetChecked(false);
+  s.ShowGlassAtStart.SetChecked(true);
+  s.ShowOptionsAtStart.SetChecked(true);
+  s.ShowInfoOnGlass.SetChecked(true);
+
+  s.GlassWidth.SetValue(400);
+  s.GlassHeight.SetValue(300);
+  s.GlassWidth.Enabled = true;
+  s.GlassHeight.Enabled = true;
+
+  s.PlacementMode.Select(static_cast<int>(PlacementMode::UnderCursor));
+  s.FullscreenMode.SetChecked(false);
+  s.ThumbnailEnabled.SetChecked(false);
+
+  s.BorderDistance.SetValue(10);
+  s.FixedBorderDistance.SetValue(10);
+  s.FixedLeft.SetValue(0);
+  s.FixedTop.SetValue(0);
+  s.SecureDistance.SetValue(80);
+  s.FreezeOutsideActiveZone.SetChecked(true);
+
+  s.Quality.SetValue(static_cast<int>(Quality::Draft));
+  s.ZoomFactor.SetValue(2.5L);
+  s.MotionIntervalMs.SetValue(40);
+  s.RenderIntervalMs.SetValue(60);
+
+  s.ActiveZoneMode.Select(static_cast<int>(ActiveZoneMode::FullScreen));
+  s.BorderWidth.SetValue(4);
+  s.BorderColor.SetValue(clTeal);
+
+  s.HideOriginalCursor.SetChecked(false);
+  s.CursorType.SetValue(1);
+  s.CursorSize.Enabled = false;
+  s.FollowCaret.SetChecked(false);
+
+  for (CheckBox* effect :
+       {&s.Grayscale, &s.Negative, &s.FlipHorizontal, &s.FlipVertical, &s.ColourAdjust}) {
+    effect->SetChecked(false);
+  }
+  for (Slider* slider : {&s.Brightness, &s.Contrast, &s.Saturation}) {
+    slider->SetPosition(0);
+    slider->Enabled = false;
+  }
+  for (Label* label : {&s.BrightnessValue, &s.ContrastValue, &s.SaturationValue}) {
+    label->Caption = "0";
+    label->Enabled = false;
+  }
+
+  s.WebDesignerGlass.SetChecked(false);
+  s.SnapshotRegion.Select(static_cast<int>(SnapshotRegion::Zoomed));
+  s.SnapshotFormat.Select(static_cast<int>(SnapshotFormat::Bmp));
+
+  s.JpegQuality.SetPosition(90);
+  s.JpegQuality.Enabled = false;
+  s.JpegQualityNumber.Caption = "90";
+  s.JpegQualityNumber.Enabled = false;
+
+  s.FlashColor.SetValue(clYellow);
+  s.FlashDurationMs.SetValue(50);
+  s.SnapshotFolder.Text = platform_.Files.CurrentDirectory() + "\\Output\\Screenshots";
+
+  const auto defaults = DefaultHotkeys();
+  for (std::size_t i = 0; i < defaults.size(); ++i) {
+    s.Hotkeys[i].ModifierName = defaults[i].ModifierName;
+    s.Hotkeys[i].KeyName = defaults[i].KeyName;
+  }
+  UnregisterAllHotkeys(platform_.Hotkeys);
+  RegisterAllHotkeys(Options, platform_.Hotkeys, platform_.Dialogs);
+  Glass.ComputeGeometry(true);
+  CurrentProfileName = kCurrentProfileName;
+}
+
+}  // namespace vellora

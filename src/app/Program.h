@@ -1,0 +1,74 @@
+#pragma once
+
+// The application core: start-up one second after the windows exist, showing and hiding the
+// glass, restoring defaults, and the closing steps. The Windows layer turns window messages
+// into calls on this class and carries out what it asks through the ports.
+
+#include <functional>
+#include <string>
+
+#include "glass/Glass.h"
+#include "platform/Ports.h"
+#include "settings/ProfileList.h"
+#include "settings/Settings.h"
+#include "settings/SettingsFiles.h"
+
+namespace vellora {
+
+inline constexpr std::string_view kProgramTitle = "Vellora";
+
+// What the core needs of the system, one port per concern.
+struct Platform {
+  vellora::GlassWindow& GlassWindow;
+  Window& OptionsWindow;
+  Window& ZoneWindow;
+  Timer& StartupTimer;
+  Timer& TimerMotion;
+  Timer& TimerRender;
+  Timer& TimerMessage;
+  Timer& TimerHint;
+  vellora::Desktop& Desktop;
+  vellora::Composition& Composition;
+  vellora::Dialogs& Dialogs;
+  HotkeyRegistrar& Hotkeys;
+  FileSystem& Files;
+};
+
+// Runs one reaction; an error raised inside it ends the reaction and its text is shown in a
+// message box, and the program goes on.
+void RunReaction(Dialogs& dialogs, const std::function<void()>& reaction);
+
+class Program {
+ public:
+  // The creation steps of the windows: timers stopped, composition state noted, the desktop
+  // bounds read, the start-up timer armed, the stored profile list read into memory.
+  explicit Program(Platform& platform);
+
+  Settings Options;
+  vellora::Glass Glass;
+  ProfileList Profiles;
+  std::string CurrentProfileName{kCurrentProfileName};
+
+  // Reads the stored language before the message loop runs, straight from the current
+  // directory's settings file.
+  void EarlyLanguageStep();
+
+  void StartupTimerTimer();
+  void StartupSequence();
+  void ToggleGlass();
+  void ExitProgram();
+  void OnGlassShown();
+  // The closing steps of the glass window.
+  void OnGlassClosing();
+  // After the message loop: the profile list is stored and its file written.
+  void OnProgramEnd();
+  void ApplyPlacementStyle();
+  void RestoreDefaults();
+
+ private:
+  Platform& platform_;
+  SettingsFiles settingsFiles_;
+  ProfileListStore profileListStore_;
+};
+
+}  // namespace vellora

@@ -1,0 +1,58 @@
+#include "glass/Glass.h"
+
+#include "glass/GlassGeometry.h"
+
+namespace vellora {
+
+Rect Glass::ActiveZone() const {
+  if (settings_.Zone() == ActiveZoneMode::FullScreen) return State.DesktopBounds;
+  const int left = ParseZoneValue(settings_.ZoneLeft.Caption);
+  const int top = ParseZoneValue(settings_.ZoneTop.Caption);
+  const int width = ParseZoneValue(settings_.ZoneWidth.Caption);
+  const int height = ParseZoneValue(settings_.ZoneHeight.Caption);
+  return Rect::FromSize(left, top, width, height);
+}
+
+void Glass::ComputeGeometry(bool apply) {
+  const Rect zone = ActiveZone();
+  const bool fixed = settings_.Placement() == PlacementMode::FixedPosition;
+  const GlassRects rects = ComputeGlassRects({
+      .GlassWidth = static_cast<int>(Trunc(settings_.GlassWidth.Value())),
+      .GlassHeight = static_cast<int>(Trunc(settings_.GlassHeight.Value())),
+      .Zoom = AsDouble(settings_.ZoomFactor.Value()),
+      .BorderDistance = static_cast<int>(
+          Trunc(fixed ? settings_.FixedBorderDistance.Value() : settings_.BorderDistance.Value())),
+      .Zone = zone,
+      .TrackPoint = State.TrackPoint,
+  });
+  State.ActiveZoneRect = zone;
+  State.CoreRect = rects.Core;
+  State.SourceRect = rects.Source;
+  State.GlassRect = rects.Glass;
+  if (apply) ApplyGlassWindow();
+}
+
+void Glass::ApplyGlassWindow() {
+  const int b = static_cast<int>(Trunc(settings_.BorderWidth.Value()));
+  const PlacementMode mode = settings_.Placement();
+  const Rect& glass = State.GlassRect;
+  if (mode == PlacementMode::UnderCursor) window_.MoveTo({glass.Left - b, glass.Top - b});
+  window_.Resize(glass.Width() + 2 * b, glass.Height() + 2 * b);
+  window_.LayOut(LayOutGlass(glass, b, settings_.BorderColor.Value()));
+
+  if (!State.StartupDone || !window_.Visible()) return;
+  const auto layered = settings_.GlassLayered();
+  if (!layered) return;
+  if (*layered) {
+    // Dropping and re-adding the layered style makes the system repaint the layered surface
+    // at the new size; redrawing stays off in between so nothing flickers.
+    window_.SetRedraw(false);
+    window_.SetLayered(false);
+    window_.SetLayered(true);
+    window_.SetRedraw(true);
+  } else {
+    window_.SetLayered(false);
+  }
+}
+
+}  // namespace vellora

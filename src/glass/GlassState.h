@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Geometry.h"
+
+namespace vellora {
+
+struct StatusMessage {
+  static constexpr int kTimeAtRest = 1400;
+  std::string Text;  // empty: no message
+  int TimeLeftMs = 0;
+};
+
+// The run-time state of the glass, owned by the glass window.
+struct GlassState {
+  Point TrackPoint;
+  Point CaretPoint;
+  Rect DesktopBounds;
+  Rect ActiveZoneRect;
+  Rect CoreRect;
+  Rect SourceRect;
+  Rect GlassRect;
+  vellora::StatusMessage StatusMessage;
+  bool StartupDone = false;
+  bool CompositionWasOn = false;
+  bool RepaintPending = false;
+};
+
+}  // namespace vellora

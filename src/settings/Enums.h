@@ -1,0 +1,25 @@
+#pragma once
+
+namespace vellora {
+
+// Enumerations held by a radio group or a list are stored as the button or entry index.
+
+enum class PlacementMode { UnderCursor, FixedPosition, FollowMouseSecurely };
+enum class ActiveZoneMode { FullScreen, SelectedRange };
+enum class SnapshotRegion { Zoomed, Original };
+enum class SnapshotFormat { Bmp, Jpeg };
+
+enum class Quality {
+  Nearest,
+  Draft,
+  Linear,
+  KernelBox,
+  KernelLinear,
+  KernelSpline,
+  KernelLanczos,
+};
+inline constexpr int kQualityCount = 7;
+inline constexpr int kCursorTypeCount = 11;
+inline constexpr int kLanguageCount = 4;
+
+}  // namespace vellora

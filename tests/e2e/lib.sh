@@ -1,0 +1,233 @@
+# Helpers for end-to-end tests that drive Windows programs under Wine on a private X display.
+#
+#   source tests/e2e/lib.sh
+#   e2e_init                      # temp folder in E2E_TMP, e2e_cleanup as the EXIT trap
+#   e2e_start_display
+#   e2e_make_prefix "${E2E_CACHE:-$E2E_TMP}" && e2e_copy_prefix "$E2E_TMP/prefix"
+#   e2e_start_backdrop "$E2E_TMP/clicks.log"
+#   ... e2e_expect "what it checks" command args ...
+#   e2e_summary
+#
+# E2E_TOOLS names the folder holding backdrop.exe and probe.exe (default: the win64 build's). A
+# runner of several scripts can point E2E_CACHE at one folder so the Wine prefix is made once.
+# Every wait is bounded; nothing started here outlives e2e_cleanup.
+
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+E2E_TOOLS=${E2E_TOOLS:-$E2E_ROOT/build/win64/e2e-tools}
+E2E_WINE=/usr/lib/wine/wine64
+E2E_WINESERVER=/usr/lib/wine/wineserver
+E2E_SCREEN=${E2E_SCREEN:-1280x1024x24}
+E2E_BACKDROP_CLASS=VelloraE2EBackdrop
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+_e2e_tmp_dirs=()
+_e2e_prefixes=()
+_e2e_pids=()
+_e2e_xvfb_pid=
+_e2e_vellora_pid=
+_e2e_passed=0
+_e2e_failed=0
+
+# --- lifetime ----------------------------------------------------------------------------------
+
+e2e_init() {
+  E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/vellora-e2e.XXXXXX") || return 1
+  _e2e_tmp_dirs+=("$E2E_TMP")
+  trap e2e_cleanup EXIT
+  trap 'exit 130' INT TERM
+}
+
+# Stops a process: TERM, up to 3 s of grace, then KILL.
+_e2e_stop() {
+  local pid=$1 i
+  kill "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
+  for ((i = 0; i < 30; i++)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -9 "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return 0
+}
+
+# Silent, so that a script's summary stays its last line.
+e2e_cleanup() {
+  local pid prefix
+  for prefix in "${_e2e_prefixes[@]}"; do
+    WINEPREFIX=$prefix timeout 10 "$E2E_WINESERVER" -k >/dev/null 2>&1
+  done
+  for pid in "${_e2e_pids[@]}"; do _e2e_stop "$pid"; done
+  for prefix in "${_e2e_prefixes[@]}"; do
+    WINEPREFIX=$prefix timeout 10 "$E2E_WINESERVER" -w >/dev/null 2>&1
+  done
+  [[ -n $_e2e_xvfb_pid ]] && _e2e_stop "$_e2e_xvfb_pid"
+  ((${#_e2e_tmp_dirs[@]})) && rm -rf "${_e2e_tmp_dirs[@]}"
+  _e2e_prefixes=() _e2e_pids=() _e2e_tmp_dirs=() _e2e_xvfb_pid= _e2e_vellora_pid=
+  return 0
+}
+
+# e2e_wait_for <timeout-s> <command...>: polls the command until it succeeds.
+e2e_wait_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# --- X display and Wine prefix ------------------------------------------------------------------
+
+# Starts Xvfb on the first free display from :90 up and exports DISPLAY.
+e2e_start_display() {
+  local n i
+  for ((n = 90; n < 190; n++)); do
+    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+    Xvfb ":$n" -screen 0 "$E2E_SCREEN" -nolisten tcp >/dev/null 2>&1 &
+    _e2e_xvfb_pid=$!
+    for ((i = 0; i < 100; i++)); do
+      kill -0 "$_e2e_xvfb_pid" 2>/dev/null || break
+      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      sleep 0.1
+    done
+    _e2e_stop "$_e2e_xvfb_pid"
+    _e2e_xvfb_pid=
+  done
+  echo "e2e: no X display could be started" >&2
+  return 1
+}
+
+# e2e_make_prefix <folder>: makes <folder>/wine-template once (reused when already complete) and
+# exports E2E_PREFIX_TEMPLATE. Tests never run in it; they run in copies (e2e_copy_prefix).
+e2e_make_prefix() {
+  local template=$1/wine-template
+  export E2E_PREFIX_TEMPLATE=$template
+  [[ -e $template/.complete ]] && return 0
+  rm -rf "$template"
+  mkdir -p "$1" || return 1
+  _e2e_prefixes+=("$template")
+  WINEPREFIX=$template timeout 120 "$E2E_WINE" wineboot -i >/dev/null 2>&1 &&
+    WINEPREFIX=$template timeout 60 "$E2E_WINESERVER" -w &&
+    touch "$template/.complete"
+}
+
+# e2e_copy_prefix <folder>: a fresh copy of the template at <folder>, exported as WINEPREFIX.
+e2e_copy_prefix() {
+  [[ -e $E2E_PREFIX_TEMPLATE/.complete ]] || { echo "e2e: no Wine prefix made" >&2; return 1; }
+  rm -rf "$1" && cp -a "$E2E_PREFIX_TEMPLATE" "$1" || return 1
+  _e2e_prefixes+=("$1")
+  export WINEPREFIX=$1
+}
+
+# e2e_winpath <unix-path>: the same file as a Windows path (Wine maps / to drive Z:).
+e2e_winpath() {
+  local path
+  path=$(realpath -m "$1")
+  printf 'Z:%s\n' "${path//\//\\}"
+}
+
+# --- programs -----------------------------------------------------------------------------------
+
+# e2e_layout_dist <dist-dir> <work-dir> [current-ini-file]
+e2e_layout_dist() {
+  mkdir -p "$2" && cp -a "$1/." "$2/" || return 1
+  if [[ -n ${3:-} ]]; then
+    mkdir -p "$2/Profiles" && cp "$3" "$2/Profiles/Current.ini"
+  fi
+}
+
+# e2e_start_backdrop <log-file>: shows the pattern over the whole screen; clicks go to the log.
+e2e_start_backdrop() {
+  : >"$1" || return 1
+  "$E2E_WINE" "$E2E_TOOLS/backdrop.exe" "$(e2e_winpath "$1")" >/dev/null 2>&1 &
+  _e2e_pids+=($!)
+  e2e_probe wait-window "$E2E_BACKDROP_CLASS" 30000
+}
+
+# e2e_start_vellora <work-dir>: runs <work-dir>/Vellora.exe from that folder in the background;
+# its output goes to <work-dir>.out.
+e2e_start_vellora() {
+  (cd "$1" && exec "$E2E_WINE" Vellora.exe) >"${1%/}.out" 2>&1 &
+  _e2e_vellora_pid=$!
+  _e2e_pids+=($!)
+}
+
+# e2e_wait_exit <timeout-s>: Vellora's exit code, or 124 when it is still running.
+e2e_wait_exit() {
+  [[ -n $_e2e_vellora_pid ]] || { echo "e2e: Vellora was not started" >&2; return 1; }
+  e2e_wait_for "$1" _e2e_gone "$_e2e_vellora_pid" || return 124
+  wait "$_e2e_vellora_pid" 2>/dev/null
+}
+
+_e2e_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# e2e_probe <subcommand> <args...>: runs probe.exe (see probe.cpp for the subcommands).
+e2e_probe() {
+  timeout 60 "$E2E_WINE" "$E2E_TOOLS/probe.exe" "$@"
+}
+
+# --- input and screen ---------------------------------------------------------------------------
+# Wine takes keys while the pointer is over one of its windows: keep it over the backdrop.
+
+e2e_move_pointer() { xdotool mousemove --sync "$1" "$2"; }
+
+# e2e_click <x> <y> [left|right]
+e2e_click() {
+  local button=1
+  [[ ${3:-left} == right ]] && button=3
+  e2e_move_pointer "$1" "$2" && xdotool click "$button"
+}
+
+# e2e_key <spec...>: xdotool key names, e.g. e2e_key shift+g Escape
+e2e_key() { xdotool key --delay 50 "$@"; }
+
+e2e_screenshot() { import -window root "$1"; }
+
+# e2e_pixel <png> <x> <y>: the pixel as RRGGBB.
+e2e_pixel() {
+  local hex
+  hex=$(convert "$1[1x1+$2+$3]" -alpha off -depth 8 -format '%[hex:u.p{0,0}]' info:) || return 1
+  echo "${hex^^}"
+}
+
+# e2e_backdrop_colour <x> <y>: what the backdrop shows at screen (x, y), as RRGGBB (pattern.h).
+e2e_backdrop_colour() {
+  printf '%02X%02X%02X\n' $(($1 & 255)) $(($2 & 255)) \
+    $(((($1 >> 8) & 7) << 5 | (($2 >> 8) & 7) << 2 | 2))
+}
+
+# e2e_backdrop_coords <RRGGBB>: the screen position "x y" whose backdrop colour that is.
+e2e_backdrop_coords() {
+  local c=$((16#$1))
+  echo "$(((c >> 5 & 7) * 256 + (c >> 16 & 255))) $(((c >> 2 & 7) * 256 + (c >> 8 & 255)))"
+}
+
+# --- assertions ---------------------------------------------------------------------------------
+
+# e2e_expect <description> <command...>: passes when the command succeeds; shows its output if not.
+e2e_expect() {
+  local description=$1 output
+  shift
+  if output=$("$@" 2>&1); then
+    _e2e_passed=$((_e2e_passed + 1))
+    echo "ok - $description"
+  else
+    _e2e_failed=$((_e2e_failed + 1))
+    echo "FAIL - $description"
+    [[ -z $output ]] || sed 's/^/    /' <<<"$output"
+  fi
+}
+
+# e2e_equal <expected> <actual>
+e2e_equal() {
+  [[ $1 == "$2" ]] || { echo "expected '$1', got '$2'"; return 1; }
+}
+
+e2e_summary() {
+  echo "$_e2e_passed passed, $_e2e_failed failed"
+  ((_e2e_failed == 0))
+}

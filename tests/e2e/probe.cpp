@@ -1,0 +1,255 @@
+// probe.exe: looks at and pokes the windows of other processes on behalf of end-to-end tests.
+//
+//   probe windows <exe>               top-level windows of that process, in Z-order, one per line
+//   probe messagebox <exe>            caption and text of each visible message box of that process
+//   probe answer <exe> [ok|cancel|yes|no]
+//                                     presses a button of its first message box (default: OK, or
+//                                     closes it when it has no OK) and waits for the box to go away
+//   probe close <class> [<exe>]       posts WM_CLOSE to the first top-level window of that class
+//   probe pixel <x> <y>               colour of the screen at (x, y) as RRGGBB
+//   probe wait-window <class> <ms>    waits until a visible window of that class exists
+//
+// Exit codes: 0 success, 1 not found (or timed out), 2 usage error.
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <tlhelp32.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kNotFound = 1;
+constexpr int kUsage = 2;
+
+constexpr wchar_t kDialogClass[] = L"#32770";
+constexpr int kMessageBoxTextId = 0xFFFF;
+constexpr DWORD kAnswerTimeoutMs = 5000;
+constexpr DWORD kPollMs = 50;
+
+std::string Utf8(std::wstring_view text) {
+  if (text.empty()) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string result(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), size,
+                      nullptr, nullptr);
+  return result;
+}
+
+// Double-quoted, with backslash, quote and line breaks escaped so each record stays on one line.
+std::string Quoted(std::wstring_view text) {
+  std::string result = "\"";
+  for (char c : Utf8(text)) {
+    switch (c) {
+      case '\\': result += "\\\\"; break;
+      case '"': result += "\\\""; break;
+      case '\n': result += "\\n"; break;
+      case '\r': result += "\\r"; break;
+      case '\t': result += "\\t"; break;
+      default: result += c;
+    }
+  }
+  return result + "\"";
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[256];
+  const int length = GetClassNameW(window, name, static_cast<int>(std::size(name)));
+  return std::wstring(name, static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
+std::wstring TextOf(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+std::vector<DWORD> ProcessesNamed(const wchar_t* exe) {
+  std::vector<DWORD> ids;
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return ids;
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof(entry);
+  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+    if (_wcsicmp(entry.szExeFile, exe) == 0) ids.push_back(entry.th32ProcessID);
+  }
+  CloseHandle(snapshot);
+  return ids;
+}
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM windows) {
+  reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+  return TRUE;
+}
+
+// Top-level windows, topmost first; only those of `processes` when given.
+std::vector<HWND> TopLevelWindows(const std::optional<std::vector<DWORD>>& processes) {
+  std::vector<HWND> all;
+  EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&all));
+  if (!processes) return all;
+  std::vector<HWND> owned;
+  for (HWND window : all) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    for (DWORD id : *processes) {
+      if (id == process) owned.push_back(window);
+    }
+  }
+  return owned;
+}
+
+std::vector<HWND> MessageBoxesOf(const wchar_t* exe) {
+  std::vector<HWND> boxes;
+  for (HWND window : TopLevelWindows(ProcessesNamed(exe))) {
+    if (ClassOf(window) == kDialogClass && IsWindowVisible(window)) boxes.push_back(window);
+  }
+  return boxes;
+}
+
+std::string Describe(HWND box) {
+  return "caption=" + Quoted(TextOf(box)) +
+         " text=" + Quoted(TextOf(GetDlgItem(box, kMessageBoxTextId)));
+}
+
+bool ParseInt(const wchar_t* text, long& value) {
+  wchar_t* end = nullptr;
+  value = std::wcstol(text, &end, 10);
+  return end != text && *end == L'\0';
+}
+
+int ListWindows(const wchar_t* exe) {
+  const std::vector<DWORD> processes = ProcessesNamed(exe);
+  if (processes.empty()) return kNotFound;
+  for (HWND window : TopLevelWindows(processes)) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    const LONG_PTR ex_style = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    std::printf("class=%s caption=%s rect=%ld,%ld,%ld,%ld visible=%d topmost=%d layered=%d "
+                "toolwindow=%d\n",
+                Utf8(ClassOf(window)).c_str(), Quoted(TextOf(window)).c_str(), r.left, r.top,
+                r.right, r.bottom, IsWindowVisible(window) ? 1 : 0,
+                (ex_style & WS_EX_TOPMOST) ? 1 : 0, (ex_style & WS_EX_LAYERED) ? 1 : 0,
+                (ex_style & WS_EX_TOOLWINDOW) ? 1 : 0);
+  }
+  return kSuccess;
+}
+
+int ListMessageBoxes(const wchar_t* exe) {
+  const std::vector<HWND> boxes = MessageBoxesOf(exe);
+  for (HWND box : boxes) std::printf("%s\n", Describe(box).c_str());
+  return boxes.empty() ? kNotFound : kSuccess;
+}
+
+std::optional<int> ButtonId(std::wstring_view name) {
+  if (name == L"ok") return IDOK;
+  if (name == L"cancel") return IDCANCEL;
+  if (name == L"yes") return IDYES;
+  if (name == L"no") return IDNO;
+  return std::nullopt;
+}
+
+int Answer(const wchar_t* exe, const wchar_t* button_name) {
+  const std::optional<int> id = ButtonId(button_name);
+  if (!id) return kUsage;
+  const std::vector<HWND> boxes = MessageBoxesOf(exe);
+  if (boxes.empty()) return kNotFound;
+  HWND box = boxes.front();
+  const std::string description = Describe(box);
+  HWND button = GetDlgItem(box, *id);
+  const bool default_answer = std::wstring_view(button_name) == L"ok";
+  if (button != nullptr) {
+    // What the button itself tells the dialog when it is clicked.
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(*id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+  } else if (default_answer) {
+    PostMessageW(box, WM_CLOSE, 0, 0);
+  } else {
+    return kNotFound;
+  }
+  for (DWORD waited = 0; IsWindow(box) && IsWindowVisible(box); waited += kPollMs) {
+    if (waited >= kAnswerTimeoutMs) return kNotFound;
+    Sleep(kPollMs);
+  }
+  std::printf("answered %s button=%s\n", description.c_str(),
+              button != nullptr ? Utf8(button_name).c_str() : "close");
+  return kSuccess;
+}
+
+int Close(const wchar_t* class_name, const wchar_t* exe) {
+  std::optional<std::vector<DWORD>> processes;
+  if (exe != nullptr) processes = ProcessesNamed(exe);
+  for (HWND window : TopLevelWindows(processes)) {
+    if (ClassOf(window) != class_name) continue;
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    std::printf("closed class=%s caption=%s\n", Utf8(class_name).c_str(),
+                Quoted(TextOf(window)).c_str());
+    return kSuccess;
+  }
+  return kNotFound;
+}
+
+int Pixel(long x, long y) {
+  HDC screen = GetDC(nullptr);
+  const COLORREF colour = GetPixel(screen, static_cast<int>(x), static_cast<int>(y));
+  ReleaseDC(nullptr, screen);
+  if (colour == CLR_INVALID) return kNotFound;
+  std::printf("%02X%02X%02X\n", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+  return kSuccess;
+}
+
+int WaitWindow(const wchar_t* class_name, long timeout_ms) {
+  for (long waited = 0;; waited += kPollMs) {
+    for (HWND window : TopLevelWindows(std::nullopt)) {
+      if (IsWindowVisible(window) && ClassOf(window) == class_name) return kSuccess;
+    }
+    if (waited >= timeout_ms) return kNotFound;
+    Sleep(kPollMs);
+  }
+}
+
+int Usage() {
+  std::fputs("usage: probe windows <exe> | messagebox <exe> | answer <exe> [ok|cancel|yes|no]\n"
+             "       | close <class> [<exe>] | pixel <x> <y> | wait-window <class> <ms>\n",
+             stderr);
+  return kUsage;
+}
+
+int Run(int argc, wchar_t** argv) {
+  if (argc < 3) return Usage();
+  const std::wstring_view command = argv[1];
+  long first = 0;
+  long second = 0;
+  if (command == L"windows" && argc == 3) return ListWindows(argv[2]);
+  if (command == L"messagebox" && argc == 3) return ListMessageBoxes(argv[2]);
+  if (command == L"answer" && argc <= 4) {
+    const int result = Answer(argv[2], argc == 4 ? argv[3] : L"ok");
+    return result == kUsage ? Usage() : result;
+  }
+  if (command == L"close" && argc <= 4) return Close(argv[2], argc == 4 ? argv[3] : nullptr);
+  if (command == L"pixel" && argc == 4 && ParseInt(argv[2], first) && ParseInt(argv[3], second)) {
+    return Pixel(first, second);
+  }
+  if (command == L"wait-window" && argc == 4 && ParseInt(argv[3], second) && second >= 0) {
+    return WaitWindow(argv[2], second);
+  }
+  return Usage();
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  SetProcessDPIAware();
+  _setmode(_fileno(stdout), _O_BINARY);
+  const int result = Run(argc, argv);
+  std::fflush(stdout);
+  return result;
+}

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Checks the harness itself: the display, the Wine prefix, the backdrop's picture and click log,
+# probe.exe and the screenshot helpers, with no Vellora involved.
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+
+e2e_init
+e2e_start_display || exit 1
+e2e_make_prefix "${E2E_CACHE:-$E2E_TMP}" && e2e_copy_prefix "$E2E_TMP/prefix" || exit 1
+e2e_expect "the backdrop window appears" e2e_start_backdrop "$E2E_TMP/clicks.log"
+
+shot=$E2E_TMP/backdrop.png
+e2e_screenshot "$shot"
+for point in "0 0" "255 256" "300 700" "1023 511" "1279 1023"; do
+  read -r x y <<<"$point"
+  e2e_expect "screenshot at $x,$y shows the pattern" \
+    e2e_equal "$(e2e_backdrop_colour "$x" "$y")" "$(e2e_pixel "$shot" "$x" "$y")"
+done
+e2e_expect "a pattern colour decodes to its position" \
+  e2e_equal "1100 900" "$(e2e_backdrop_coords "$(e2e_backdrop_colour 1100 900)")"
+
+windows=$(e2e_probe windows backdrop.exe)
+e2e_expect "probe lists the backdrop covering the screen, not topmost" grep -qx \
+  "class=$E2E_BACKDROP_CLASS caption=\"Vellora E2E Backdrop\" rect=0,0,1280,1024 visible=1 topmost=0 layered=0 toolwindow=0" \
+  <<<"$windows"
+e2e_expect "probe finds no windows of a process that is not running" \
+  test "$(e2e_probe windows nothing-such.exe; echo $?)" = 1
+
+e2e_expect "probe reads the screen" e2e_equal "$(e2e_backdrop_colour 777 333)" \
+  "$(e2e_probe pixel 777 333)"
+
+e2e_click 640 480
+e2e_click 100 900 right
+e2e_expect "the backdrop logs clicks in screen coordinates" e2e_wait_for 10 \
+  diff <(printf 'left 640 480\nright 100 900\n') "$E2E_TMP/clicks.log"
+
+e2e_expect "probe closes the backdrop" e2e_probe close "$E2E_BACKDROP_CLASS" backdrop.exe
+e2e_expect "the backdrop is gone" e2e_wait_for 10 \
+  test "$(e2e_probe wait-window "$E2E_BACKDROP_CLASS" 0; echo $?)" = 1
+
+e2e_summary

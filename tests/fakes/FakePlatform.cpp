@@ -1,0 +1,132 @@
+#include "fakes/FakePlatform.h"
+
+#include <algorithm>
+
+namespace vellora::fakes {
+
+void FakeWindow::MoveTo(Point p) {
+  Rect& r = placement.NormalPosition;
+  r = Rect::FromSize(p.X, p.Y, r.Width(), r.Height());
+}
+
+void FakeWindow::Resize(int width, int height) {
+  Rect& r = placement.NormalPosition;
+  r = Rect::FromSize(r.Left, r.Top, width, height);
+}
+
+void FakeWindow::SetLayered(bool on) {
+  if (on != layered) ++layeredChanges;
+  layered = on;
+}
+
+void FakeTimer::Start() {
+  if (running_) return;
+  running_ = true;
+  due_ = clock_.now + interval_;
+}
+
+void FakeTimer::SetInterval(int ms) {
+  interval_ = ms;
+  if (running_) due_ = clock_.now + interval_;
+}
+
+void FakeClock::Advance(long long milliseconds, Dialogs& dialogs) {
+  const long long end = now + milliseconds;
+  for (;;) {
+    FakeTimer* next = nullptr;
+    for (FakeTimer* timer : timers_) {
+      if (timer->running_ && timer->due_ <= end && (!next || timer->due_ < next->due_)) {
+        next = timer;
+      }
+    }
+    if (!next) break;
+    now = next->due_;
+    next->due_ = now + std::max(next->interval_, 1);
+    if (next->OnTick) RunReaction(dialogs, next->OnTick);
+  }
+  now = end;
+}
+
+bool FakeHotkeys::Register(int id, unsigned modifiers, unsigned key) {
+  const std::pair combination{modifiers, key};
+  if (heldElsewhere.contains(combination)) return false;
+  for (const auto& [otherId, other] : registered) {
+    if (other == combination) return false;
+  }
+  registered[id] = combination;
+  return true;
+}
+
+FakeFileSystem::FakeFileSystem() = default;
+
+std::optional<std::string> FakeFileSystem::ReadFile(const std::string& path) const {
+  const auto found = files.find(path);
+  if (found == files.end()) return std::nullopt;
+  return found->second;
+}
+
+bool FakeFileSystem::ReplaceFile(const std::string& path, std::string_view content) {
+  const std::string folder = path.substr(0, path.find_last_of("\\/"));
+  std::string normalised = folder;
+  std::replace(normalised.begin(), normalised.end(), '/', '\\');
+  if (!folders.contains(normalised) || readOnly.contains(path)) return false;
+  files[path] = std::string(content);
+  ++writes;
+  return true;
+}
+
+std::string FakeFileSystem::ToAnsi(std::string_view utf8) const {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size() && c <= 0xC3) {
+      out += static_cast<char>(((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
+    } else {
+      while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) ++i;
+      out += '?';
+    }
+  }
+  return out;
+}
+
+std::string FakeFileSystem::FromAnsi(std::string_view ansi) const {
+  std::string out;
+  for (const char ch : ansi) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x80) {
+      out += ch;
+    } else {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+FakeSystem::FakeSystem()
+    : platform{glassWindow,  optionsWindow, zoneWindow,  startupTimer, timerMotion, timerRender,
+               timerMessage, timerHint,     desktop,     composition,  dialogs,     hotkeys,
+               files} {
+  for (FakeTimer* timer : {&startupTimer, &timerMotion, &timerRender, &timerMessage, &timerHint}) {
+    clock.Add(*timer);
+  }
+  glassWindow.placement.NormalPosition = Rect::FromSize(0, 0, 329, 323);
+  optionsWindow.placement.NormalPosition = Rect::FromSize(300, 200, 671, 541);
+  zoneWindow.placement.NormalPosition = Rect::FromSize(100, 100, 400, 300);
+}
+
+std::unique_ptr<Program> FakeSystem::Start() {
+  auto program = std::make_unique<Program>(platform);
+  RunReaction(dialogs, [&] { program->EarlyLanguageStep(); });
+  return program;
+}
+
+void FakeSystem::Close(Program& program) {
+  RunReaction(dialogs, [&] { program.OnGlassClosing(); });
+  glassWindow.visible = false;
+  RunReaction(dialogs, [&] { program.OnProgramEnd(); });
+}
+
+}  // namespace vellora::fakes

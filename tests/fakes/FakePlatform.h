@@ -1,0 +1,150 @@
+#pragma once
+
+// An in-memory system: windows, timers on a simulated clock, a desktop, files, hotkeys and
+// message boxes, so that whole user stories run in milliseconds.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "platform/Ports.h"
+
+namespace vellora::fakes {
+
+class FakeWindow : public GlassWindow {
+ public:
+  void Show() override { visible = true; }
+  void Hide() override { visible = false; }
+  bool Visible() const override { return visible; }
+  WindowPlacement Placement() const override { return placement; }
+  void SetPlacement(const WindowPlacement& p) override { placement = p; }
+  void MoveTo(Point topLeft) override;
+  void Resize(int width, int height) override;
+  Rect Bounds() const override { return placement.NormalPosition; }
+  void LayOut(const GlassLayout& l) override { layout = l; }
+  void SetLayered(bool on) override;
+  void SetRedraw(bool on) override { redrawCalls.push_back(on); }
+  void Close() override { closeRequested = true; }
+
+  bool visible = false;
+  bool layered = false;
+  int layeredChanges = 0;
+  bool closeRequested = false;
+  std::vector<bool> redrawCalls;
+  WindowPlacement placement;
+  GlassLayout layout;
+};
+
+class FakeClock;
+
+class FakeTimer : public Timer {
+ public:
+  explicit FakeTimer(FakeClock& clock, int interval) : clock_(clock), interval_(interval) {}
+  void Start() override;
+  void Stop() override { running_ = false; }
+  bool Running() const override { return running_; }
+  void SetInterval(int ms) override;
+  int Interval() const override { return interval_; }
+
+ private:
+  friend class FakeClock;
+  FakeClock& clock_;
+  int interval_;
+  bool running_ = false;
+  long long due_ = 0;
+};
+
+// Fires due timers in time order, each tick through the program's error report.
+class FakeClock {
+ public:
+  long long now = 0;
+  void Add(FakeTimer& timer) { timers_.push_back(&timer); }
+  void Advance(long long milliseconds, Dialogs& dialogs);
+
+ private:
+  std::vector<FakeTimer*> timers_;
+};
+
+class FakeDesktop : public Desktop {
+ public:
+  Rect VirtualScreen() const override { return screen; }
+  ScreenMetrics Metrics() const override { return metrics; }
+  Rect screen{0, 0, 1280, 1024};
+  ScreenMetrics metrics{1280, 1024, 96};
+};
+
+class FakeComposition : public Composition {
+ public:
+  bool Enabled() const override { return on; }
+  void Enable(bool value) override {
+    if (available) on = value;
+    ++switches;
+  }
+  bool available = true;
+  bool on = true;
+  int switches = 0;
+};
+
+class FakeDialogs : public Dialogs {
+ public:
+  void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+  std::vector<std::string> messages;
+};
+
+class FakeHotkeys : public HotkeyRegistrar {
+ public:
+  bool Register(int id, unsigned modifiers, unsigned key) override;
+  void Unregister(int id) override { registered.erase(id); }
+  std::map<int, std::pair<unsigned, unsigned>> registered;  // id -> modifiers, key
+  std::set<std::pair<unsigned, unsigned>> heldElsewhere;    // combinations other programs own
+};
+
+// Files by full path. Writes fail into a folder that does not exist and onto read-only files.
+class FakeFileSystem : public FileSystem {
+ public:
+  FakeFileSystem();
+  std::optional<std::string> ReadFile(const std::string& path) const override;
+  bool ReplaceFile(const std::string& path, std::string_view content) override;
+  bool FileExists(const std::string& path) const override { return files.contains(path); }
+  std::string ExecutableFolder() const override { return exeFolder; }
+  std::string CurrentDirectory() const override { return currentDirectory; }
+  // Latin-1 stands in for the ANSI code page: other characters become "?".
+  std::string ToAnsi(std::string_view utf8) const override;
+  std::string FromAnsi(std::string_view ansi) const override;
+
+  std::string exeFolder = "C:\\Vellora";
+  std::string currentDirectory = "C:\\Vellora";
+  std::map<std::string, std::string> files;
+  std::set<std::string> folders{"C:\\Vellora", "C:\\Vellora\\Profiles"};
+  std::set<std::string> readOnly;
+  int writes = 0;
+};
+
+// The whole fake system wired as the program sees it.
+struct FakeSystem {
+  FakeSystem();
+
+  FakeClock clock;
+  FakeWindow glassWindow, optionsWindow, zoneWindow;
+  FakeTimer startupTimer{clock, 0}, timerMotion{clock, 100}, timerRender{clock, 200},
+      timerMessage{clock, 400}, timerHint{clock, 300};
+  FakeDesktop desktop;
+  FakeComposition composition;
+  FakeDialogs dialogs;
+  FakeHotkeys hotkeys;
+  FakeFileSystem files;
+  Platform platform;
+
+  // Creates the program as the Windows layer does at start.
+  std::unique_ptr<Program> Start();
+  void Advance(long long milliseconds) { clock.Advance(milliseconds, dialogs); }
+  // The Windows layer's closing of the glass window and the end of the program.
+  void Close(Program& program);
+
+  std::string CurrentIniPath() const { return files.exeFolder + "\\Profiles/Current.ini"; }
+};
+
+}  // namespace vellora::fakes

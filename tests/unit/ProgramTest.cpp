@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "app/Program.h"
+#include "fakes/FakePlatform.h"
+
+namespace vellora {
+namespace {
+
+using fakes::FakeSystem;
+
+class ProgramTest : public testing::Test {
+ protected:
+  void WriteCurrent(const std::string& text) { system.files.files[system.CurrentIniPath()] = text; }
+
+  FakeSystem system;
+};
+
+TEST_F(ProgramTest, StartsOneSecondAfterTheWindowsExist) {
+  auto program = system.Start();
+  system.Advance(999);
+  EXPECT_FALSE(program->Glass.State.StartupDone);
+  EXPECT_FALSE(system.files.FileExists(system.CurrentIniPath()));
+  EXPECT_TRUE(system.hotkeys.registered.empty()) << "a hotkey pressed now finds no registration";
+
+  system.Advance(1);
+  EXPECT_TRUE(program->Glass.State.StartupDone);
+  EXPECT_FALSE(system.startupTimer.Running());
+  // No settings file: the initial settings hold, the glass stays hidden and an empty file
+  // appears for the next run.
+  EXPECT_EQ(system.files.files.at(system.CurrentIniPath()), "");
+  EXPECT_FALSE(system.glassWindow.visible);
+  EXPECT_FALSE(system.timerMotion.Running());
+  EXPECT_FALSE(system.timerRender.Running());
+  EXPECT_EQ(system.hotkeys.registered.size(), 19u);
+  EXPECT_TRUE(system.dialogs.messages.empty());
+}
+
+TEST_F(ProgramTest, ShowsTheGlassAtTheComputedRectangleWhenAsked) {
+  WriteCurrent("[FormOptions]\r\nCheckBoxShowGlassAtStart_Checked=TRUE\r\n");
+  auto program = system.Start();
+  system.Advance(1000);
+
+  EXPECT_TRUE(system.glassWindow.visible);
+  EXPECT_TRUE(system.timerMotion.Running());
+  EXPECT_TRUE(system.timerRender.Running());
+  EXPECT_EQ(system.timerMotion.Interval(), 50);
+  EXPECT_EQ(system.timerRender.Interval(), 50);
+  // Tracked point (0, 0): glass 300 x 300 at the desktop's corner, the 4-pixel border outside.
+  EXPECT_EQ(program->Glass.State.GlassRect, (Rect{0, 0, 300, 300}));
+  EXPECT_EQ(system.glassWindow.Bounds(), (Rect{-4, -4, 304, 304}));
+  EXPECT_EQ(system.glassWindow.layout.BorderColor, clTeal);
+  // Under the cursor the glass is layered, and composition cannot show it.
+  EXPECT_TRUE(system.glassWindow.layered);
+  EXPECT_FALSE(system.composition.on);
+}
+
+TEST_F(ProgramTest, ToggleGlassTwiceLeavesTheFirstState) {
+  WriteCurrent("[FormOptions]\r\nCheckBoxShowGlassAtStart_Checked=TRUE\r\n");
+  auto program = system.Start();
+  system.Advance(1000);
+
+  program->ToggleGlass();
+  EXPECT_FALSE(system.glassWindow.visible);
+  EXPECT_FALSE(system.timerMotion.Running());
+  EXPECT_FALSE(system.timerRender.Running());
+
+  program->ToggleGlass();
+  EXPECT_TRUE(system.glassWindow.visible);
+  EXPECT_TRUE(system.timerMotion.Running());
+  EXPECT_TRUE(system.timerRender.Running());
+  EXPECT_EQ(system.glassWindow.Bounds(), (Rect{-4, -4, 304, 304}));
+}
+
+TEST_F(ProgramTest, ExitWithTheGlassHiddenStillSavesAndRestoresTheDesktop) {
+  auto program = system.Start();
+  system.Advance(1000);
+  program->Options.ZoomFactor.SetValue(3.5L);
+  program->ToggleGlass();
+  program->ToggleGlass();
+  EXPECT_FALSE(system.composition.on);
+
+  program->ExitProgram();
+  EXPECT_TRUE(system.glassWindow.closeRequested);
+  system.Close(*program);
+
+  const std::string saved = system.files.files.at(system.CurrentIniPath());
+  EXPECT_NE(saved.find("JvSpinEditZoomFactor_Value=00000000000000E00040\r\n"), std::string::npos);
+  EXPECT_TRUE(system.composition.on) << "composition switched off by the program comes back";
+  EXPECT_TRUE(system.hotkeys.registered.empty());
+  EXPECT_TRUE(system.files.FileExists(system.files.exeFolder + "\\Profiles/ProfilesList.ini"));
+}
+
+TEST_F(ProgramTest, ExitBeforeTheStartupLoadKeepsTheStoredValues) {
+  WriteCurrent(
+      "[FormOptions]\r\nFormVersion=0\r\nJvSpinEditZoomFactor_Value=00000000000000A00040\r\n");
+  auto program = system.Start();
+  system.Close(*program);
+  EXPECT_EQ(system.files.files.at(system.CurrentIniPath()),
+            "[FormOptions]\r\nFormVersion=0\r\nJvSpinEditZoomFactor_Value=00000000000000A00040\r\n"
+            "\r\n[FormSelectZone]\r\nFormVersion=0\r\n\r\n");
+}
+
+TEST_F(ProgramTest, AnErrorInAStartupStepIsReportedAndTheProgramGoesOn) {
+  WriteCurrent(
+      "[FormOptions]\r\nRadioButtonFullScreen_Checked=FALSE\r\n"
+      "RadioButtonSelectRange_Checked=TRUE\r\nLabelZoneLeft_Caption=abc\r\n");
+  auto program = system.Start();
+  system.Advance(1000);
+  ASSERT_EQ(system.dialogs.messages.size(), 1u);
+  EXPECT_EQ(system.dialogs.messages[0], "'abc' is not a valid integer value");
+  EXPECT_FALSE(program->Glass.State.StartupDone) << "the steps after the failing one do not run";
+  EXPECT_TRUE(system.hotkeys.registered.empty());
+
+  // The glass still answers; its geometry reports the same error again.
+  RunReaction(system.dialogs, [&] { program->ToggleGlass(); });
+  EXPECT_TRUE(system.glassWindow.visible);
+  EXPECT_EQ(system.dialogs.messages.size(), 2u);
+}
+
+TEST_F(ProgramTest, StartupLoadDetachesTheListedReactionsOnly) {
+  WriteCurrent(
+      "[FormOptions]\r\nJvSpinEditGlassWidth_Value=00000000000000C80740\r\n"
+      "CheckBoxShowInfoOnTheGlass_Checked=TRUE\r\n");
+  auto program = system.Start();
+  int widthReactions = 0;
+  int infoReactions = 0;
+  program->Options.GlassWidth.SetReaction([&] { ++widthReactions; });
+  program->Options.ShowInfoOnGlass.SetReaction([&] { ++infoReactions; });
+  system.Advance(1000);
+  EXPECT_EQ(program->Options.GlassWidth.Value(), 400);
+  EXPECT_EQ(widthReactions, 0);
+  EXPECT_EQ(infoReactions, 1);
+
+  program->Options.GlassWidth.SetValue(500);
+  EXPECT_EQ(widthReactions, 1) << "reactions are attached again after the load";
+}
+
+TEST_F(ProgramTest, PlacementStyleFollowsTheMode) {
+  auto program = system.Start();
+  system.Advance(1000);
+  Settings& s = program->Options;
+
+  s.PlacementMode.Select(static_cast<int>(PlacementMode::FollowMouseSecurely));
+  program->ApplyPlacementStyle();
+  EXPECT_FALSE(system.glassWindow.layered);
+  EXPECT_TRUE(system.composition.on) << "composition was on at creation, so it comes back";
+
+  s.PlacementMode.Select(static_cast<int>(PlacementMode::FixedPosition));
+  program->ApplyPlacementStyle();
+  EXPECT_TRUE(system.glassWindow.layered);
+  EXPECT_FALSE(system.composition.on);
+
+  s.NeverCursorUnderGlass.SetChecked(true);
+  program->ApplyPlacementStyle();
+  EXPECT_FALSE(system.glassWindow.layered);
+  EXPECT_TRUE(system.composition.on);
+}
+
+TEST_F(ProgramTest, WithoutCompositionOnlyTheLayeredStyleChanges) {
+  system.composition.available = false;
+  system.composition.on = false;
+  auto program = system.Start();
+  system.Advance(1000);
+  program->Options.PlacementMode.Select(static_cast<int>(PlacementMode::FollowMouseSecurely));
+  program->ApplyPlacementStyle();
+  EXPECT_FALSE(system.glassWindow.layered);
+  EXPECT_EQ(system.composition.switches, 0);
+}
+
+TEST_F(ProgramTest, RestoreDefaults) {
+  WriteCurrent(
+      "[FormOptions]\r\nRadioButtonFullScreen_Checked=FALSE\r\n"
+      "RadioButtonSelectRange_Checked=TRUE\r\nLabelZoneLeft_Caption=10\r\n"
+      "LabelZoneTop_Caption=20\r\nLabelZoneWidth_Caption=800\r\nLabelZoneHeight_Caption=600\r\n"
+      "\r\n[FormOptions\\TntBitBtnEditExit_Font]\r\nColor=clRed\r\n");
+  auto program = system.Start();
+  system.Advance(1000);
+  Settings& s = program->Options;
+  s.HotkeyFor(HotkeyAction::Glass).KeyName = "Q";
+  s.Brightness.SetPosition(40);
+  system.files.currentDirectory = "D:\\Work";
+  int checkBoxReactions = 0;
+  s.FreezeOutsideActiveZone.SetReaction([&] { ++checkBoxReactions; });
+  s.ShowGlassAtStart.SetReaction([&] { ++checkBoxReactions; });
+
+  program->RestoreDefaults();
+  EXPECT_EQ(s.GlassWidth.Value(), 400);
+  EXPECT_EQ(s.ZoomFactor.Value(), 2.5L);
+  EXPECT_EQ(s.CursorType.Value(), 1);
+  EXPECT_EQ(s.Brightness.Position(), 0);
+  EXPECT_FALSE(s.Brightness.Enabled);
+  EXPECT_EQ(s.SnapshotFolder.Text, "D:\\Work\\Output\\Screenshots");
+  EXPECT_EQ(s.Zone(), ActiveZoneMode::FullScreen);
+  EXPECT_EQ(s.ZoneLeft.Caption, "10") << "restore does not write the zone values";
+  EXPECT_EQ(program->Glass.State.ActiveZoneRect, system.desktop.screen);
+  EXPECT_EQ(s.HotkeyFor(HotkeyAction::Glass).KeyName, "G");
+  EXPECT_FALSE(s.HotkeyFor(HotkeyAction::Exit).Enabled) << "a disabled hotkey stays disabled";
+  EXPECT_EQ(system.hotkeys.registered.size(), 18u);
+  EXPECT_EQ(checkBoxReactions, 1) << "only ShowGlassAtStart changed";
+
+  const std::size_t writesBefore = system.hotkeys.registered.size();
+  program->RestoreDefaults();
+  EXPECT_EQ(checkBoxReactions, 1) << "a second restore changes nothing";
+  EXPECT_EQ(system.hotkeys.registered.size(), writesBefore);
+}
+
+TEST_F(ProgramTest, EarlyLanguageStepReadsTheCurrentDirectorysFile) {
+  system.files.currentDirectory = "C:\\Elsewhere";
+  system.files.files["C:\\Elsewhere\\Profiles\\Current.ini"] =
+      "[FormOptions]\r\nJvImageComboBoxLanguages_ItemIndex=2\r\n";
+  auto program = system.Start();
+  EXPECT_EQ(program->Options.LanguageIndex.Value(), 2);
+
+  system.files.files["C:\\Elsewhere\\Profiles\\Current.ini"] =
+      "[FormOptions]\r\nJvImageComboBoxLanguages_ItemIndex=Greek\r\n";
+  system.Start();
+  ASSERT_EQ(system.dialogs.messages.size(), 1u);
+  EXPECT_EQ(system.dialogs.messages[0], "'Greek' is not a valid integer value");
+}
+
+}  // namespace
+}  // namespace vellora

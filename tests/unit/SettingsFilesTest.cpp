@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "fakes/FakePlatform.h"
+#include "settings/IniDocument.h"
+#include "settings/PersistedKeys.h"
+#include "settings/SettingsFiles.h"
+
+namespace vellora {
+namespace {
+
+using fakes::FakeSystem;
+
+std::string ReadFixture(const std::string& name) {
+  std::ifstream in(std::string(VELLORA_FIXTURES) + "/" + name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class SettingsFilesTest : public testing::Test {
+ protected:
+  std::string& Current() { return system.files.files[system.CurrentIniPath()]; }
+  std::string SaveAfterLoading(const std::string& fileText) {
+    Current() = fileText;
+    files.LoadSettings(kCurrentSettingsFile, settings);
+    files.SaveSettings(kCurrentSettingsFile, settings);
+    return Current();
+  }
+
+  FakeSystem system;
+  SettingsFiles files{system.files, system.desktop, system.optionsWindow, system.zoneWindow};
+  Settings settings;
+};
+
+TEST_F(SettingsFilesTest, InitialSettingsAreWrittenInTheExactFormat) {
+  system.optionsWindow.placement.NormalPosition = {307, 256, 973, 768};
+  system.zoneWindow.placement.NormalPosition = {100, 100, 500, 400};
+  EXPECT_EQ(SaveAfterLoading(""), ReadFixture("initial-Current.ini"));
+}
+
+TEST_F(SettingsFilesTest, ARunWithoutChangesRewritesTheSameFile) {
+  const std::string first = SaveAfterLoading("");
+  Settings fresh;
+  files.LoadSettings(kCurrentSettingsFile, fresh);
+  files.SaveSettings(kCurrentSettingsFile, fresh);
+  EXPECT_EQ(Current(), first);
+}
+
+TEST_F(SettingsFilesTest, EveryKeyRoundTrips) {
+  SaveAfterLoading("");
+  settings.GlassWidth.SetValue(640);
+  settings.ZoomFactor.SetValue(7.3L);
+  settings.PlacementMode.Select(2);
+  settings.ZoneLeft.Caption = "-1280";
+  settings.BorderColor.SetValue(0x123456);
+  settings.Quality.SetValue(6);
+  settings.Brightness.SetPosition(-35);
+  settings.SnapshotFolder.Text = "C:\\Users\\Zoë\\Bilder";
+  settings.HotkeyFor(HotkeyAction::Web).ModifierName = "CTRL";
+  settings.HotkeyFor(HotkeyAction::Web).Enabled = false;
+  settings.HotkeyFor(HotkeyAction::Web).Font.Height = -15;
+  files.SaveSettings(kCurrentSettingsFile, settings);
+  const std::string written = Current();
+
+  Settings loaded;
+  files.LoadSettings(kCurrentSettingsFile, loaded);
+  for (const PersistedKey& key : OptionKeys()) {
+    SCOPED_TRACE(std::string(key.Key));
+    EXPECT_EQ(key.Write(loaded), key.Write(settings));
+  }
+  EXPECT_FALSE(loaded.HotkeyFor(HotkeyAction::Web).Enabled);
+  EXPECT_EQ(loaded.HotkeyFor(HotkeyAction::Web).Font.Height, -15);
+  files.SaveSettings(kCurrentSettingsFile, loaded);
+  EXPECT_EQ(Current(), written);
+}
+
+struct HandEditCase {
+  const char* why;
+  const char* line;
+  std::function<bool(const Settings&)> holds;
+};
+
+TEST_F(SettingsFilesTest, HandEditedValues) {
+  const HandEditCase cases[] = {
+      {"yes reads as true", "CheckBoxShowGlassAtStart_Checked=yes",
+       [](const Settings& s) { return s.ShowGlassAtStart.Checked(); }},
+      {"1 reads as true", "CheckBoxShowGlassAtStart_Checked=1",
+       [](const Settings& s) { return s.ShowGlassAtStart.Checked(); }},
+      {"another word leaves the field", "CheckBoxFreezePositionIfNotInActiveZone_Checked=maybe",
+       [](const Settings& s) { return s.FreezeOutsideActiveZone.Checked(); }},
+      {"three hexadecimal digits leave a real unchanged", "JvSpinEditGlassWidth_Value=300",
+       [](const Settings& s) { return s.GlassWidth.Value() == 300; }},
+      {"a decimal real is read as such", "JvSpinEditZoomFactor_Value=3.5",
+       [](const Settings& s) { return s.ZoomFactor.Value() == 3.5L; }},
+      {"a width below the range is clamped", "JvSpinEditGlassWidth_Value=5.0",
+       [](const Settings& s) { return s.GlassWidth.Value() == 10; }},
+      {"a border of 50 arrives as 30", "JvSpinEditBorder_Value=50.0",
+       [](const Settings& s) { return s.BorderWidth.Value() == 30; }},
+      {"an integer key with letters is ignored", "ComboBoxQuality_ItemIndex=two",
+       [](const Settings& s) { return s.Quality.Value() == 1; }},
+      {"a quality beyond the list selects none", "ComboBoxQuality_ItemIndex=9",
+       [](const Settings& s) { return s.Quality.Value() == -1; }},
+      {"colour names in any case", "ColorBoxBorder_Selected=CLRED",
+       [](const Settings& s) { return s.BorderColor.Value() == clRed; }},
+      {"keys in another case", "checkboxshowglassatstart_checked=TRUE",
+       [](const Settings& s) { return s.ShowGlassAtStart.Checked(); }},
+      {"an infinite real is unreadable", "JvSpinEditZoomFactor_Value=0000000000000080FF7F",
+       [](const Settings& s) { return s.ZoomFactor.Value() == 2; }},
+  };
+  for (const HandEditCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    Settings fresh;
+    Current() = std::string("[FormOptions]\r\n") + c.line + "\r\n";
+    files.LoadSettings(kCurrentSettingsFile, fresh);
+    EXPECT_TRUE(c.holds(fresh));
+  }
+}
+
+TEST_F(SettingsFilesTest, DamagedFilesLoadWhatTheyCan) {
+  const std::string good = "[FormOptions]\r\nJvSpinEditGlassHeight_Value=00000000000000C80740\r\n";
+  std::string garbage;
+  for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 7919) % 256);
+  const std::string cases[] = {
+      garbage + "\n" + good,
+      good + std::string(1 << 20, 'x') + "\r\n",
+      good + "[FormOptions\r\n=orphan value\r\n[]\r\nJvSpinEditGlassWidth_Value\r\n",
+      std::string("\0\0\0", 3) + good + garbage,
+      good + "[FormSelectZone]\r\nFormVersion=zero\r\nNormPos=a,b\r\nFlags=\xff\r\n",
+  };
+  for (const std::string& text : cases) {
+    Settings fresh;
+    Current() = text;
+    files.LoadSettings(kCurrentSettingsFile, fresh);
+    EXPECT_EQ(fresh.GlassHeight.Value(), 400);
+    EXPECT_EQ(fresh.GlassWidth.Value(), 300);
+  }
+}
+
+TEST_F(SettingsFilesTest, ANegativeFormVersionSkipsThatWindow) {
+  Current() = "[FormOptions]\r\nFormVersion=-1\r\nCheckBoxShowGlassAtStart_Checked=TRUE\r\n";
+  files.LoadSettings(kCurrentSettingsFile, settings);
+  EXPECT_FALSE(settings.ShowGlassAtStart.Checked());
+}
+
+TEST_F(SettingsFilesTest, ALoadRewritesTheFileWithoutComments) {
+  Current() = "; my notes\r\n[FormOptions]\r\n  CheckBoxShowGlassAtStart_Checked = TRUE  \r\n\r\n";
+  files.LoadSettings(kCurrentSettingsFile, settings);
+  EXPECT_EQ(Current(), "[FormOptions]\r\nCheckBoxShowGlassAtStart_Checked=TRUE\r\n\r\n");
+}
+
+TEST_F(SettingsFilesTest, WindowPlacementsFollowScreenAndPixelDensity) {
+  Current() =
+      "[FormOptions]\r\nPixelsPerInch=96\r\nNormPos(1920x1080)=900,500,1566,1012\r\n"
+      "NormPos=40,50,706,562\r\nShowCmd=1\r\n\r\n"
+      "[FormSelectZone]\r\nPixelsPerInch=96\r\nNormPos=10,20,410,320\r\n";
+  files.LoadSettings(kCurrentSettingsFile, settings);
+  // This screen is 1280 x 1024: the plain keys apply. The options window keeps its size.
+  EXPECT_EQ(system.optionsWindow.placement.NormalPosition, (Rect{40, 50, 711, 591}));
+  EXPECT_EQ(system.zoneWindow.placement.NormalPosition, (Rect{10, 20, 410, 320}));
+
+  system.desktop.metrics.PixelsPerInch = 120;
+  Current() = "[FormSelectZone]\r\nPixelsPerInch=96\r\nNormPos=0,0,50,50\r\n";
+  files.LoadSettings(kCurrentSettingsFile, settings);
+  EXPECT_EQ(system.zoneWindow.placement.NormalPosition, (Rect{10, 20, 410, 320}));
+}
+
+TEST_F(SettingsFilesTest, AFileThatCannotBeWrittenStaysAsItWas) {
+  const std::string before = "[FormOptions]\r\nCheckBoxShowGlassAtStart_Checked=TRUE\r\n";
+  Current() = before;
+  system.files.readOnly.insert(system.CurrentIniPath());
+  files.LoadSettings(kCurrentSettingsFile, settings);
+  settings.ZoomFactor.SetValue(9);
+  files.SaveSettings(kCurrentSettingsFile, settings);
+  EXPECT_EQ(Current(), before);
+
+  system.files.folders.erase("C:\\Vellora\\Profiles");
+  system.files.files.clear();
+  files.SaveSettings(kCurrentSettingsFile, settings);
+  EXPECT_TRUE(system.files.files.empty());
+}
+
+TEST(SettingsPath, IsBesideTheExecutable) {
+  fakes::FakeFileSystem files;
+  EXPECT_EQ(SettingsPath(files, "Profiles/Current.ini"), "C:\\Vellora\\Profiles/Current.ini");
+  EXPECT_EQ(SettingsPath(files, "Profiles/Work"), "C:\\Vellora\\Profiles/Work.ini");
+  EXPECT_EQ(SettingsPath(files, "Profiles/v1.2"), "C:\\Vellora\\Profiles/v1.2");
+}
+
+}  // namespace
+}  // namespace vellora
