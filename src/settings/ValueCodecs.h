@@ -25,7 +25,8 @@ std::optional<std::int32_t> DecodeInt(std::string_view text);
 std::string EncodeReal(Real value);
 // Twenty hexadecimal digits as written. A text of another length holding only hexadecimal
 // digits is unreadable; a text holding any other character is read as a decimal number with
-// "." as separator. Infinities and NaNs are unreadable.
+// "." as separator, rounded to the nearest extended real. Infinities, NaNs and decimals beyond
+// the extended range are unreadable; decimals too small for it read as zero.
 std::optional<Real> DecodeReal(std::string_view text);
 
 // Colours are 32-bit values: 0x00BBGGRR for plain colours, negative for system colours.
@@ -39,10 +40,10 @@ inline constexpr Colour clWhite = 16777215;
 inline constexpr Colour clMoneyGreen = 12639424;
 // The colour's name from the table of 52 names when it has one, else its decimal value.
 std::string EncodeColour(Colour value);
-// A name from the table in any case, or a decimal integer.
+// A name from the table in any case, or a decimal integer (so an empty text is unreadable).
 std::optional<Colour> DecodeColour(std::string_view text);
 
-// Font character sets by their Windows names ("DEFAULT_CHARSET"), else decimal.
+// Font character sets by their Windows names ("DEFAULT_CHARSET"), else decimal from 0 to 255.
 std::string EncodeCharset(std::int32_t charset);
 std::optional<std::int32_t> DecodeCharset(std::string_view text);
 

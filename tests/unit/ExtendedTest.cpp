@@ -117,7 +117,7 @@ TEST(ExtendedBytesTest, PseudoDenormalReadsAsItsValue) {
   EXPECT_EQ(*value, std::ldexp(static_cast<Real>(kIntegerBit | 5), -16445));
 }
 
-TEST(TruncTest, DropsTheFractionTowardZeroAndSaturates) {
+TEST(ExtendedTest, TruncDropsTheFractionTowardZeroAndSaturates) {
   constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
   constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
   const struct {
@@ -142,7 +142,7 @@ TEST(TruncTest, DropsTheFractionTowardZeroAndSaturates) {
   }
 }
 
-TEST(RoundTest, HalvesGoToTheEvenNeighbourInEveryRoundingMode) {
+TEST(ExtendedTest, RoundSendsHalvesToTheEvenNeighbourInEveryRoundingMode) {
   constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
   const struct {
     const char* why;

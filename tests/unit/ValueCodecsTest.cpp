@@ -104,6 +104,7 @@ TEST(ValueCodecsTest, HandWrittenRealsReadAsDecimalsOrNotAtAll) {
       {"no digits before the point", ".25", 0.25L},
       {"no digits after the point", "+2.", 2},
       {"a decimal that is not exact in binary", "0.1", 0.1L},
+      {"rounding up carries into the next power of two", "1.99999999999999999999999", 2},
       {"underflow reads as zero", "1e-5000", 0},
       {"overflow", "1e5000", std::nullopt},
       {"largest value still fits", "1.18973149535723176502e4932", std::numeric_limits<Real>::max()},
@@ -154,10 +155,11 @@ TEST(ValueCodecsTest, DecimalsRoundToTheNearestExtendedLikeTheCLibrary) {
   }
 }
 
-// The exact decimal form of 2^-16446, half the smallest denormal: the longest kind of tie.
-std::string HalfTheSmallestDenormal() {
+// The exact decimal form of halves * 2^-16446, halves of the smallest denormal: with an odd
+// count, the longest kind of tie.
+std::string HalvesOfTheSmallestDenormal(std::uint32_t halves) {
   constexpr std::uint32_t kBase = 1000000000;
-  std::vector<std::uint32_t> limbs{1};  // 5^16446 in base 10^9, lowest limb first
+  std::vector<std::uint32_t> limbs{halves};  // halves * 5^16446 in base 10^9, lowest limb first
   for (int i = 0; i < 16446; ++i) {
     std::uint32_t carry = 0;
     for (std::uint32_t& limb : limbs) {
@@ -177,7 +179,7 @@ std::string HalfTheSmallestDenormal() {
 
 TEST(ValueCodecsTest, TiesAreSettledByDigitsFarBeyondTheSignificand) {
   const Real smallest = std::numeric_limits<Real>::denorm_min();
-  const std::string half = HalfTheSmallestDenormal();
+  const std::string half = HalvesOfTheSmallestDenormal(1);
   std::string justAbove = half;
   justAbove.insert(justAbove.find('e'), "0001");
   justAbove.replace(justAbove.find('e') + 2, std::string::npos, "16450");
@@ -188,11 +190,16 @@ TEST(ValueCodecsTest, TiesAreSettledByDigitsFarBeyondTheSignificand) {
   } rows[] = {
       {"an exact tie goes to the even zero", half, 0},
       {"a trailing 1 beyond eleven thousand digits breaks the tie upward", justAbove, smallest},
+      {"a tie between one and two denormal steps goes to the even two",
+       HalvesOfTheSmallestDenormal(3), 2 * smallest},
       {"a tie just above one goes to the even one",
        "1.0000000000000000000542101086242752217003726400434970855712890625", 1},
       {"the same tie and a little more goes up",
        "1.00000000000000000005421010862427522170037264004349708557128906250000001",
        std::nextafter(1.0L, 2.0L)},
+      {"a tie above an odd significand goes up to the even one",
+       "1.0000000000000000001626303258728256651011179201304912567138671875",
+       1 + 2 * (std::nextafter(1.0L, 2.0L) - 1)},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.why);

@@ -1,0 +1,52 @@
+#include "win32/FormWindow.h"
+
+#include <string>
+
+#include "win32/Text.h"
+#include "win32/Win32Error.h"
+
+namespace vellora::win32 {
+namespace {
+
+void RegisterFormClass(const FormDescription& form, WNDPROC procedure, HINSTANCE instance) {
+  WNDCLASSEXW existing{};
+  existing.cbSize = sizeof(existing);
+  if (GetClassInfoExW(instance, form.ClassName, &existing)) return;
+
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = form.Background;
+  windowClass.lpszClassName = form.ClassName;
+  if (RegisterClassExW(&windowClass) == 0) {
+    ThrowLastError("RegisterClassExW(" + ToUtf8(form.ClassName) + ")");
+  }
+}
+
+}  // namespace
+
+HWND CreateForm(const FormDescription& form, WNDPROC procedure, void* object) {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  RegisterFormClass(form, procedure, instance);
+  const RECT& r = form.Bounds;
+  const HWND window =
+      CreateWindowExW(form.ExStyle, form.ClassName, form.Caption, form.Style, r.left, r.top,
+                      r.right - r.left, r.bottom - r.top, form.Parent, nullptr, instance, object);
+  if (window == nullptr) ThrowLastError("CreateWindowExW(" + ToUtf8(form.ClassName) + ")");
+  return window;
+}
+
+RECT CentredOnPrimaryScreen(int clientWidth, int clientHeight, DWORD style, DWORD exStyle) {
+  RECT frame{0, 0, clientWidth, clientHeight};
+  Check(AdjustWindowRectEx(&frame, style, FALSE, exStyle), "AdjustWindowRectEx");
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  return {left, top, left + width, top + height};
+}
+
+}  // namespace vellora::win32
