@@ -115,7 +115,7 @@ class FileSystem {
   virtual std::optional<std::string> ReadFile(const std::string& path) const = 0;
   // Replaces the file as a whole or leaves it as it was: a crash or a full disk never leaves
   // a part-written file behind. False when it could not be written.
-  virtual bool ReplaceFile(const std::string& path, std::string_view content) = 0;
+  virtual bool WriteWholeFile(const std::string& path, std::string_view content) = 0;
   virtual bool FileExists(const std::string& path) const = 0;
   virtual std::string ExecutableFolder() const = 0;
   virtual std::string CurrentDirectory() const = 0;

@@ -66,6 +66,6 @@ void ProfileListStore::StoreProfileList(const ProfileList& list) {
   document_.Write(kOptionsSection, kItemIndexKey, EncodeInt(list.Selected));
 }
 
-void ProfileListStore::WriteFile() { files_.ReplaceFile(path_, document_.Serialize()); }
+void ProfileListStore::WriteFile() { files_.WriteWholeFile(path_, document_.Serialize()); }
 
 }  // namespace vellora

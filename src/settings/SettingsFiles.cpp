@@ -118,7 +118,7 @@ void SettingsFiles::SaveSettings(std::string_view name, const Settings& settings
     document.Write(kZoneSection, "FormVersion", EncodeInt(0));
   }
 
-  files_.ReplaceFile(path, document.Serialize());
+  files_.WriteWholeFile(path, document.Serialize());
 }
 
 void SettingsFiles::LoadSettings(std::string_view name, Settings& settings) {
@@ -144,7 +144,7 @@ void SettingsFiles::LoadSettings(std::string_view name, Settings& settings) {
     RestorePlacement(document, kZoneSection, zoneWindow_, screen, kZonePlacement);
   }
 
-  files_.ReplaceFile(path, document.Serialize());
+  files_.WriteWholeFile(path, document.Serialize());
 }
 
 }  // namespace vellora

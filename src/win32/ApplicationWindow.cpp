@@ -30,8 +30,7 @@ void ApplicationWindow::SetCaption(std::string_view utf8) {
 
 void ApplicationWindow::BecomeToolWindow() {
   ShowWindow(window_, SW_HIDE);
-  const LONG_PTR exStyle = GetWindowLongPtrW(window_, GWL_EXSTYLE);
-  SetWindowLongPtrW(window_, GWL_EXSTYLE, exStyle | WS_EX_TOOLWINDOW);
+  ChangeExStyle(window_, WS_EX_TOOLWINDOW, 0);
   ShowWindow(window_, SW_SHOWNA);
 }
 

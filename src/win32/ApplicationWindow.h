@@ -31,8 +31,7 @@ class ApplicationWindow {
   std::function<void()> OnClose;
 
  private:
-  static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam,
-                                  LPARAM lParam) noexcept;
+  static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void FormClose();
   void WMNCDestroy();

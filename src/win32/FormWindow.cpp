@@ -39,6 +39,18 @@ HWND CreateForm(const FormDescription& form, WNDPROC procedure, void* object) {
   return window;
 }
 
+void ChangeExStyle(HWND window, LONG_PTR add, LONG_PTR remove) {
+  // Both calls return the style, which may be zero: only the last error tells a failure.
+  SetLastError(0);
+  const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  if (exStyle == 0 && GetLastError() != 0) ThrowLastError("GetWindowLongPtrW");
+  SetLastError(0);
+  if (SetWindowLongPtrW(window, GWL_EXSTYLE, (exStyle | add) & ~remove) == 0 &&
+      GetLastError() != 0) {
+    ThrowLastError("SetWindowLongPtrW");
+  }
+}
+
 RECT CentredOnPrimaryScreen(int clientWidth, int clientHeight, DWORD style, DWORD exStyle) {
   RECT frame{0, 0, clientWidth, clientHeight};
   Check(AdjustWindowRectEx(&frame, style, FALSE, exStyle), "AdjustWindowRectEx");

@@ -12,8 +12,8 @@ struct FormDescription {
   const wchar_t* Caption = L"";
   DWORD Style = 0;
   DWORD ExStyle = 0;
-  RECT Bounds{};           // the window rectangle: screen or, for a child, parent client
-  HWND Parent = nullptr;   // owner of a top-level window, parent of a child
+  RECT Bounds{};          // the window rectangle: screen or, for a child, parent client
+  HWND Parent = nullptr;  // owner of a top-level window, parent of a child
   HBRUSH Background = nullptr;
 };
 
@@ -34,6 +34,9 @@ Form* FormOf(HWND window, UINT message, LPARAM lParam) {
 
 // Forgets the object once the window is gone, so that late messages reach no freed object.
 inline void DetachForm(HWND window) { SetWindowLongPtrW(window, GWLP_USERDATA, 0); }
+
+// Adds and removes extended styles; throws when the window refuses.
+void ChangeExStyle(HWND window, LONG_PTR add, LONG_PTR remove);
 
 // The window rectangle of a window with that client size, centred on the primary screen.
 RECT CentredOnPrimaryScreen(int clientWidth, int clientHeight, DWORD style, DWORD exStyle);

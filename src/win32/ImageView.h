@@ -1,8 +1,7 @@
 #pragma once
 
-#include <windows.h>
-
 #include "platform/Geometry.h"
+#include <windows.h>
 
 namespace vellora::win32 {
 
@@ -16,12 +15,10 @@ class ImageView {
 
   // False when the window could not be made; the parent's creation fails with it.
   bool Create(HWND parent);
-  HWND Handle() const { return window_; }
   void Place(const Rect& bounds);
 
  private:
-  static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam,
-                                  LPARAM lParam) noexcept;
+  static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT WMEraseBkgnd();
   void WMNCDestroy();

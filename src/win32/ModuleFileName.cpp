@@ -1,8 +1,7 @@
 #include "win32/ModuleFileName.h"
 
-#include <windows.h>
-
 #include "win32/Win32Error.h"
+#include <windows.h>
 
 namespace vellora::win32 {
 

@@ -2,9 +2,8 @@
 
 #include <optional>
 
-#include <windows.h>
-
 #include "platform/Ports.h"
+#include <windows.h>
 
 namespace vellora::win32 {
 

@@ -17,8 +17,8 @@ std::wstring ToUtf16(std::string_view text, UINT codePage) {
   if (text.empty()) return {};
   const int size = MultiByteToWideChar(codePage, 0, text.data(), Length(text.size()), nullptr, 0);
   std::wstring result(static_cast<std::size_t>(size), L'\0');
-  if (size == 0 || MultiByteToWideChar(codePage, 0, text.data(), Length(text.size()),
-                                       result.data(), size) != size) {
+  if (size == 0 || MultiByteToWideChar(codePage, 0, text.data(), Length(text.size()), result.data(),
+                                       size) != size) {
     throw std::runtime_error("MultiByteToWideChar failed for code page " +
                              std::to_string(codePage));
   }
@@ -30,8 +30,8 @@ std::string FromUtf16(std::wstring_view text, UINT codePage) {
   const int size = WideCharToMultiByte(codePage, 0, text.data(), Length(text.size()), nullptr, 0,
                                        nullptr, nullptr);
   std::string result(static_cast<std::size_t>(size), '\0');
-  if (size == 0 || WideCharToMultiByte(codePage, 0, text.data(), Length(text.size()),
-                                       result.data(), size, nullptr, nullptr) != size) {
+  if (size == 0 || WideCharToMultiByte(codePage, 0, text.data(), Length(text.size()), result.data(),
+                                       size, nullptr, nullptr) != size) {
     throw std::runtime_error("WideCharToMultiByte failed for code page " +
                              std::to_string(codePage));
   }

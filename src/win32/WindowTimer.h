@@ -1,8 +1,7 @@
 #pragma once
 
-#include <windows.h>
-
 #include "platform/Ports.h"
+#include <windows.h>
 
 namespace vellora::win32 {
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for end-to-end tests that drive Windows programs under Wine on a private X display.
 #
 #   source tests/e2e/lib.sh
@@ -63,7 +64,7 @@ e2e_cleanup() {
   done
   [[ -n $_e2e_xvfb_pid ]] && _e2e_stop "$_e2e_xvfb_pid"
   ((${#_e2e_tmp_dirs[@]})) && rm -rf "${_e2e_tmp_dirs[@]}"
-  _e2e_prefixes=() _e2e_pids=() _e2e_tmp_dirs=() _e2e_xvfb_pid= _e2e_vellora_pid=
+  _e2e_prefixes=() _e2e_pids=() _e2e_tmp_dirs=() _e2e_xvfb_pid='' _e2e_vellora_pid=''
   return 0
 }
 
@@ -110,17 +111,31 @@ e2e_make_prefix() {
   rm -rf "$template"
   mkdir -p "$1" || return 1
   _e2e_prefixes+=("$template")
+  # Without a window manager, Wine's managed windows take about two seconds to hide; unmanaged
+  # ones hide at once.
   WINEPREFIX=$template timeout 120 "$E2E_WINE" wineboot -i >/dev/null 2>&1 &&
+    WINEPREFIX=$template timeout 60 "$E2E_WINE" reg add 'HKCU\Software\Wine\X11 Driver' \
+      /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 &&
     WINEPREFIX=$template timeout 60 "$E2E_WINESERVER" -w &&
     touch "$template/.complete"
 }
 
-# e2e_copy_prefix <folder>: a fresh copy of the template at <folder>, exported as WINEPREFIX.
+# e2e_copy_prefix <folder>: a fresh copy of the template at <folder>, exported as WINEPREFIX, with
+# its wineserver and system services already running, started here with no ties to the caller's
+# output (see e2e_probe).
+# The prefix is mostly DLLs (hundreds of MB) that Wine only maps, so those are hard links to the
+# template; every other file, which Wine may rewrite in place, is a copy of its own.
 e2e_copy_prefix() {
   [[ -e $E2E_PREFIX_TEMPLATE/.complete ]] || { echo "e2e: no Wine prefix made" >&2; return 1; }
-  rm -rf "$1" && cp -a "$E2E_PREFIX_TEMPLATE" "$1" || return 1
+  rm -rf "$1" && cp -al "$E2E_PREFIX_TEMPLATE" "$1" || return 1
+  find "$1" -type f ! -iregex '.*\.\(dll\|exe\|drv\|sys\|ocx\|cpl\|acm\|tlb\|nls\)' -exec sh -c \
+    'for f; do cp -p "$f" "$f.copy" && mv -f "$f.copy" "$f" || exit 1; done' sh {} + || return 1
   _e2e_prefixes+=("$1")
   export WINEPREFIX=$1
+  "$E2E_WINESERVER" -p </dev/null >/dev/null 2>&1 || return 1
+  # Finds no window (exit 1): it only brings Wine up.
+  e2e_probe wait-window "$E2E_BACKDROP_CLASS" 0 </dev/null >/dev/null
+  (($? <= 1))
 }
 
 # e2e_winpath <unix-path>: the same file as a Windows path (Wine maps / to drive Z:).
@@ -140,13 +155,18 @@ e2e_layout_dist() {
   fi
 }
 
-# e2e_start_backdrop <log-file>: shows the pattern over the whole screen; clicks go to the log.
+# e2e_start_backdrop <log-file>: shows the pattern over the whole screen and returns once it is
+# on screen; clicks go to the log. Start it before Vellora. Like every e2e_start_*, call it
+# directly, not inside $(...) or e2e_expect, so that cleanup knows the process.
 e2e_start_backdrop() {
   : >"$1" || return 1
   "$E2E_WINE" "$E2E_TOOLS/backdrop.exe" "$(e2e_winpath "$1")" >/dev/null 2>&1 &
   _e2e_pids+=($!)
-  e2e_probe wait-window "$E2E_BACKDROP_CLASS" 30000
+  e2e_probe wait-window "$E2E_BACKDROP_CLASS" 30000 >/dev/null &&
+    e2e_wait_for 10 _e2e_backdrop_painted
 }
+
+_e2e_backdrop_painted() { [[ $(e2e_probe pixel 1 1) == "$(e2e_backdrop_colour 1 1)" ]]; }
 
 # e2e_start_vellora <work-dir>: runs <work-dir>/Vellora.exe from that folder in the background;
 # its output goes to <work-dir>.out.
@@ -165,9 +185,11 @@ e2e_wait_exit() {
 
 _e2e_gone() { ! kill -0 "$1" 2>/dev/null; }
 
-# e2e_probe <subcommand> <args...>: runs probe.exe (see probe.cpp for the subcommands).
+# e2e_probe <subcommand> <args...>: runs probe.exe (see probe.cpp for the subcommands and exit
+# codes). Wine hands a program's stderr on to the helpers it starts (explorer.exe, wineserver),
+# which outlive it and would keep a $(...) around the call waiting, so stderr is dropped.
 e2e_probe() {
-  timeout 60 "$E2E_WINE" "$E2E_TOOLS/probe.exe" "$@"
+  timeout 60 "$E2E_WINE" "$E2E_TOOLS/probe.exe" "$@" 2>/dev/null
 }
 
 # --- input and screen ---------------------------------------------------------------------------
@@ -218,7 +240,7 @@ e2e_expect() {
   else
     _e2e_failed=$((_e2e_failed + 1))
     echo "FAIL - $description"
-    [[ -z $output ]] || sed 's/^/    /' <<<"$output"
+    [[ -z $output ]] || printf '    %s\n' "${output//$'\n'/$'\n'    }"
   fi
 }
 

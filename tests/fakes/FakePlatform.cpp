@@ -65,7 +65,7 @@ std::optional<std::string> FakeFileSystem::ReadFile(const std::string& path) con
   return found->second;
 }
 
-bool FakeFileSystem::ReplaceFile(const std::string& path, std::string_view content) {
+bool FakeFileSystem::WriteWholeFile(const std::string& path, std::string_view content) {
   const std::string folder = path.substr(0, path.find_last_of("\\/"));
   std::string normalised = folder;
   std::replace(normalised.begin(), normalised.end(), '/', '\\');

@@ -107,7 +107,7 @@ class FakeFileSystem : public FileSystem {
  public:
   FakeFileSystem();
   std::optional<std::string> ReadFile(const std::string& path) const override;
-  bool ReplaceFile(const std::string& path, std::string_view content) override;
+  bool WriteWholeFile(const std::string& path, std::string_view content) override;
   bool FileExists(const std::string& path) const override { return files.contains(path); }
   std::string ExecutableFolder() const override { return exeFolder; }
   std::string CurrentDirectory() const override { return currentDirectory; }

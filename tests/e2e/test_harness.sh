@@ -2,12 +2,14 @@
 # Checks the harness itself: the display, the Wine prefix, the backdrop's picture and click log,
 # probe.exe and the screenshot helpers, with no Vellora involved.
 set -uo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 e2e_init
 e2e_start_display || exit 1
 e2e_make_prefix "${E2E_CACHE:-$E2E_TMP}" && e2e_copy_prefix "$E2E_TMP/prefix" || exit 1
-e2e_expect "the backdrop window appears" e2e_start_backdrop "$E2E_TMP/clicks.log"
+e2e_start_backdrop "$E2E_TMP/clicks.log"
+e2e_expect "the backdrop window appears" e2e_probe wait-window "$E2E_BACKDROP_CLASS" 0
 
 shot=$E2E_TMP/backdrop.png
 e2e_screenshot "$shot"

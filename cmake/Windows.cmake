@@ -1,0 +1,54 @@
+# The Windows program, its adapter tests, and the end-to-end tools: built with mingw-w64 and
+# linked statically, so that the dist folder runs on a bare system and under Wine.
+
+enable_language(RC)
+
+set(VELLORA_STATIC_LINK -static -static-libgcc -static-libstdc++)
+
+# GCC 12 at -O3 reports overlaps that cannot happen in std::string's inlined copies (GCC bug
+# 105651); everything that links the core inherits the exemption.
+target_compile_options(vellora_core PUBLIC -Wno-restrict)
+
+# The adapters: everything in src/win32 but the entry point, shared by the program and tests.
+file(GLOB VELLORA_WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/win32/*.cpp)
+set(VELLORA_ENTRY ${CMAKE_SOURCE_DIR}/src/win32/Main.cpp)
+list(REMOVE_ITEM VELLORA_WIN32_SOURCES ${VELLORA_ENTRY})
+add_library(vellora_win32 STATIC ${VELLORA_WIN32_SOURCES})
+target_compile_definitions(vellora_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
+                                                _WIN32_WINNT=0x0601)
+target_link_libraries(vellora_win32 PUBLIC vellora_core)
+
+# The program.
+configure_file(${CMAKE_SOURCE_DIR}/resources/VelloraVersion.h.in
+               ${CMAKE_BINARY_DIR}/generated/VelloraVersion.h @ONLY)
+set(VELLORA_RESOURCES ${CMAKE_SOURCE_DIR}/resources/Vellora.rc)
+set_source_files_properties(${VELLORA_RESOURCES} PROPERTIES OBJECT_DEPENDS
+  "${CMAKE_SOURCE_DIR}/resources/Vellora.ico;${CMAKE_SOURCE_DIR}/resources/Vellora.manifest;${CMAKE_BINARY_DIR}/generated/VelloraVersion.h")
+
+add_executable(Vellora WIN32 ${VELLORA_ENTRY} ${VELLORA_RESOURCES})
+target_include_directories(Vellora PRIVATE ${CMAKE_SOURCE_DIR}/resources
+                                           ${CMAKE_BINARY_DIR}/generated)
+target_link_libraries(Vellora PRIVATE vellora_win32)
+target_link_options(Vellora PRIVATE ${VELLORA_STATIC_LINK} -municode)
+set_target_properties(Vellora PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/dist)
+# The program keeps its settings in Profiles beside itself and expects the folder to exist.
+add_custom_command(TARGET Vellora POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:Vellora>/Profiles)
+
+# Adapter tests, run under Wine.
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+# Not our code: built without the project's warnings-as-errors.
+set_target_properties(gtest gtest_main PROPERTIES COMPILE_OPTIONS "")
+
+file(GLOB VELLORA_WIN32_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win32/*.cpp)
+add_executable(vellora_win32_tests ${VELLORA_WIN32_TEST_SOURCES})
+target_link_libraries(vellora_win32_tests PRIVATE vellora_win32 gtest gtest_main)
+target_link_options(vellora_win32_tests PRIVATE ${VELLORA_STATIC_LINK})
+set_target_properties(vellora_win32_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+if(EXISTS ${CMAKE_SOURCE_DIR}/tests/e2e/CMakeLists.txt)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tests/e2e)
+endif()

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds Vellora and starts it under Wine on $DISPLAY. Without a display it starts a virtual
+# one over a test backdrop, runs Vellora for a few seconds with the glass shown, and saves a
+# screenshot to build/screenshot.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+scripts/setup.sh
+cmake --preset win64 >/dev/null
+cmake --build build/win64 -j"$(nproc)"
+
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine=/usr/lib/wine/wine64
+
+if [[ -n ${DISPLAY:-} ]]; then
+  export WINEPREFIX=${WINEPREFIX:-$root/build/wineprefix}
+  [[ -d $WINEPREFIX ]] || "$wine" wineboot -i
+  cd build/win64/dist
+  exec "$wine" Vellora.exe
+fi
+
+source tests/e2e/lib.sh
+e2e_init
+e2e_start_display
+e2e_make_prefix "$E2E_TMP"
+e2e_copy_prefix "$E2E_TMP/prefix"
+e2e_start_backdrop "$E2E_TMP/clicks.log"
+printf '[FormOptions]\r\nCheckBoxShowGlassAtStart_Checked=TRUE\r\n' >"$E2E_TMP/Current.ini"
+e2e_layout_dist "$root/build/win64/dist" "$E2E_TMP/vellora" "$E2E_TMP/Current.ini"
+e2e_move_pointer 640 512
+e2e_start_vellora "$E2E_TMP/vellora"
+sleep 4
+e2e_screenshot "$root/build/screenshot.png"
+e2e_probe close TFormMain Vellora.exe >/dev/null || true
+e2e_wait_exit 20 >/dev/null || true
+echo "Vellora ran for a few seconds on a virtual display; screenshot: $root/build/screenshot.png"

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test layer, fastest first:
+#   native unit tests, the Windows build, the Windows-side tests under Wine, the end-to-end tests
+#   under Xvfb and Wine, the 32-bit Windows build.
+# Ends with one line "N passed, N failed" over all layers; exits non-zero on any failure.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+jobs=$(nproc)
+
+passed=0
+failed=0
+started=$SECONDS
+
+layer() { printf '\n== %s (%ds)\n' "$1" $((SECONDS - started)); }
+count() { passed=$((passed + $1)); failed=$((failed + $2)); }
+# A build or tool step counts as one test.
+step() {
+  local name=$1; shift
+  if "$@"; then count 1 0; else echo "FAILED: $name"; count 0 1; return 1; fi
+}
+
+layer "setup"
+step setup scripts/setup.sh || { echo "$passed passed, $failed failed"; exit 1; }
+
+layer "native build and unit tests"
+if step "native build" bash -c 'cmake --preset native >/dev/null && cmake --build build/native -j'"$jobs"; then
+  ctest --test-dir build/native -j"$jobs" --output-on-failure > build/native/ctest.log 2>&1
+  tail -n 40 build/native/ctest.log | grep -E 'tests passed|Failed|\*\*\*' || true
+  total=$(sed -nE 's/.* tests failed out of ([0-9]+)/\1/p' build/native/ctest.log | tail -1)
+  bad=$(sed -nE 's/.*, ([0-9]+) tests failed out of.*/\1/p' build/native/ctest.log | tail -1)
+  count $((${total:-0} - ${bad:-0})) "${bad:-1}"
+fi
+
+layer "Windows x86_64 build"
+win64_ok=0
+step "win64 build" bash -c 'cmake --preset win64 >/dev/null && cmake --build build/win64 -j'"$jobs" && win64_ok=1
+
+if ((win64_ok)); then
+  source tests/e2e/lib.sh
+  e2e_init
+  # One Wine prefix for the whole run; every test works in a fresh copy of it.
+  export E2E_CACHE=$E2E_TMP
+  step "Wine prefix" e2e_make_prefix "$E2E_CACHE"
+
+  layer "Windows-side tests under Wine"
+  e2e_start_display
+  e2e_copy_prefix "$E2E_TMP/prefix-win32"
+  log=build/win64/win32-tests.log
+  timeout 300 "$E2E_WINE" build/win64/vellora_win32_tests.exe >"$log" 2>&1 </dev/null
+  rc=$?
+  grep -E '^\[  (PASSED|FAILED) ' "$log" || tail -n 20 "$log"
+  ok=$(sed -nE 's/^\[  PASSED  \] ([0-9]+) tests?.*/\1/p' "$log")
+  bad=$(sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?, listed below.*/\1/p' "$log")
+  if [ -z "$ok" ] && [ -z "$bad" ]; then bad=1; elif ((rc != 0)) && [ -z "$bad" ]; then bad=1; fi
+  count "${ok:-0}" "${bad:-0}"
+
+  layer "end-to-end tests under Xvfb and Wine"
+  for script in tests/e2e/test_*.sh; do
+    # To a file, not a pipe: Wine's background processes may keep a pipe open after the test.
+    log=build/win64/$(basename "$script" .sh).log
+    E2E_DIST="$root/build/win64/dist" E2E_TOOLS="$root/build/win64/e2e-tools" \
+      timeout 900 bash "$script" >"$log" 2>&1 </dev/null
+    sed "s|^|  $(basename "$script"): |" "$log"
+    line=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$log" | tail -1)
+    if [ -n "$line" ]; then
+      count "$(echo "$line" | cut -d' ' -f1)" "$(echo "$line" | cut -d' ' -f3)"
+    else
+      count 0 1
+    fi
+  done
+fi
+
+layer "Windows i686 build"
+step "win32 build" bash -c 'cmake --preset win32 >/dev/null && cmake --build build/win32 -j'"$jobs"
+
+layer "done in $((SECONDS - started)) s"
+echo "$passed passed, $failed failed"
+((failed == 0))

@@ -1,0 +1,175 @@
+#include "win32/GlassForm.h"
+
+#include "app/Program.h"
+#include "win32/FormWindow.h"
+#include "win32/Win32Error.h"
+
+namespace vellora::win32 {
+namespace {
+
+constexpr int kInitialClientWidth = 329;
+constexpr int kInitialClientHeight = 323;
+
+}  // namespace
+
+GlassForm::GlassForm(ApplicationWindow& application, Dialogs& dialogs) : dialogs_(dialogs) {
+  application.BecomeToolWindow();
+  CreateForm({.ClassName = L"TFormMain",
+              .Caption = L"Vellora",
+              .Style = WS_POPUP | WS_CLIPCHILDREN,
+              .ExStyle = WS_EX_TOPMOST,
+              .Bounds = {0, 0, kInitialClientWidth, kInitialClientHeight},
+              .Parent = application.Handle()},
+             &GlassForm::WndProc, this);
+}
+
+GlassForm::~GlassForm() {
+  if (window_ != nullptr) DestroyWindow(window_);
+}
+
+void GlassForm::Show() { showState_.Show(window_); }
+
+void GlassForm::Hide() { showState_.Hide(window_); }
+
+bool GlassForm::Visible() const { return showState_.Visible(window_); }
+
+WindowPlacement GlassForm::Placement() const { return showState_.Placement(window_); }
+
+void GlassForm::SetPlacement(const WindowPlacement& placement) {
+  showState_.SetPlacement(window_, placement);
+}
+
+void GlassForm::MoveTo(Point topLeft) {
+  Check(SetWindowPos(window_, nullptr, topLeft.X, topLeft.Y, 0, 0,
+                     SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOZORDER),
+        "SetWindowPos");
+}
+
+void GlassForm::Resize(int width, int height) {
+  Check(SetWindowPos(window_, nullptr, 0, 0, width, height,
+                     SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER),
+        "SetWindowPos");
+}
+
+Rect GlassForm::Bounds() const {
+  RECT r;
+  Check(GetWindowRect(window_, &r), "GetWindowRect");
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+void GlassForm::LayOut(const GlassLayout& layout) {
+  const auto colour = static_cast<COLORREF>(layout.BorderColor);
+  PanelTop.Place(layout.PanelTop, colour);
+  PanelLeft.Place(layout.PanelLeft, colour);
+  PanelRight.Place(layout.PanelRight, colour);
+  PanelBottom.Place(layout.PanelBottom, colour);
+  ImageZoom.Place(layout.ImageZoom);
+}
+
+void GlassForm::SetLayered(bool layered) {
+  if (layered) {
+    ChangeExStyle(window_, WS_EX_LAYERED, 0);
+    Check(SetLayeredWindowAttributes(window_, 0, 255, LWA_ALPHA), "SetLayeredWindowAttributes");
+  } else {
+    ChangeExStyle(window_, 0, WS_EX_LAYERED);
+    Check(RedrawWindow(window_, nullptr, nullptr,
+                       RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN),
+          "RedrawWindow");
+  }
+}
+
+void GlassForm::SetRedraw(bool redraw) { SendMessageW(window_, WM_SETREDRAW, redraw, 0); }
+
+void GlassForm::Close() { Check(PostMessageW(window_, WM_CLOSE, 0, 0), "PostMessageW"); }
+
+LRESULT CALLBACK GlassForm::WndProc(HWND window, UINT message, WPARAM wParam,
+                                    LPARAM lParam) noexcept {
+  GlassForm* glass = FormOf<GlassForm>(window, message, lParam);
+  if (glass == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCCREATE) glass->window_ = window;
+  return glass->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT GlassForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      return FormCreate();
+    case WM_CLOSE:
+      FormClose();
+      return 0;
+    case WM_DESTROY:
+      FormDestroy();
+      return 0;
+    case WM_NCDESTROY:
+      WMNCDestroy();
+      return 0;
+    case WM_ERASEBKGND:
+      return WMEraseBkgnd();
+    case WM_TIMER:
+      WMTimer(wParam);
+      return 0;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT GlassForm::FormCreate() {
+  for (WindowTimer* timer :
+       {&StartupTimer, &TimerMotion, &TimerRender, &TimerMessage, &TimerHint}) {
+    timer->Attach(window_);
+  }
+  desktopDC_ = GetDC(GetDesktopWindow());
+  const bool created = desktopDC_ != nullptr && PanelTop.Create(window_) &&
+                       PanelLeft.Create(window_) && PanelRight.Create(window_) &&
+                       PanelBottom.Create(window_) && ImageZoom.Create(window_);
+  return created ? 0 : -1;
+}
+
+void GlassForm::FormClose() {
+  if (OnClosing) RunReaction(dialogs_, OnClosing);
+  ReleaseDesktopDC();
+  // Without the window the message loop would never end.
+  if (!DestroyWindow(window_)) PostQuitMessage(0);
+}
+
+void GlassForm::FormDestroy() {
+  ReleaseDesktopDC();
+  PostQuitMessage(0);
+}
+
+void GlassForm::WMNCDestroy() {
+  DetachForm(window_);
+  window_ = nullptr;
+}
+
+LRESULT GlassForm::WMEraseBkgnd() { return 1; }
+
+void GlassForm::WMTimer(UINT_PTR id) {
+  if (id == StartupTimer.Id()) StartupTimerTimer();
+  if (id == TimerMotion.Id()) TimerMotionTimer();
+  if (id == TimerRender.Id()) TimerRenderTimer();
+  if (id == TimerMessage.Id()) TimerMessageTimer();
+  if (id == TimerHint.Id()) TimerHintTimer();
+}
+
+void GlassForm::StartupTimerTimer() { Tick(StartupTimer); }
+
+void GlassForm::TimerMotionTimer() { Tick(TimerMotion); }
+
+void GlassForm::TimerRenderTimer() { Tick(TimerRender); }
+
+void GlassForm::TimerMessageTimer() { Tick(TimerMessage); }
+
+void GlassForm::TimerHintTimer() { Tick(TimerHint); }
+
+// A tick can still be queued when the timer stops; a stopped timer never ticks.
+void GlassForm::Tick(const WindowTimer& timer) {
+  if (timer.Running() && timer.OnTick) RunReaction(dialogs_, timer.OnTick);
+}
+
+void GlassForm::ReleaseDesktopDC() {
+  if (desktopDC_ == nullptr) return;
+  ReleaseDC(GetDesktopWindow(), desktopDC_);
+  desktopDC_ = nullptr;
+}
+
+}  // namespace vellora::win32

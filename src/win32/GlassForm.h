@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/Ports.h"
+#include "win32/ApplicationWindow.h"
+#include "win32/BorderStrip.h"
+#include "win32/ImageView.h"
+#include "win32/ShowState.h"
+#include "win32/WindowTimer.h"
+#include <windows.h>
+
+namespace vellora::win32 {
+
+// The glass: a borderless, always-on-top window framed by four border strips around the
+// magnified image. It never takes the focus from the program the user works in. Its timers
+// drive the program; the message loop ends when it is destroyed.
+class GlassForm final : public GlassWindow {
+ public:
+  GlassForm(ApplicationWindow& application, Dialogs& dialogs);
+  ~GlassForm() override;
+  GlassForm(const GlassForm&) = delete;
+  GlassForm& operator=(const GlassForm&) = delete;
+
+  HWND Handle() const { return window_; }
+
+  WindowTimer StartupTimer{1, 1000};
+  WindowTimer TimerMotion{2, 100};
+  WindowTimer TimerRender{3, 200};
+  WindowTimer TimerMessage{4, 400};
+  WindowTimer TimerHint{5, 300};
+
+  // The program's closing steps, run before the window goes.
+  std::function<void()> OnClosing;
+
+  void Show() override;
+  void Hide() override;
+  bool Visible() const override;
+  WindowPlacement Placement() const override;
+  void SetPlacement(const WindowPlacement& placement) override;
+  void MoveTo(Point topLeft) override;
+  void Resize(int width, int height) override;
+  Rect Bounds() const override;
+  void LayOut(const GlassLayout& layout) override;
+  void SetLayered(bool layered) override;
+  void SetRedraw(bool redraw) override;
+  void Close() override;
+
+ private:
+  static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT FormCreate();
+  void FormClose();
+  void FormDestroy();
+  void WMNCDestroy();
+  LRESULT WMEraseBkgnd();
+  void WMTimer(UINT_PTR id);
+  void StartupTimerTimer();
+  void TimerMotionTimer();
+  void TimerRenderTimer();
+  void TimerMessageTimer();
+  void TimerHintTimer();
+  void Tick(const WindowTimer& timer);
+  void ReleaseDesktopDC();
+
+  Dialogs& dialogs_;
+  HWND window_ = nullptr;
+  // The screen as a whole, held for the window's life so that every capture finds it ready.
+  HDC desktopDC_ = nullptr;
+  ShowState showState_{false};
+  BorderStrip PanelTop{L"PanelTop"};
+  BorderStrip PanelLeft{L"PanelLeft"};
+  BorderStrip PanelRight{L"PanelRight"};
+  BorderStrip PanelBottom{L"PanelBottom"};
+  ImageView ImageZoom;
+};
+
+}  // namespace vellora::win32

@@ -1,0 +1,18 @@
+#include "win32/MessageBoxDialogs.h"
+
+#include "app/Program.h"
+#include "win32/Text.h"
+#include <windows.h>
+
+namespace vellora::win32 {
+
+void MessageBoxDialogs::ShowMessage(std::string_view text) {
+  const std::wstring message = ToUtf16(text);
+  const std::wstring title = ToUtf16(kProgramTitle);
+  // A box that cannot be shown leaves its text to a debugger: there is nowhere else to tell.
+  if (MessageBoxW(application_.Handle(), message.c_str(), title.c_str(), MB_OK) == 0) {
+    OutputDebugStringW(message.c_str());
+  }
+}
+
+}  // namespace vellora::win32

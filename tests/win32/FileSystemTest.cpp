@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "win32/Text.h"
+#include "win32/Win32FileSystem.h"
+#include <windows.h>
+
+namespace vellora::win32 {
+namespace {
+
+// A fresh folder under the system's temporary folder, removed with its files afterwards.
+class FileSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH + 1];
+    ASSERT_NE(GetTempPathW(MAX_PATH + 1, temp), 0u);
+    folder_ = std::wstring(temp) + L"vellora-fs-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+              std::to_wstring(GetTickCount64());
+    ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr));
+  }
+
+  void TearDown() override {
+    for (const std::wstring& name : Names()) {
+      const std::wstring path = folder_ + L"\\" + name;
+      SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+      DeleteFileW(path.c_str());
+    }
+    RemoveDirectoryW(folder_.c_str());
+  }
+
+  std::string Path(const std::string& name) const { return ToUtf8(folder_) + "\\" + name; }
+
+  // The names of the files in the folder.
+  std::vector<std::wstring> Names() const {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW((folder_ + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+      const std::wstring name = found.cFileName;
+      if (name != L"." && name != L"..") names.push_back(name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+  }
+
+  void MakeReadOnly(const std::string& path) const {
+    ASSERT_TRUE(SetFileAttributesW(ToUtf16(path).c_str(), FILE_ATTRIBUTE_READONLY));
+  }
+
+  Win32FileSystem files;
+  std::wstring folder_;
+};
+
+TEST_F(FileSystemTest, ReplaceFileCreatesAndReplacesWholeFilesLeavingNothingElse) {
+  const std::string path = Path("Current.ini");
+  ASSERT_TRUE(files.WriteWholeFile(path, "[FormOptions]\r\nLong=first version\r\n"));
+  EXPECT_EQ(files.ReadFile(path), "[FormOptions]\r\nLong=first version\r\n");
+
+  // Shorter content leaves no tail of the longer file behind.
+  ASSERT_TRUE(files.WriteWholeFile(path, "x"));
+  EXPECT_EQ(files.ReadFile(path), "x");
+
+  ASSERT_TRUE(files.WriteWholeFile(path, ""));
+  EXPECT_EQ(files.ReadFile(path), "");
+  EXPECT_TRUE(files.FileExists(path));
+
+  const std::string binary("\0\xFF\r\n\x80", 5);
+  ASSERT_TRUE(files.WriteWholeFile(path, binary));
+  EXPECT_EQ(files.ReadFile(path), binary);
+
+  EXPECT_EQ(Names(), std::vector<std::wstring>{L"Current.ini"});
+}
+
+TEST_F(FileSystemTest, ReplaceFileLeavesAReadOnlyTargetAsItWas) {
+  const std::string path = Path("Locked.ini");
+  ASSERT_TRUE(files.WriteWholeFile(path, "kept\r\n"));
+  MakeReadOnly(path);
+
+  EXPECT_FALSE(files.WriteWholeFile(path, "new content"));
+
+  EXPECT_EQ(files.ReadFile(path), "kept\r\n");
+  EXPECT_EQ(Names(), std::vector<std::wstring>{L"Locked.ini"});
+}
+
+TEST_F(FileSystemTest, ReplaceFileFailsIntoAMissingFolder) {
+  const std::string path = Path("Missing\\Current.ini");
+  EXPECT_FALSE(files.WriteWholeFile(path, "anything"));
+  EXPECT_FALSE(files.FileExists(path));
+  EXPECT_TRUE(Names().empty());
+}
+
+TEST_F(FileSystemTest, PathsAreUtf8) {
+  const std::string path = Path(
+      "Pr\xC3\xBC"
+      "fung \xE2\x82\xAC.ini");  // "Prüfung €.ini"
+  ASSERT_TRUE(files.WriteWholeFile(path, "content"));
+  EXPECT_TRUE(files.FileExists(path));
+  EXPECT_EQ(files.ReadFile(path), "content");
+  EXPECT_EQ(Names(), std::vector<std::wstring>{L"Pr\u00FCfung \u20AC.ini"});
+}
+
+TEST_F(FileSystemTest, MissingFilesAndFoldersAreNoFiles) {
+  EXPECT_EQ(files.ReadFile(Path("none.ini")), std::nullopt);
+  EXPECT_FALSE(files.FileExists(Path("none.ini")));
+  EXPECT_FALSE(files.FileExists(ToUtf8(folder_)));
+}
+
+TEST_F(FileSystemTest, ExecutableFolderHoldsTheRunningExecutable) {
+  const std::string folder = files.ExecutableFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_NE(folder.back(), '\\');
+  EXPECT_TRUE(files.FileExists(folder + "\\vellora_win32_tests.exe"));
+}
+
+TEST_F(FileSystemTest, CurrentDirectoryFollowsTheProcess) {
+  wchar_t previous[MAX_PATH + 1];
+  ASSERT_NE(GetCurrentDirectoryW(MAX_PATH + 1, previous), 0u);
+  ASSERT_TRUE(SetCurrentDirectoryW(folder_.c_str()));
+  const std::string current = files.CurrentDirectory();
+  SetCurrentDirectoryW(previous);
+  EXPECT_EQ(ToUtf16(current), folder_);
+}
+
+TEST(AnsiText, ConvertsThroughTheSystemCodePageSubstitutingWhatItCannotHold) {
+  if (GetACP() != 1252) GTEST_SKIP() << "the cases are written for code page 1252";
+  const Win32FileSystem files;
+  const struct {
+    std::string utf8;
+    std::string ansi;
+  } cases[] = {
+      {"", ""},
+      {"Tahoma 8", "Tahoma 8"},
+      {"Gr\xC3\xBC\xC3\x9F"
+       "e",
+       "Gr\xFC\xDF"
+       "e"},                     // "Grüße"
+      {"\xE2\x82\xAC", "\x80"},  // the euro sign
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(files.ToAnsi(c.utf8), c.ansi) << c.utf8;
+    EXPECT_EQ(files.FromAnsi(c.ansi), c.utf8) << c.utf8;
+  }
+  EXPECT_EQ(files.ToAnsi("\xE4\xB8\xAD"), "?");  // a CJK character
+}
+
+}  // namespace
+}  // namespace vellora::win32

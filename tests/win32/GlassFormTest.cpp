@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "win32/GlassForm.h"
+
+namespace vellora::win32 {
+namespace {
+
+using testing::ClientSize;
+using testing::ForgetQuit;
+using testing::PumpUntil;
+using testing::RecordingDialogs;
+
+class GlassFormTest : public ::testing::Test {
+ protected:
+  // The previous test's glass, destroyed with its fixture, asked to quit the message loop.
+  void SetUp() override { ForgetQuit(); }
+
+  // A child of the glass by its control name, in the glass's client coordinates.
+  RECT ChildBounds(const wchar_t* name) const {
+    const HWND child = FindWindowExW(glass.Handle(), nullptr, nullptr, name);
+    RECT bounds{};
+    GetWindowRect(child, &bounds);
+    MapWindowPoints(nullptr, glass.Handle(), reinterpret_cast<POINT*>(&bounds), 2);
+    return bounds;
+  }
+
+  ApplicationWindow application{L"Vellora glass test"};
+  RecordingDialogs dialogs;
+  GlassForm glass{application, dialogs};
+};
+
+bool SameRect(const RECT& a, const Rect& b) {
+  return a.left == b.Left && a.top == b.Top && a.right == b.Right && a.bottom == b.Bottom;
+}
+
+TEST_F(GlassFormTest, StartsAsAHiddenTopmostBorderlessPopupOwnedByTheApplication) {
+  const HWND window = glass.Handle();
+  wchar_t className[64];
+  GetClassNameW(window, className, 64);
+  EXPECT_STREQ(className, L"TFormMain");
+  EXPECT_FALSE(glass.Visible());
+  const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+  EXPECT_EQ(style & (WS_POPUP | WS_CAPTION | WS_THICKFRAME), WS_POPUP);
+  EXPECT_TRUE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_EQ(GetWindow(window, GW_OWNER), application.Handle());
+  const SIZE client = ClientSize(window);
+  EXPECT_EQ(client.cx, 329);
+  EXPECT_EQ(client.cy, 323);
+}
+
+TEST_F(GlassFormTest, TheApplicationWindowBecomesAnInvisibleToolWindow) {
+  const HWND owner = application.Handle();
+  EXPECT_TRUE(GetWindowLongPtrW(owner, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  EXPECT_TRUE(IsWindowVisible(owner));
+  RECT bounds{};
+  GetWindowRect(owner, &bounds);
+  EXPECT_TRUE(IsRectEmpty(&bounds));
+}
+
+TEST_F(GlassFormTest, ShowsWithoutTakingTheFocusAndMovesAndSizesAsAsked) {
+  SetActiveWindow(application.Handle());
+  ASSERT_EQ(GetActiveWindow(), application.Handle());
+  glass.Show();
+  EXPECT_TRUE(glass.Visible());
+  EXPECT_EQ(GetActiveWindow(), application.Handle());
+
+  glass.MoveTo({-40, 25});
+  glass.Resize(308, 208);
+  EXPECT_EQ(glass.Bounds(), Rect::FromSize(-40, 25, 308, 208));
+  glass.Resize(100, 50);
+  EXPECT_EQ(glass.Bounds(), Rect::FromSize(-40, 25, 100, 50));
+
+  glass.Hide();
+  EXPECT_FALSE(glass.Visible());
+}
+
+TEST_F(GlassFormTest, LayOutPlacesTheStripsAndTheImage) {
+  glass.Resize(308, 208);
+  const GlassLayout layout{.PanelTop = {0, 0, 308, 4},
+                           .PanelBottom = {0, 204, 308, 208},
+                           .PanelLeft = {0, 4, 4, 204},
+                           .PanelRight = {304, 4, 308, 204},
+                           .ImageZoom = {4, 4, 304, 204},
+                           .BorderColor = 0x00808000};
+  glass.LayOut(layout);
+  EXPECT_PRED2(SameRect, ChildBounds(L"PanelTop"), layout.PanelTop);
+  EXPECT_PRED2(SameRect, ChildBounds(L"PanelBottom"), layout.PanelBottom);
+  EXPECT_PRED2(SameRect, ChildBounds(L"PanelLeft"), layout.PanelLeft);
+  EXPECT_PRED2(SameRect, ChildBounds(L"PanelRight"), layout.PanelRight);
+  EXPECT_PRED2(SameRect, ChildBounds(L"ImageZoom"), layout.ImageZoom);
+}
+
+// What each part of the glass leaves on a surface it is asked to erase, painted white before.
+TEST_F(GlassFormTest, OnlyTheStripsPaintABackgroundInTheBorderColour) {
+  const COLORREF teal = RGB(0, 128, 128);
+  const COLORREF white = RGB(255, 255, 255);
+  glass.LayOut({.PanelTop = {0, 0, 10, 4},
+                .PanelBottom = {0, 6, 10, 10},
+                .PanelLeft = {0, 4, 4, 6},
+                .PanelRight = {6, 4, 10, 6},
+                .ImageZoom = {4, 4, 6, 6},
+                .BorderColor = static_cast<std::int32_t>(teal)});
+  const struct {
+    HWND window;
+    COLORREF expected;
+  } parts[] = {
+      {FindWindowExW(glass.Handle(), nullptr, nullptr, L"PanelTop"), teal},
+      {FindWindowExW(glass.Handle(), nullptr, nullptr, L"PanelRight"), teal},
+      {FindWindowExW(glass.Handle(), nullptr, nullptr, L"ImageZoom"), white},
+      {glass.Handle(), white},
+  };
+  const HDC screen = GetDC(nullptr);
+  const HDC surface = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, 8, 8);
+  ReleaseDC(nullptr, screen);
+  const HGDIOBJ previous = SelectObject(surface, bitmap);
+  for (const auto& part : parts) {
+    ASSERT_NE(part.window, nullptr);
+    const RECT all{0, 0, 8, 8};
+    FillRect(surface, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    EXPECT_EQ(SendMessageW(part.window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(surface), 0), 1);
+    EXPECT_EQ(GetPixel(surface, 1, 1), part.expected);
+  }
+  SelectObject(surface, previous);
+  DeleteObject(bitmap);
+  DeleteDC(surface);
+}
+
+TEST_F(GlassFormTest, LayeringIsSwitchedOnWithFullOpacityAndOffAgain) {
+  glass.SetLayered(true);
+  EXPECT_TRUE(GetWindowLongPtrW(glass.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  ASSERT_TRUE(GetLayeredWindowAttributes(glass.Handle(), nullptr, &alpha, &flags));
+  EXPECT_EQ(alpha, 255);
+  EXPECT_EQ(flags, static_cast<DWORD>(LWA_ALPHA));
+
+  glass.SetLayered(false);
+  EXPECT_FALSE(GetWindowLongPtrW(glass.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
+}
+
+TEST_F(GlassFormTest, ClosingRunsTheClosingStepsThenEndsTheMessageLoop) {
+  std::vector<std::string> steps;
+  glass.OnClosing = [&] {
+    steps.push_back(IsWindow(glass.Handle()) ? "closing with the window" : "closing too late");
+    throw std::runtime_error("cannot save");
+  };
+  glass.Close();
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+
+  EXPECT_EQ(steps, std::vector<std::string>{"closing with the window"});
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"cannot save"});
+  EXPECT_EQ(glass.Handle(), nullptr);
+}
+
+class GlassTimerTest : public GlassFormTest {
+ protected:
+  std::vector<WindowTimer*> Timers() {
+    return {&glass.StartupTimer, &glass.TimerMotion, &glass.TimerRender, &glass.TimerMessage,
+            &glass.TimerHint};
+  }
+};
+
+TEST_F(GlassTimerTest, AllStartStoppedWithTheirIntervals) {
+  const std::vector<int> intervals{1000, 100, 200, 400, 300};
+  for (std::size_t i = 0; i < intervals.size(); ++i) {
+    EXPECT_FALSE(Timers()[i]->Running()) << i;
+    EXPECT_EQ(Timers()[i]->Interval(), intervals[i]) << i;
+  }
+}
+
+TEST_F(GlassTimerTest, EachTickReachesItsOwnTimerThroughTheMessageLoop) {
+  for (WindowTimer* timer : Timers()) {
+    std::vector<WindowTimer*> ticked;
+    for (WindowTimer* each : Timers()) each->OnTick = [&ticked, each] { ticked.push_back(each); };
+    timer->SetInterval(1);
+    EXPECT_FALSE(timer->Running()) << "setting the interval does not start a timer";
+    timer->Start();
+    EXPECT_TRUE(timer->Running());
+    ASSERT_TRUE(PumpUntil([&] { return !ticked.empty(); }));
+    timer->Stop();
+    EXPECT_FALSE(timer->Running());
+    EXPECT_EQ(ticked, std::vector<WindowTimer*>{timer});
+  }
+}
+
+TEST_F(GlassTimerTest, ANewIntervalRestartsARunningTimer) {
+  WindowTimer& timer = glass.TimerRender;
+  bool ticked = false;
+  timer.OnTick = [&] { ticked = true; };
+  timer.SetInterval(3600 * 1000);
+  timer.Start();
+  timer.SetInterval(1);
+  EXPECT_TRUE(timer.Running());
+  EXPECT_EQ(timer.Interval(), 1);
+  EXPECT_TRUE(PumpUntil([&] { return ticked; }));
+  timer.Stop();
+}
+
+// A tick already queued when its timer stops must not run the timer's reaction.
+TEST_F(GlassTimerTest, OnlyARunningTimerTicks) {
+  WindowTimer& timer = glass.TimerMotion;
+  int ticks = 0;
+  timer.OnTick = [&] { ++ticks; };
+  SendMessageW(glass.Handle(), WM_TIMER, timer.Id(), 0);
+  EXPECT_EQ(ticks, 0);
+
+  timer.SetInterval(3600 * 1000);
+  timer.Start();
+  SendMessageW(glass.Handle(), WM_TIMER, timer.Id(), 0);
+  EXPECT_EQ(ticks, 1);
+  timer.Stop();
+}
+
+TEST_F(GlassTimerTest, AnErrorInATickIsShownAndTheTimerGoesOn) {
+  WindowTimer& timer = glass.TimerMessage;
+  int ticks = 0;
+  timer.OnTick = [&] {
+    if (++ticks == 1) throw std::runtime_error("'x' is not a valid integer value");
+  };
+  timer.SetInterval(1);
+  timer.Start();
+  EXPECT_TRUE(PumpUntil([&] { return ticks == 2; }));
+  timer.Stop();
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"'x' is not a valid integer value"});
+}
+
+}  // namespace
+}  // namespace vellora::win32

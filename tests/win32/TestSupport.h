@@ -1,0 +1,32 @@
+#pragma once
+
+// What the adapter tests share: message boxes kept in memory and a message loop that runs
+// until a condition holds.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Ports.h"
+#include <windows.h>
+
+namespace vellora::win32::testing {
+
+class RecordingDialogs final : public Dialogs {
+ public:
+  void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+  std::vector<std::string> messages;
+};
+
+// Dispatches messages until done() holds; false if it never did within a generous bound that
+// only keeps a broken test from hanging.
+bool PumpUntil(const std::function<bool()>& done);
+
+// Takes back the quit request a destroyed glass window leaves in this thread's queue, so that
+// a later message loop runs.
+void ForgetQuit();
+
+// The window's client size.
+SIZE ClientSize(HWND window);
+
+}  // namespace vellora::win32::testing
