@@ -20,6 +20,8 @@ if [[ -n ${DISPLAY:-} ]]; then
   exec "$wine" Vellora.exe
 fi
 
+# The test helpers report through their results, not through errexit.
+set +e
 source tests/e2e/lib.sh
 e2e_init
 e2e_start_display

@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-
 #include <windows.h>
 
 namespace vellora::win32 {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/Geometry.h"
 #include <windows.h>
+
+#include "platform/Geometry.h"
 
 namespace vellora::win32 {
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/Ports.h"
 #include <windows.h>
+
+#include "platform/Ports.h"
 
 namespace vellora::win32 {
 

@@ -1,5 +1,4 @@
 #include "win32/ExecutableCaption.h"
-
 #include <windows.h>
 
 namespace vellora::win32 {

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <windows.h>
 // What every window of the program does the same way: its class registered once per process,
 // its object reached from its window procedure, and its creation checked.
-
-#include <windows.h>
 
 namespace vellora::win32 {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <windows.h>
 
 #include "platform/Ports.h"
 #include "win32/ApplicationWindow.h"
@@ -8,7 +9,6 @@
 #include "win32/ImageView.h"
 #include "win32/ShowState.h"
 #include "win32/WindowTimer.h"
-#include <windows.h>
 
 namespace vellora::win32 {
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <windows.h>
+
 #include "platform/Ports.h"
 #include "win32/ApplicationWindow.h"
-#include <windows.h>
 
 namespace vellora::win32 {
 

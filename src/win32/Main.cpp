@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <optional>
+#include <windows.h>
 
 #include "app/Program.h"
 #include "win32/ApplicationWindow.h"
@@ -17,7 +18,6 @@
 #include "win32/SystemDesktop.h"
 #include "win32/Text.h"
 #include "win32/Win32FileSystem.h"
-#include <windows.h>
 #include "win32/ZoneForm.h"
 
 namespace vellora::win32 {

@@ -1,8 +1,9 @@
 #include "win32/MessageBoxDialogs.h"
 
+#include <windows.h>
+
 #include "app/Program.h"
 #include "win32/Text.h"
-#include <windows.h>
 
 namespace vellora::win32 {
 

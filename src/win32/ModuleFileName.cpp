@@ -1,7 +1,8 @@
 #include "win32/ModuleFileName.h"
 
-#include "win32/Win32Error.h"
 #include <windows.h>
+
+#include "win32/Win32Error.h"
 
 namespace vellora::win32 {
 

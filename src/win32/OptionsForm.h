@@ -1,9 +1,10 @@
 #pragma once
 
+#include <windows.h>
+
 #include "platform/Ports.h"
 #include "win32/ApplicationWindow.h"
 #include "win32/ShowState.h"
-#include <windows.h>
 
 namespace vellora::win32 {
 

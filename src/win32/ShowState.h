@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <windows.h>
 
 #include "platform/Ports.h"
-#include <windows.h>
 
 namespace vellora::win32 {
 

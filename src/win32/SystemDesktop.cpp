@@ -1,5 +1,4 @@
 #include "win32/SystemDesktop.h"
-
 #include <windows.h>
 
 namespace vellora::win32 {

@@ -1,11 +1,11 @@
 #include "win32/Win32FileSystem.h"
 
 #include <algorithm>
+#include <windows.h>
 
 #include "win32/ModuleFileName.h"
 #include "win32/Text.h"
 #include "win32/Win32Error.h"
-#include <windows.h>
 
 namespace vellora::win32 {
 namespace {

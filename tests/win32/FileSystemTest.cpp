@@ -2,10 +2,10 @@
 
 #include <string>
 #include <vector>
+#include <windows.h>
 
 #include "win32/Text.h"
 #include "win32/Win32FileSystem.h"
-#include <windows.h>
 
 namespace vellora::win32 {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include "win32/DwmComposition.h"
 #include "win32/SystemDesktop.h"
-#include <windows.h>
 
 namespace vellora::win32 {
 namespace {

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <windows.h>
 
 #include "platform/Ports.h"
-#include <windows.h>
 
 namespace vellora::win32::testing {
 
