@@ -1,146 +1,132 @@
 #include "settings/PersistedKeys.h"
 
 #include <array>
+#include <optional>
 
 namespace vellora {
 namespace {
 
-template <auto Member>
-constexpr PersistedKey Checked(std::string_view key) {
-  return {key, [](const Settings& s) { return EncodeBool((s.*Member).Checked()); },
+// A key read and written through one property of the settings: Get and Set reach the property,
+// Encode and Decode are the value kind's text form.
+template <auto Get, auto Set, auto Encode, auto Decode>
+constexpr PersistedKey Property(std::string_view key) {
+  return {key, [](const Settings& s) { return std::string(Encode(Get(s))); },
           [](Settings& s, std::string_view text) {
-            const auto value = DecodeBool(text);
-            if (value) (s.*Member).SetChecked(*value);
+            const auto value = Decode(text);
+            if (value) Set(s, *value);
             return value.has_value();
           }};
+}
+
+// Texts are kept exactly as read, already trimmed by the file reader: ANSI captions as they are,
+// wide texts as the UTF-8 they are stored in.
+std::string_view AsText(const std::string& text) { return text; }
+std::optional<std::string> TextAsRead(std::string_view text) { return std::string(text); }
+
+template <auto Member>
+constexpr PersistedKey Checked(std::string_view key) {
+  return Property<[](const Settings& s) { return (s.*Member).Checked(); },
+                  [](Settings& s, bool value) { (s.*Member).SetChecked(value); }, EncodeBool,
+                  DecodeBool>(key);
 }
 
 template <auto Member>
 constexpr PersistedKey EnabledFlag(std::string_view key) {
-  return {key, [](const Settings& s) { return EncodeBool((s.*Member).Enabled); },
-          [](Settings& s, std::string_view text) {
-            const auto value = DecodeBool(text);
-            if (value) (s.*Member).Enabled = *value;
-            return value.has_value();
-          }};
+  return Property<[](const Settings& s) { return (s.*Member).Enabled; },
+                  [](Settings& s, bool value) { (s.*Member).Enabled = value; }, EncodeBool,
+                  DecodeBool>(key);
 }
 
 template <auto Member>
 constexpr PersistedKey Visible(std::string_view key) {
-  return {key, [](const Settings& s) { return EncodeBool((s.*Member).Visible); },
-          [](Settings& s, std::string_view text) {
-            const auto value = DecodeBool(text);
-            if (value) (s.*Member).Visible = *value;
-            return value.has_value();
-          }};
+  return Property<[](const Settings& s) { return (s.*Member).Visible; },
+                  [](Settings& s, bool value) { (s.*Member).Visible = value; }, EncodeBool,
+                  DecodeBool>(key);
 }
 
 template <auto Member, int Button>
 constexpr PersistedKey RadioButton(std::string_view key) {
-  return {key, [](const Settings& s) { return EncodeBool((s.*Member).IsChecked(Button)); },
-          [](Settings& s, std::string_view text) {
-            const auto value = DecodeBool(text);
-            if (value) (s.*Member).SetButtonChecked(Button, *value);
-            return value.has_value();
-          }};
+  return Property<[](const Settings& s) { return (s.*Member).IsChecked(Button); },
+                  [](Settings& s, bool value) { (s.*Member).SetButtonChecked(Button, value); },
+                  EncodeBool, DecodeBool>(key);
 }
 
 template <auto Member>
 constexpr PersistedKey Value(std::string_view key) {
-  return {key, [](const Settings& s) { return EncodeReal((s.*Member).Value()); },
-          [](Settings& s, std::string_view text) {
-            const auto value = DecodeReal(text);
-            if (value) (s.*Member).SetValue(*value);
-            return value.has_value();
-          }};
+  return Property<[](const Settings& s) { return (s.*Member).Value(); },
+                  [](Settings& s, Real value) { (s.*Member).SetValue(value); }, EncodeReal,
+                  DecodeReal>(key);
 }
 
 template <auto Member>
 constexpr PersistedKey Increment(std::string_view key) {
-  return {key, [](const Settings& s) { return EncodeReal((s.*Member).Increment); },
-          [](Settings& s, std::string_view text) {
-            const auto value = DecodeReal(text);
-            if (value) (s.*Member).Increment = *value;
-            return value.has_value();
-          }};
+  return Property<[](const Settings& s) { return (s.*Member).Increment; },
+                  [](Settings& s, Real value) { (s.*Member).Increment = value; }, EncodeReal,
+                  DecodeReal>(key);
 }
 
 template <auto Member>
 constexpr PersistedKey ItemIndex(std::string_view key) {
-  return {key, [](const Settings& s) { return EncodeInt((s.*Member).Value()); },
-          [](Settings& s, std::string_view text) {
-            const auto value = DecodeInt(text);
-            if (value) (s.*Member).SetValue(*value);
-            return value.has_value();
-          }};
+  return Property<[](const Settings& s) { return (s.*Member).Value(); },
+                  [](Settings& s, std::int32_t value) { (s.*Member).SetValue(value); }, EncodeInt,
+                  DecodeInt>(key);
 }
 
 template <auto Member>
 constexpr PersistedKey Selected(std::string_view key) {
-  return {key, [](const Settings& s) { return EncodeColour((s.*Member).Value()); },
-          [](Settings& s, std::string_view text) {
-            const auto value = DecodeColour(text);
-            if (value) (s.*Member).SetValue(*value);
-            return value.has_value();
-          }};
+  return Property<[](const Settings& s) { return (s.*Member).Value(); },
+                  [](Settings& s, Colour value) { (s.*Member).SetValue(value); }, EncodeColour,
+                  DecodeColour>(key);
 }
 
 template <auto Member>
 constexpr PersistedKey Position(std::string_view key) {
-  return {key, [](const Settings& s) { return EncodeInt((s.*Member).Position()); },
-          [](Settings& s, std::string_view text) {
-            const auto value = DecodeInt(text);
-            if (value) (s.*Member).SetPosition(*value);
-            return value.has_value();
-          }};
+  return Property<[](const Settings& s) { return (s.*Member).Position(); },
+                  [](Settings& s, std::int32_t value) { (s.*Member).SetPosition(value); },
+                  EncodeInt, DecodeInt>(key);
 }
 
 template <auto Member>
 constexpr PersistedKey Tag(std::string_view key) {
-  return {key, [](const Settings& s) { return EncodeInt((s.*Member).Tag); },
-          [](Settings& s, std::string_view text) {
-            const auto value = DecodeInt(text);
-            if (value) (s.*Member).Tag = *value;
-            return value.has_value();
-          }};
+  return Property<[](const Settings& s) { return (s.*Member).Tag; },
+                  [](Settings& s, std::int32_t value) { (s.*Member).Tag = value; }, EncodeInt,
+                  DecodeInt>(key);
 }
 
-// Captions are ANSI text and the screenshot folder wide text stored as UTF-8; both are kept
-// exactly as read, already trimmed by the file reader.
 template <auto Member>
 constexpr PersistedKey Caption(std::string_view key) {
-  return {key, [](const Settings& s) { return (s.*Member).Caption; },
-          [](Settings& s, std::string_view text) {
-            (s.*Member).Caption = std::string(text);
-            return true;
-          }};
+  return Property<[](const Settings& s) -> const std::string& { return (s.*Member).Caption; },
+                  [](Settings& s, const std::string& text) { (s.*Member).Caption = text; }, AsText,
+                  TextAsRead>(key);
 }
 
 template <auto Member>
 constexpr PersistedKey Text(std::string_view key) {
-  return {key, [](const Settings& s) { return (s.*Member).Text; },
-          [](Settings& s, std::string_view text) {
-            (s.*Member).Text = std::string(text);
-            return true;
-          }};
+  return Property<[](const Settings& s) -> const std::string& { return (s.*Member).Text; },
+                  [](Settings& s, const std::string& text) { (s.*Member).Text = text; }, AsText,
+                  TextAsRead>(key);
 }
 
 template <HotkeyAction Action>
 constexpr PersistedKey ModifierName(std::string_view key) {
-  return {key, [](const Settings& s) { return s.Hotkeys[HotkeyIndex(Action)].ModifierName; },
-          [](Settings& s, std::string_view text) {
-            s.Hotkeys[HotkeyIndex(Action)].ModifierName = std::string(text);
-            return true;
-          }};
+  return Property<[](const Settings& s) -> const std::string& {
+    return s.Hotkeys[HotkeyIndex(Action)].ModifierName;
+  },
+                  [](Settings& s, const std::string& name) {
+                    s.Hotkeys[HotkeyIndex(Action)].ModifierName = name;
+                  },
+                  AsText, TextAsRead>(key);
 }
 
 template <HotkeyAction Action>
 constexpr PersistedKey KeyName(std::string_view key) {
-  return {key, [](const Settings& s) { return s.Hotkeys[HotkeyIndex(Action)].KeyName; },
-          [](Settings& s, std::string_view text) {
-            s.Hotkeys[HotkeyIndex(Action)].KeyName = std::string(text);
-            return true;
-          }};
+  return Property<[](const Settings& s) -> const std::string& {
+    return s.Hotkeys[HotkeyIndex(Action)].KeyName;
+  },
+                  [](Settings& s, const std::string& name) {
+                    s.Hotkeys[HotkeyIndex(Action)].KeyName = name;
+                  },
+                  AsText, TextAsRead>(key);
 }
 
 using S = Settings;

@@ -9,12 +9,7 @@
 namespace vellora::win32 {
 
 ApplicationWindow::ApplicationWindow(const std::wstring& caption) {
-  CreateForm({.ClassName = L"TApplication", .Caption = caption.c_str(), .Style = WS_POPUP},
-             &ApplicationWindow::WndProc, this);
-}
-
-ApplicationWindow::~ApplicationWindow() {
-  if (window_ != nullptr) DestroyWindow(window_);
+  CreateForm({.ClassName = L"TApplication", .Caption = caption.c_str(), .Style = WS_POPUP});
 }
 
 std::wstring ApplicationWindow::Caption() const {
@@ -63,33 +58,17 @@ void ApplicationWindow::ActivatePrimaryInstance() const {
   }
 }
 
-LRESULT CALLBACK ApplicationWindow::WndProc(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam) noexcept {
-  ApplicationWindow* application = FormOf<ApplicationWindow>(window, message, lParam);
-  if (application == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  if (message == WM_NCCREATE) application->window_ = window;
-  return application->HandleMessage(message, wParam, lParam);
-}
-
 LRESULT ApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
       FormClose();
       return 0;
-    case WM_NCDESTROY:
-      WMNCDestroy();
-      return 0;
   }
-  return DefWindowProcW(window_, message, wParam, lParam);
+  return DefaultHandler(message, wParam, lParam);
 }
 
 void ApplicationWindow::FormClose() {
   if (OnClose) OnClose();
-}
-
-void ApplicationWindow::WMNCDestroy() {
-  DetachForm(window_);
-  window_ = nullptr;
 }
 
 }  // namespace vellora::win32

@@ -5,18 +5,16 @@
 #include <string_view>
 #include <windows.h>
 
+#include "win32/FormWindow.h"
+
 namespace vellora::win32 {
 
 // The hidden window that owns every other window of an instance. Its caption starts as the one
 // derived from the executable, by which a second instance finds the first.
-class ApplicationWindow {
+class ApplicationWindow final : public FormWindow {
  public:
   explicit ApplicationWindow(const std::wstring& caption);
-  ~ApplicationWindow();
-  ApplicationWindow(const ApplicationWindow&) = delete;
-  ApplicationWindow& operator=(const ApplicationWindow&) = delete;
 
-  HWND Handle() const { return window_; }
   std::wstring Caption() const;
   void SetCaption(std::string_view utf8);
   // Keeps the owner of the program's windows off the taskbar: hidden, made a tool window and
@@ -30,12 +28,8 @@ class ApplicationWindow {
   std::function<void()> OnClose;
 
  private:
-  static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void FormClose();
-  void WMNCDestroy();
-
-  HWND window_ = nullptr;
 };
 
 }  // namespace vellora::win32

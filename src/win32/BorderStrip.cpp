@@ -12,8 +12,7 @@ bool BorderStrip::Create(HWND parent) {
     CreateForm({.ClassName = L"TPanel",
                 .Caption = name_,
                 .Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
-                .Parent = parent},
-               &BorderStrip::WndProc, this);
+                .Parent = parent});
     return true;
   } catch (const std::runtime_error&) {
     return false;
@@ -30,14 +29,6 @@ void BorderStrip::Place(const Rect& bounds, COLORREF colour) {
   Check(UpdateWindow(window_), "UpdateWindow");
 }
 
-LRESULT CALLBACK BorderStrip::WndProc(HWND window, UINT message, WPARAM wParam,
-                                      LPARAM lParam) noexcept {
-  BorderStrip* strip = FormOf<BorderStrip>(window, message, lParam);
-  if (strip == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  if (message == WM_NCCREATE) strip->window_ = window;
-  return strip->HandleMessage(message, wParam, lParam);
-}
-
 LRESULT BorderStrip::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:
@@ -45,11 +36,8 @@ LRESULT BorderStrip::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       WMPaint();
       return 0;
-    case WM_NCDESTROY:
-      WMNCDestroy();
-      return 0;
   }
-  return DefWindowProcW(window_, message, wParam, lParam);
+  return DefaultHandler(message, wParam, lParam);
 }
 
 LRESULT BorderStrip::WMEraseBkgnd(HDC dc) {
@@ -63,11 +51,6 @@ void BorderStrip::WMPaint() {
   if (dc == nullptr) return;
   Fill(dc);
   EndPaint(window_, &paint);
-}
-
-void BorderStrip::WMNCDestroy() {
-  DetachForm(window_);
-  window_ = nullptr;
 }
 
 void BorderStrip::Fill(HDC dc) const {

@@ -3,16 +3,15 @@
 #include <windows.h>
 
 #include "platform/Geometry.h"
+#include "win32/FormWindow.h"
 
 namespace vellora::win32 {
 
 // One side of the glass's border: a child window that paints itself in one solid colour and
 // nothing else, whatever the theme or the parent would draw.
-class BorderStrip {
+class BorderStrip final : public FormWindow {
  public:
   explicit BorderStrip(const wchar_t* name) : name_(name) {}
-  BorderStrip(const BorderStrip&) = delete;
-  BorderStrip& operator=(const BorderStrip&) = delete;
 
   // False when the window could not be made; the parent's creation fails with it.
   bool Create(HWND parent);
@@ -20,15 +19,12 @@ class BorderStrip {
   void Place(const Rect& bounds, COLORREF colour);
 
  private:
-  static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   LRESULT WMEraseBkgnd(HDC dc);
   void WMPaint();
-  void WMNCDestroy();
   void Fill(HDC dc) const;
 
   const wchar_t* name_;
-  HWND window_ = nullptr;
   COLORREF colour_ = 0;
 };
 

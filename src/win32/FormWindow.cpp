@@ -28,15 +28,46 @@ void RegisterFormClass(const FormDescription& form, WNDPROC procedure, HINSTANCE
 
 }  // namespace
 
-HWND CreateForm(const FormDescription& form, WNDPROC procedure, void* object) {
+FormWindow::~FormWindow() {
+  if (window_ == nullptr) return;
+  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+  DestroyWindow(window_);
+}
+
+void FormWindow::CreateForm(const FormDescription& form) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  RegisterFormClass(form, procedure, instance);
+  RegisterFormClass(form, &FormWindow::WndProc, instance);
   const RECT& r = form.Bounds;
   const HWND window =
       CreateWindowExW(form.ExStyle, form.ClassName, form.Caption, form.Style, r.left, r.top,
-                      r.right - r.left, r.bottom - r.top, form.Parent, nullptr, instance, object);
+                      r.right - r.left, r.bottom - r.top, form.Parent, nullptr, instance, this);
   if (window == nullptr) ThrowLastError("CreateWindowExW(" + ToUtf8(form.ClassName) + ")");
-  return window;
+}
+
+LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefaultHandler(message, wParam, lParam);
+}
+
+LRESULT FormWindow::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK FormWindow::WndProc(HWND window, UINT message, WPARAM wParam,
+                                     LPARAM lParam) noexcept {
+  if (message == WM_NCCREATE) {
+    auto* form = static_cast<FormWindow*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+    form->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+  }
+  auto* form = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    // Late messages must reach no object that may be gone.
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    form->window_ = nullptr;
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  return form->HandleMessage(message, wParam, lParam);
 }
 
 void ChangeExStyle(HWND window, LONG_PTR add, LONG_PTR remove) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <windows.h>
+
 // What every window of the program does the same way: its class registered once per process,
-// its object reached from its window procedure, and its creation checked.
+// one window procedure that finds the object and hands it each message, and its creation
+// checked.
 
 namespace vellora::win32 {
 
@@ -16,23 +18,30 @@ struct FormDescription {
   HBRUSH Background = nullptr;
 };
 
-// Registers the class when this process has not yet and creates the window; the object
-// passed is what FormOf finds from WM_NCCREATE on. Throws when either step fails.
-HWND CreateForm(const FormDescription& form, WNDPROC procedure, void* object);
+class FormWindow {
+ public:
+  FormWindow(const FormWindow&) = delete;
+  FormWindow& operator=(const FormWindow&) = delete;
+  // Destroys the window without handing it any more messages: the object is going.
+  virtual ~FormWindow();
 
-// The object a window procedure serves, or null before WM_NCCREATE.
-template <class Form>
-Form* FormOf(HWND window, UINT message, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    void* object = reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(object));
-    return static_cast<Form*>(object);
-  }
-  return reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
+  HWND Handle() const { return window_; }
 
-// Forgets the object once the window is gone, so that late messages reach no freed object.
-inline void DetachForm(HWND window) { SetWindowLongPtrW(window, GWLP_USERDATA, 0); }
+ protected:
+  FormWindow() = default;
+  // Registers the class when this process has not yet, and creates the window. Throws when
+  // either step fails.
+  void CreateForm(const FormDescription& form);
+  // The window's own messages; what it does not handle goes to DefaultHandler.
+  virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
+
+  HWND window_ = nullptr;
+
+ private:
+  static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam,
+                                  LPARAM lParam) noexcept;
+};
 
 // Adds and removes extended styles; throws when the window refuses.
 void ChangeExStyle(HWND window, LONG_PTR add, LONG_PTR remove);

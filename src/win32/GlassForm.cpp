@@ -19,13 +19,10 @@ GlassForm::GlassForm(ApplicationWindow& application, Dialogs& dialogs) : dialogs
               .Style = WS_POPUP | WS_CLIPCHILDREN,
               .ExStyle = WS_EX_TOPMOST,
               .Bounds = {0, 0, kInitialClientWidth, kInitialClientHeight},
-              .Parent = application.Handle()},
-             &GlassForm::WndProc, this);
+              .Parent = application.Handle()});
 }
 
-GlassForm::~GlassForm() {
-  if (window_ != nullptr) DestroyWindow(window_);
-}
+GlassForm::~GlassForm() { ReleaseDesktopDC(); }
 
 void GlassForm::Show() { showState_.Show(window_); }
 
@@ -82,14 +79,6 @@ void GlassForm::SetRedraw(bool redraw) { SendMessageW(window_, WM_SETREDRAW, red
 
 void GlassForm::Close() { Check(PostMessageW(window_, WM_CLOSE, 0, 0), "PostMessageW"); }
 
-LRESULT CALLBACK GlassForm::WndProc(HWND window, UINT message, WPARAM wParam,
-                                    LPARAM lParam) noexcept {
-  GlassForm* glass = FormOf<GlassForm>(window, message, lParam);
-  if (glass == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  if (message == WM_NCCREATE) glass->window_ = window;
-  return glass->HandleMessage(message, wParam, lParam);
-}
-
 LRESULT GlassForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
@@ -100,16 +89,13 @@ LRESULT GlassForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
       FormDestroy();
       return 0;
-    case WM_NCDESTROY:
-      WMNCDestroy();
-      return 0;
     case WM_ERASEBKGND:
       return WMEraseBkgnd();
     case WM_TIMER:
       WMTimer(wParam);
       return 0;
   }
-  return DefWindowProcW(window_, message, wParam, lParam);
+  return DefaultHandler(message, wParam, lParam);
 }
 
 LRESULT GlassForm::FormCreate() {
@@ -134,11 +120,6 @@ void GlassForm::FormClose() {
 void GlassForm::FormDestroy() {
   ReleaseDesktopDC();
   PostQuitMessage(0);
-}
-
-void GlassForm::WMNCDestroy() {
-  DetachForm(window_);
-  window_ = nullptr;
 }
 
 LRESULT GlassForm::WMEraseBkgnd() { return 1; }

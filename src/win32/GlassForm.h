@@ -6,6 +6,7 @@
 #include "platform/Ports.h"
 #include "win32/ApplicationWindow.h"
 #include "win32/BorderStrip.h"
+#include "win32/FormWindow.h"
 #include "win32/ImageView.h"
 #include "win32/ShowState.h"
 #include "win32/WindowTimer.h"
@@ -15,14 +16,10 @@ namespace vellora::win32 {
 // The glass: a borderless, always-on-top window framed by four border strips around the
 // magnified image. It never takes the focus from the program the user works in. Its timers
 // drive the program; the message loop ends when it is destroyed.
-class GlassForm final : public GlassWindow {
+class GlassForm final : public FormWindow, public GlassWindow {
  public:
   GlassForm(ApplicationWindow& application, Dialogs& dialogs);
   ~GlassForm() override;
-  GlassForm(const GlassForm&) = delete;
-  GlassForm& operator=(const GlassForm&) = delete;
-
-  HWND Handle() const { return window_; }
 
   WindowTimer StartupTimer{1, 1000};
   WindowTimer TimerMotion{2, 100};
@@ -47,12 +44,10 @@ class GlassForm final : public GlassWindow {
   void Close() override;
 
  private:
-  static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   LRESULT FormCreate();
   void FormClose();
   void FormDestroy();
-  void WMNCDestroy();
   LRESULT WMEraseBkgnd();
   void WMTimer(UINT_PTR id);
   void StartupTimerTimer();
@@ -64,7 +59,6 @@ class GlassForm final : public GlassWindow {
   void ReleaseDesktopDC();
 
   Dialogs& dialogs_;
-  HWND window_ = nullptr;
   // The screen as a whole, held for the window's life so that every capture finds it ready.
   HDC desktopDC_ = nullptr;
   ShowState showState_{false};

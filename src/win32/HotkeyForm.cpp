@@ -1,7 +1,5 @@
 #include "win32/HotkeyForm.h"
 
-#include "win32/FormWindow.h"
-
 namespace vellora::win32 {
 namespace {
 
@@ -19,12 +17,7 @@ HotkeyForm::HotkeyForm(const ApplicationWindow& application) {
               .ExStyle = kExStyle,
               .Bounds = CentredOnPrimaryScreen(kClientWidth, kClientHeight, kStyle, kExStyle),
               .Parent = application.Handle(),
-              .Background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)},
-             &HotkeyForm::WndProc, this);
-}
-
-HotkeyForm::~HotkeyForm() {
-  if (window_ != nullptr) DestroyWindow(window_);
+              .Background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
 }
 
 bool HotkeyForm::Register(int id, unsigned modifiers, unsigned keyCode) {
@@ -33,32 +26,5 @@ bool HotkeyForm::Register(int id, unsigned modifiers, unsigned keyCode) {
 
 // Unregistering an id that holds no hotkey fails harmlessly; the id is free either way.
 void HotkeyForm::Unregister(int id) { UnregisterHotKey(window_, id); }
-
-LRESULT CALLBACK HotkeyForm::WndProc(HWND window, UINT message, WPARAM wParam,
-                                     LPARAM lParam) noexcept {
-  HotkeyForm* form = FormOf<HotkeyForm>(window, message, lParam);
-  if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  if (message == WM_NCCREATE) form->window_ = window;
-  return form->HandleMessage(message, wParam, lParam);
-}
-
-LRESULT HotkeyForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_CLOSE:
-      FormClose();
-      return 0;
-    case WM_NCDESTROY:
-      WMNCDestroy();
-      return 0;
-  }
-  return DefWindowProcW(window_, message, wParam, lParam);
-}
-
-void HotkeyForm::FormClose() { ShowWindow(window_, SW_HIDE); }
-
-void HotkeyForm::WMNCDestroy() {
-  DetachForm(window_);
-  window_ = nullptr;
-}
 
 }  // namespace vellora::win32

@@ -12,8 +12,7 @@ bool ImageView::Create(HWND parent) {
     CreateForm({.ClassName = L"TImage",
                 .Caption = L"ImageZoom",
                 .Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
-                .Parent = parent},
-               &ImageView::WndProc, this);
+                .Parent = parent});
     return true;
   } catch (const std::runtime_error&) {
     return false;
@@ -26,30 +25,14 @@ void ImageView::Place(const Rect& bounds) {
         "SetWindowPos");
 }
 
-LRESULT CALLBACK ImageView::WndProc(HWND window, UINT message, WPARAM wParam,
-                                    LPARAM lParam) noexcept {
-  ImageView* view = FormOf<ImageView>(window, message, lParam);
-  if (view == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  if (message == WM_NCCREATE) view->window_ = window;
-  return view->HandleMessage(message, wParam, lParam);
-}
-
 LRESULT ImageView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:
       return WMEraseBkgnd();
-    case WM_NCDESTROY:
-      WMNCDestroy();
-      return 0;
   }
-  return DefWindowProcW(window_, message, wParam, lParam);
+  return DefaultHandler(message, wParam, lParam);
 }
 
 LRESULT ImageView::WMEraseBkgnd() { return 1; }
-
-void ImageView::WMNCDestroy() {
-  DetachForm(window_);
-  window_ = nullptr;
-}
 
 }  // namespace vellora::win32

@@ -3,28 +3,23 @@
 #include <windows.h>
 
 #include "platform/Geometry.h"
+#include "win32/FormWindow.h"
 
 namespace vellora::win32 {
 
 // The glass's picture of the magnified screen. Whatever it shows covers it whole, so it never
 // erases a background that would only flicker through.
-class ImageView {
+class ImageView final : public FormWindow {
  public:
   ImageView() = default;
-  ImageView(const ImageView&) = delete;
-  ImageView& operator=(const ImageView&) = delete;
 
   // False when the window could not be made; the parent's creation fails with it.
   bool Create(HWND parent);
   void Place(const Rect& bounds);
 
  private:
-  static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   LRESULT WMEraseBkgnd();
-  void WMNCDestroy();
-
-  HWND window_ = nullptr;
 };
 
 }  // namespace vellora::win32
