@@ -6,6 +6,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "settings/AsciiCase.h"
+
 namespace vellora {
 
 namespace {
@@ -18,17 +20,10 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string Folded(std::string_view text) {
   std::string folded(text);
   std::transform(folded.begin(), folded.end(), folded.begin(), FoldCase);
   return folded;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return FoldCase(x) == FoldCase(y); });
 }
 
 // Splits off the first line; a line ends at CR LF, CR or LF.

@@ -1,23 +1,17 @@
 #include "settings/ValueCodecs.h"
 
-#include "settings/DecimalReal.h"
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
+
+#include "settings/AsciiCase.h"
+#include "settings/DecimalReal.h"
 
 namespace vellora {
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return FoldCase(x) == FoldCase(y); });
-}
 
 // An optional sign and at least one decimal digit, within 32 bits.
 std::optional<std::int32_t> ParseDecimalInt(std::string_view text) {
