@@ -45,6 +45,9 @@ std::array<Hotkey, kHotkeyCount> DefaultHotkeys();
 
 struct Settings {
   Settings();
+  // The editors carry reactions bound to the running program: there is one record.
+  Settings(const Settings&) = delete;
+  Settings& operator=(const Settings&) = delete;
 
   CheckBox ShowGlassAtStart{false};
   CheckBox ShowOptionsAtStart{false};

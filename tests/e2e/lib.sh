@@ -204,7 +204,7 @@ e2e_click() {
   e2e_move_pointer "$1" "$2" && xdotool click "$button"
 }
 
-# e2e_key <spec...>: xdotool key names, e.g. e2e_key shift+g Escape
+# e2e_key <key...>: xdotool key names, e.g. e2e_key shift+g Escape
 e2e_key() { xdotool key --delay 50 "$@"; }
 
 e2e_screenshot() { import -window root "$1"; }
