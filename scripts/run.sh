@@ -28,9 +28,20 @@ e2e_start_display
 e2e_make_prefix "$E2E_TMP"
 e2e_copy_prefix "$E2E_TMP/prefix"
 e2e_start_backdrop "$E2E_TMP/clicks.log"
-printf '[FormOptions]\r\nCheckBoxShowGlassAtStart_Checked=TRUE\r\n' >"$E2E_TMP/Current.ini"
+# Wine's screen copy sees every window, the glass too, so the demonstration keeps the glass
+# away from what it shows: at a fixed place, magnifying the desktop's top-left corner.
+sed -e 's/^CheckBoxShowGlassAtStart_Checked=.*/CheckBoxShowGlassAtStart_Checked=TRUE\r/' \
+  -e 's/^RadioButtonUnderCursor_Checked=.*/RadioButtonUnderCursor_Checked=FALSE\r/' \
+  -e 's/^RadioButtonFixedPosition_Checked=.*/RadioButtonFixedPosition_Checked=TRUE\r/' \
+  -e 's/^TntCheckBoxDoNotFollowCursor_Checked=.*/TntCheckBoxDoNotFollowCursor_Checked=TRUE\r/' \
+  -e 's/^JvSpinEditFixPosX_Value=.*/JvSpinEditFixPosX_Value=600.0\r/' \
+  -e 's/^JvSpinEditFixPosY_Value=.*/JvSpinEditFixPosY_Value=400.0\r/' \
+  -e 's/^JvSpinEditGlassWidth_Value=.*/JvSpinEditGlassWidth_Value=480.0\r/' \
+  -e 's/^JvSpinEditGlassHeight_Value=.*/JvSpinEditGlassHeight_Value=360.0\r/' \
+  -e 's/^ComboBoxQuality_ItemIndex=.*/ComboBoxQuality_ItemIndex=6\r/' \
+  tests/fixtures/initial-Current.ini >"$E2E_TMP/Current.ini"
 e2e_layout_dist "$root/build/win64/dist" "$E2E_TMP/vellora" "$E2E_TMP/Current.ini"
-e2e_move_pointer 640 512
+e2e_move_pointer 1150 900
 e2e_start_vellora "$E2E_TMP/vellora"
 sleep 4
 e2e_screenshot "$root/build/screenshot.png"

@@ -5,6 +5,7 @@
 
 #include "glass/GlassGeometry.h"
 #include "hotkeys/HotkeyRegistration.h"
+#include "render/EffectReactions.h"
 #include "settings/IniDocument.h"
 #include "settings/ValueCodecs.h"
 
@@ -20,6 +21,10 @@ void RunReaction(Dialogs& dialogs, const std::function<void()>& reaction) {
 
 Program::Program(Platform& platform)
     : Glass(Options, platform.GlassWindow),
+      Messages(Options, Glass.State, platform.GlassWindow, platform.TimerMessage),
+      Motion(Options, Glass.State, platform.GlassWindow, platform.OptionsWindow, platform.Desktop,
+             Messages),
+      Renderer(Options, Glass.State, platform.GlassWindow, platform.Desktop, Messages),
       platform_(platform),
       settingsFiles_(platform.Files, platform.Desktop, platform.OptionsWindow,
                      platform.ZoneWindow),
@@ -31,6 +36,9 @@ Program::Program(Platform& platform)
   }
   Glass.State.CompositionWasOn = platform.Composition.Enabled();
   Glass.State.StatusMessage.TimeLeftMs = StatusMessage::kTimeAtRest;
+  platform.TimerMotion.OnTick = [this] { Motion.MotionTick(); };
+  platform.TimerRender.OnTick = [this] { Renderer.RenderFrame(); };
+  AttachEffectReactions(Options, Messages);
   platform.StartupTimer.OnTick = [this] { StartupTimerTimer(); };
   platform.StartupTimer.SetInterval(1000);
   platform.StartupTimer.Start();
@@ -81,6 +89,7 @@ void Program::StartupSequence() {
   RegisterAllHotkeys(Options, platform_.Hotkeys, platform_.Dialogs);
   Glass.State.StatusMessage.Text.clear();
   CurrentProfileName = kCurrentProfileName;
+  Renderer.ApplyQuality();
   Glass.State.StartupDone = true;
 }
 
@@ -201,6 +210,7 @@ void Program::RestoreDefaults() {
   UnregisterAllHotkeys(platform_.Hotkeys);
   RegisterAllHotkeys(Options, platform_.Hotkeys, platform_.Dialogs);
   Glass.ComputeGeometry(true);
+  Renderer.ApplyQuality();
   CurrentProfileName = kCurrentProfileName;
 }
 

@@ -8,7 +8,10 @@
 #include <string>
 
 #include "glass/Glass.h"
+#include "glass/MotionLoop.h"
 #include "platform/Ports.h"
+#include "render/GlassRenderer.h"
+#include "render/StatusMessages.h"
 #include "settings/ProfileList.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFiles.h"
@@ -46,6 +49,9 @@ class Program {
 
   Settings Options;
   vellora::Glass Glass;
+  StatusMessages Messages;
+  MotionLoop Motion;
+  GlassRenderer Renderer;
   ProfileList Profiles;
   std::string CurrentProfileName{kCurrentProfileName};
 

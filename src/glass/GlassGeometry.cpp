@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "glass/DeadZone.h"
+
 namespace vellora {
 namespace {
 
@@ -15,21 +17,6 @@ int CoreStart(int p, int low, int high, int half, int size) {
   if (p < high - half) return p - half;
   if (p < high) return p - size;
   return high - size;
-}
-
-int SourceStart(int coreStart, int coreSize, int d, int sourceSize, int low, int high) {
-  if (coreStart - d <= low) return low;
-  if (coreStart + coreSize + d >= high) return high - sourceSize;
-  return coreStart - d;
-}
-
-// The right-hand test uses the enlarged source, the placement the glass's own size.
-int GlassStart(int sourceStart, int sourceSize, Real zoom, int glassSize, int low, int high) {
-  const Real k = (1 - zoom) / 2;
-  const int g = sourceStart + static_cast<int>(Round(k * sourceSize));
-  if (g <= low) return low;
-  if (g + Round(sourceSize * zoom) >= high) return high - glassSize;
-  return g;
 }
 
 }  // namespace

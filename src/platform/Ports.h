@@ -3,12 +3,15 @@
 // What the core asks of the operating system. The Windows layer implements these with real
 // calls; the tests implement them in memory.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/Geometry.h"
+#include "render/Bitmap32.h"
 
 namespace vellora {
 
@@ -57,6 +60,19 @@ class GlassWindow : public Window {
   virtual void SetRedraw(bool redraw) = 0;
   // Ends the program by way of the window's closing steps.
   virtual void Close() = 0;
+
+  // The window's shape: the whole window minus a hole, both in window coordinates, so that
+  // clicks in the hole reach the window beneath. Set without redrawing.
+  virtual void SetRegion(const Rect& whole, const Rect& hole) = 0;
+  // To the top of the z-order, without moving or sizing.
+  virtual void BringToTop() = 0;
+  // Repaints every part: the border strips, the message label, the image and the thumbnail.
+  virtual void InvalidateParts() = 0;
+  // Shows an image of the image area's size at once.
+  virtual void ShowImage(const Bitmap32& image) = 0;
+  // The label above the image's top-left corner, which the image never covers.
+  virtual void ShowMessageLabel(std::string_view text) = 0;
+  virtual void HideMessageLabel() = 0;
 };
 
 class Timer {
@@ -83,6 +99,22 @@ class Desktop {
   // The bounding rectangle of all monitors.
   virtual Rect VirtualScreen() const = 0;
   virtual ScreenMetrics Metrics() const = 0;
+
+  // False while the input desktop cannot be read, for example while a secure desktop is shown.
+  virtual bool InputDesktopReadable() const = 0;
+  // The mouse position; an error when the system cannot tell it.
+  virtual Point CursorPosition() const = 0;
+  // The caret of the foreground window (not the glass), in screen coordinates: true when it was
+  // read. The point is set whenever a window had the keyboard focus, also when reading failed.
+  virtual bool FindCaret(Point& caret) = 0;
+  // The colour of one screen pixel as 0x00BBGGRR.
+  virtual std::uint32_t ReadScreenPixel(Point point) const = 0;
+  // Pixels that the system can draw on as well as the core.
+  virtual std::unique_ptr<PixelStorage> DrawablePixels() = 0;
+  // A plain block copy of the screen from the top-left corner of the source into a bitmap
+  // whose pixels came from DrawablePixels, as large as the bitmap. A copy that fails leaves
+  // the bitmap as it was.
+  virtual void CopyScreen(Point sourceTopLeft, Bitmap32& target) = 0;
 };
 
 // Desktop composition, reached at run time; where the system has none it counts as off and

@@ -1,6 +1,10 @@
 #include "win32/GlassForm.h"
 
+#include <memory>
+#include <type_traits>
+
 #include "app/Program.h"
+#include "win32/CaptureExclusion.h"
 #include "win32/FormWindow.h"
 #include "win32/Win32Error.h"
 
@@ -9,6 +13,17 @@ namespace {
 
 constexpr int kInitialClientWidth = 329;
 constexpr int kInitialClientHeight = 323;
+
+struct RegionDeleter {
+  void operator()(HRGN region) const { DeleteObject(region); }
+};
+using OwnedRegion = std::unique_ptr<std::remove_pointer_t<HRGN>, RegionDeleter>;
+
+OwnedRegion RectRegion(const Rect& r) {
+  OwnedRegion region(CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom));
+  if (!region) ThrowLastError("CreateRectRgn");
+  return region;
+}
 
 }  // namespace
 
@@ -79,6 +94,35 @@ void GlassForm::SetRedraw(bool redraw) { SendMessageW(window_, WM_SETREDRAW, red
 
 void GlassForm::Close() { Check(PostMessageW(window_, WM_CLOSE, 0, 0), "PostMessageW"); }
 
+void GlassForm::SetRegion(const Rect& whole, const Rect& hole) {
+  OwnedRegion shape = RectRegion(whole);
+  const OwnedRegion gap = RectRegion(hole);
+  if (CombineRgn(shape.get(), shape.get(), gap.get(), RGN_DIFF) == ERROR) {
+    ThrowLastError("CombineRgn");
+  }
+  Check(SetWindowRgn(window_, shape.get(), FALSE), "SetWindowRgn");
+  // The window owns the region now and deletes it with the next one.
+  shape.release();
+}
+
+void GlassForm::BringToTop() {
+  Check(SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE),
+        "SetWindowPos");
+}
+
+void GlassForm::InvalidateParts() {
+  for (const HWND part : {PanelRight.Handle(), PanelTop.Handle(), PanelBottom.Handle(),
+                          PanelLeft.Handle(), MessageLabel.Handle(), ImageZoom.Handle()}) {
+    Check(InvalidateRect(part, nullptr, TRUE), "InvalidateRect");
+  }
+}
+
+void GlassForm::ShowImage(const Bitmap32& image) { ImageZoom.Show(image); }
+
+void GlassForm::ShowMessageLabel(std::string_view text) { MessageLabel.ShowText(text); }
+
+void GlassForm::HideMessageLabel() { MessageLabel.Hide(); }
+
 LRESULT GlassForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
@@ -106,8 +150,11 @@ LRESULT GlassForm::FormCreate() {
   desktopDC_ = GetDC(GetDesktopWindow());
   const bool created = desktopDC_ != nullptr && PanelTop.Create(window_) &&
                        PanelLeft.Create(window_) && PanelRight.Create(window_) &&
-                       PanelBottom.Create(window_) && ImageZoom.Create(window_);
-  return created ? 0 : -1;
+                       PanelBottom.Create(window_) && ImageZoom.Create(window_) &&
+                       MessageLabel.Create(ImageZoom.Handle());
+  if (!created) return -1;
+  ExcludeFromCapture(window_);
+  return 0;
 }
 
 void GlassForm::FormClose() {

@@ -8,6 +8,7 @@
 #include "win32/BorderStrip.h"
 #include "win32/FormWindow.h"
 #include "win32/ImageView.h"
+#include "win32/MessageLabel.h"
 #include "win32/ShowState.h"
 #include "win32/WindowTimer.h"
 
@@ -42,6 +43,15 @@ class GlassForm final : public FormWindow, public GlassWindow {
   void SetLayered(bool layered) override;
   void SetRedraw(bool redraw) override;
   void Close() override;
+  void SetRegion(const Rect& whole, const Rect& hole) override;
+  void BringToTop() override;
+  void InvalidateParts() override;
+  void ShowImage(const Bitmap32& image) override;
+  void ShowMessageLabel(std::string_view text) override;
+  void HideMessageLabel() override;
+
+  // The screen as a whole, from the window's creation until it closes; nullptr otherwise.
+  HDC DesktopDC() const { return desktopDC_; }
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -67,6 +77,7 @@ class GlassForm final : public FormWindow, public GlassWindow {
   BorderStrip PanelRight{L"PanelRight"};
   BorderStrip PanelBottom{L"PanelBottom"};
   ImageView ImageZoom;
+  vellora::win32::MessageLabel MessageLabel;
 };
 
 }  // namespace vellora::win32

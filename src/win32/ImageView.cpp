@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "win32/DibPixelStorage.h"
 #include "win32/FormWindow.h"
 #include "win32/Win32Error.h"
 
@@ -11,7 +12,7 @@ bool ImageView::Create(HWND parent) {
   try {
     CreateForm({.ClassName = L"TImage",
                 .Caption = L"ImageZoom",
-                .Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
+                .Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                 .Parent = parent});
     return true;
   } catch (const std::runtime_error&) {
@@ -25,14 +26,37 @@ void ImageView::Place(const Rect& bounds) {
         "SetWindowPos");
 }
 
+void ImageView::Show(const Bitmap32& image) {
+  image_ = &image;
+  Check(RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW), "RedrawWindow");
+}
+
 LRESULT ImageView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:
       return WMEraseBkgnd();
+    case WM_PAINT:
+      WMPaint();
+      return 0;
   }
   return DefaultHandler(message, wParam, lParam);
 }
 
 LRESULT ImageView::WMEraseBkgnd() { return 1; }
+
+// Until the first frame the view is black, as a glass with nothing to show. A blit that fails
+// (the screen locked, say) leaves the old picture for the next frame to replace.
+void ImageView::WMPaint() {
+  PAINTSTRUCT paint;
+  const HDC dc = BeginPaint(window_, &paint);
+  if (dc == nullptr) return;
+  const DibPixelStorage* pixels = image_ != nullptr ? DibStorageOf(*image_) : nullptr;
+  if (pixels != nullptr && !image_->Empty()) {
+    BitBlt(dc, 0, 0, image_->Width(), image_->Height(), pixels->DC(), 0, 0, SRCCOPY);
+  } else {
+    FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  }
+  EndPaint(window_, &paint);
+}
 
 }  // namespace vellora::win32

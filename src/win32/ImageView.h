@@ -3,12 +3,14 @@
 #include <windows.h>
 
 #include "platform/Geometry.h"
+#include "render/Bitmap32.h"
 #include "win32/FormWindow.h"
 
 namespace vellora::win32 {
 
 // The glass's picture of the magnified screen. Whatever it shows covers it whole, so it never
-// erases a background that would only flicker through.
+// erases a background that would only flicker through; it leaves its children (the message
+// label) out of its own painting.
 class ImageView final : public FormWindow {
  public:
   ImageView() = default;
@@ -16,10 +18,16 @@ class ImageView final : public FormWindow {
   // False when the window could not be made; the parent's creation fails with it.
   bool Create(HWND parent);
   void Place(const Rect& bounds);
+  // Paints the image at once and again whenever the system asks for a repaint. The image's
+  // pixels came from DibPixelStorage, and it lives until the view shows another.
+  void Show(const Bitmap32& image);
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   LRESULT WMEraseBkgnd();
+  void WMPaint();
+
+  const Bitmap32* image_ = nullptr;
 };
 
 }  // namespace vellora::win32

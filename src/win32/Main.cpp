@@ -48,7 +48,7 @@ int Run() {
   OptionsForm options(application);
   ZoneForm zone(application);
   HotkeyForm hotkeys(application);
-  SystemDesktop desktop;
+  SystemDesktop desktop(glass);
   DwmComposition composition;
   Win32FileSystem files;
   Platform platform{.GlassWindow = glass,

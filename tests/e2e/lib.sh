@@ -195,7 +195,10 @@ e2e_probe() {
 # --- input and screen ---------------------------------------------------------------------------
 # Wine takes keys while the pointer is over one of its windows: keep it over the backdrop.
 
-e2e_move_pointer() { xdotool mousemove --sync "$1" "$2"; }
+# --sync waits for the pointer to move, about 15 s when it is already there.
+e2e_move_pointer() {
+  [[ $(xdotool getmouselocation) == "x:$1 y:$2 "* ]] || xdotool mousemove --sync "$1" "$2"
+}
 
 # e2e_click <x> <y> [left|right]
 e2e_click() {

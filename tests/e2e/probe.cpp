@@ -1,6 +1,8 @@
 // probe.exe: looks at and pokes the windows of other processes on behalf of end-to-end tests.
 //
 //   probe windows <exe>               top-level windows of that process, in Z-order, one per line
+//   probe children <class> <exe>      child windows (at any depth) of that process's first
+//                                     top-level window of that class, one per line
 //   probe messagebox <exe>            caption and text of each visible message box of that process
 //   probe answer <exe> [ok|cancel|yes|no]
 //                                     presses a button of its first message box (default: OK, or
@@ -144,6 +146,23 @@ int ListWindows(const wchar_t* exe) {
   return kSuccess;
 }
 
+int ListChildren(const wchar_t* class_name, const wchar_t* exe) {
+  for (HWND window : TopLevelWindows(ProcessesNamed(exe))) {
+    if (ClassOf(window) != class_name) continue;
+    std::vector<HWND> children;
+    EnumChildWindows(window, CollectWindow, reinterpret_cast<LPARAM>(&children));
+    for (HWND child : children) {
+      RECT r{};
+      GetWindowRect(child, &r);
+      std::printf("class=%s text=%s rect=%ld,%ld,%ld,%ld visible=%d\n",
+                  Utf8(ClassOf(child)).c_str(), Quoted(TextOf(child)).c_str(), r.left, r.top,
+                  r.right, r.bottom, IsWindowVisible(child) ? 1 : 0);
+    }
+    return kSuccess;
+  }
+  return kNotFound;
+}
+
 int ListMessageBoxes(const wchar_t* exe) {
   const std::vector<HWND> boxes = MessageBoxesOf(exe);
   for (HWND box : boxes) std::printf("%s\n", Describe(box).c_str());
@@ -217,8 +236,9 @@ int WaitWindow(const wchar_t* class_name, long timeout_ms) {
 }
 
 int Usage() {
-  std::fputs("usage: probe windows <exe> | messagebox <exe> | answer <exe> [ok|cancel|yes|no]\n"
-             "       | close <class> [<exe>] | pixel <x> <y> | wait-window <class> <ms>\n",
+  std::fputs("usage: probe windows <exe> | children <class> <exe> | messagebox <exe>\n"
+             "       | answer <exe> [ok|cancel|yes|no] | close <class> [<exe>] | pixel <x> <y>\n"
+             "       | wait-window <class> <ms>\n",
              stderr);
   return kUsage;
 }
@@ -229,6 +249,7 @@ int Run(int argc, wchar_t** argv) {
   long first = 0;
   long second = 0;
   if (command == L"windows" && argc == 3) return ListWindows(argv[2]);
+  if (command == L"children" && argc == 4) return ListChildren(argv[2], argv[3]);
   if (command == L"messagebox" && argc == 3) return ListMessageBoxes(argv[2]);
   if (command == L"answer" && argc <= 4) {
     const int result = Answer(argv[2], argc == 4 ? argv[3] : L"ok");

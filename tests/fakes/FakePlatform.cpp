@@ -19,6 +19,43 @@ void FakeWindow::SetLayered(bool on) {
   layered = on;
 }
 
+void FakeWindow::ShowImage(const Bitmap32& image) {
+  shownImage.SetSize(image.Width(), image.Height());
+  std::copy(image.Pixels().begin(), image.Pixels().end(), shownImage.Pixels().begin());
+  ++imagesShown;
+}
+
+std::uint32_t ScreenPattern(Point p) {
+  const auto x = static_cast<std::uint32_t>(p.X);
+  const auto y = static_cast<std::uint32_t>(p.Y);
+  return 0xFF000000u | (x & 0xFF) << 16 | (y & 0xFF) << 8 | ((x >> 8) & 0xF) << 4 | ((y >> 8) & 0xF);
+}
+
+bool FakeDesktop::FindCaret(Point& point) {
+  if (!caret) return false;
+  point = *caret;
+  return true;
+}
+
+std::uint32_t FakeDesktop::ReadScreenPixel(Point p) const {
+  // The screen's 0x00RRGGBB as a Windows colour 0x00BBGGRR.
+  const std::uint32_t c = ScreenPattern(p);
+  return (c & 0xFF) << 16 | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+
+std::unique_ptr<PixelStorage> FakeDesktop::DrawablePixels() {
+  return std::make_unique<HeapPixelStorage>();
+}
+
+void FakeDesktop::CopyScreen(Point topLeft, Bitmap32& target) {
+  ++copies;
+  for (int y = 0; y < target.Height(); ++y) {
+    for (int x = 0; x < target.Width(); ++x) {
+      target.At(x, y) = ScreenPattern({topLeft.X + x, topLeft.Y + y});
+    }
+  }
+}
+
 void FakeTimer::Start() {
   if (running_) return;
   running_ = true;

@@ -28,6 +28,18 @@ class FakeWindow : public GlassWindow {
   void SetLayered(bool on) override;
   void SetRedraw(bool on) override { redrawCalls.push_back(on); }
   void Close() override { closeRequested = true; }
+  void SetRegion(const Rect& w, const Rect& h) override {
+    whole = w;
+    hole = h;
+  }
+  void BringToTop() override { ++raises; }
+  void InvalidateParts() override { ++invalidations; }
+  void ShowImage(const Bitmap32& image) override;
+  void ShowMessageLabel(std::string_view text) override {
+    labelText = text;
+    labelVisible = true;
+  }
+  void HideMessageLabel() override { labelVisible = false; }
 
   bool visible = false;
   bool layered = false;
@@ -36,6 +48,14 @@ class FakeWindow : public GlassWindow {
   std::vector<bool> redrawCalls;
   WindowPlacement placement;
   GlassLayout layout;
+  Rect whole;
+  Rect hole;
+  int raises = 0;
+  int invalidations = 0;
+  int imagesShown = 0;
+  Bitmap32 shownImage;
+  std::string labelText;
+  bool labelVisible = false;
 };
 
 class FakeClock;
@@ -68,12 +88,27 @@ class FakeClock {
   std::vector<FakeTimer*> timers_;
 };
 
+// The screen shows a pattern from which any pixel's position can be told: red and green are
+// the low bytes of x and y, blue their high bits.
+std::uint32_t ScreenPattern(Point p);
+
 class FakeDesktop : public Desktop {
  public:
   Rect VirtualScreen() const override { return screen; }
   ScreenMetrics Metrics() const override { return metrics; }
+  bool InputDesktopReadable() const override { return inputReadable; }
+  Point CursorPosition() const override { return cursor; }
+  bool FindCaret(Point& point) override;
+  std::uint32_t ReadScreenPixel(Point p) const override;
+  std::unique_ptr<PixelStorage> DrawablePixels() override;
+  void CopyScreen(Point sourceTopLeft, Bitmap32& target) override;
+
   Rect screen{0, 0, 1280, 1024};
   ScreenMetrics metrics{1280, 1024, 96};
+  bool inputReadable = true;
+  Point cursor{640, 512};
+  std::optional<Point> caret;
+  int copies = 0;
 };
 
 class FakeComposition : public Composition {

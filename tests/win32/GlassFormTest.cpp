@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "win32/DibPixelStorage.h"
 #include "win32/GlassForm.h"
 
 namespace vellora::win32 {
@@ -13,7 +14,9 @@ namespace {
 using testing::ClientSize;
 using testing::ForgetQuit;
 using testing::PumpUntil;
+using testing::PumpUntilScreenShows;
 using testing::RecordingDialogs;
+using testing::ScreenPixel;
 
 class GlassFormTest : public ::testing::Test {
  protected:
@@ -157,6 +160,128 @@ TEST_F(GlassFormTest, ClosingRunsTheClosingStepsThenEndsTheMessageLoop) {
   EXPECT_EQ(steps, std::vector<std::string>{"closing with the window"});
   EXPECT_EQ(dialogs.messages, std::vector<std::string>{"cannot save"});
   EXPECT_EQ(glass.Handle(), nullptr);
+}
+
+TEST_F(GlassFormTest, TheRegionIsTheWholeWindowButTheHole) {
+  glass.Resize(100, 80);
+  glass.SetRegion({0, 0, 100, 80}, {30, 20, 31, 21});
+  const HRGN region = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetWindowRgn(glass.Handle(), region), ERROR);
+  const struct {
+    POINT point;
+    bool inside;
+  } cases[] = {{{30, 20}, false}, {{29, 20}, true}, {{31, 20}, true}, {{30, 19}, true},
+               {{30, 21}, true},  {{0, 0}, true},   {{99, 79}, true}, {{100, 79}, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(PtInRegion(region, c.point.x, c.point.y) != FALSE, c.inside)
+        << c.point.x << "," << c.point.y;
+  }
+  DeleteObject(region);
+}
+
+class GlassPictureTest : public GlassFormTest {
+ protected:
+  static constexpr POINT kOrigin{200, 200};
+
+  void SetUp() override {
+    GlassFormTest::SetUp();
+    glass.MoveTo({kOrigin.x, kOrigin.y});
+    glass.Resize(100, 80);
+    glass.LayOut({.PanelTop = {0, 0, 100, 4},
+                  .PanelBottom = {0, 76, 100, 80},
+                  .PanelLeft = {0, 4, 4, 76},
+                  .PanelRight = {96, 4, 100, 76},
+                  .ImageZoom = {4, 4, 96, 76},
+                  .BorderColor = 0x00808000});
+    glass.Show();
+    image.SetSize(92, 72);
+  }
+
+  // A point of the image area in screen coordinates.
+  static POINT OnImage(int x, int y) { return {kOrigin.x + 4 + x, kOrigin.y + 4 + y}; }
+
+  void Fill(std::uint32_t word) { std::fill(image.Pixels().begin(), image.Pixels().end(), word); }
+
+  HWND Label() const {
+    const HWND zoom = FindWindowExW(glass.Handle(), nullptr, nullptr, L"ImageZoom");
+    return FindWindowExW(zoom, nullptr, L"TLabel", nullptr);
+  }
+
+  Bitmap32 image{std::make_unique<DibPixelStorage>()};
+};
+
+TEST_F(GlassPictureTest, TheImageShowsAtOnceAndARepaintShowsItAgain) {
+  Fill(0x00ABCDEF);
+  glass.ShowImage(image);
+  EXPECT_TRUE(PumpUntilScreenShows(OnImage(0, 0), RGB(0xAB, 0xCD, 0xEF)));
+  EXPECT_TRUE(PumpUntilScreenShows(OnImage(91, 71), RGB(0xAB, 0xCD, 0xEF)));
+
+  Fill(0x00102030);
+  glass.InvalidateParts();
+  EXPECT_TRUE(PumpUntilScreenShows(OnImage(45, 35), RGB(0x10, 0x20, 0x30)));
+}
+
+// Each frame sets the label, then shows the image, and paints at once: a label that the image
+// covered would come back only later, if at all.
+TEST_F(GlassPictureTest, TheMessageLabelStaysAboveEveryFrame) {
+  Fill(0x00ABCDEF);
+  const POINT labelCorner = OnImage(2, 2);
+  for (const char* text : {"Zoom 2.0", "Zoom 2.5", "Grayscale"}) {
+    SCOPED_TRACE(text);
+    glass.ShowMessageLabel(text);
+    glass.ShowImage(image);
+    RECT label{};
+    ASSERT_TRUE(GetWindowRect(Label(), &label));
+    EXPECT_EQ(label.left, labelCorner.x);
+    EXPECT_EQ(label.top, labelCorner.y);
+    // The text cell's top row is background.
+    EXPECT_EQ(ScreenPixel(labelCorner), RGB(255, 255, 255));
+    EXPECT_EQ(ScreenPixel({label.right, label.top}), RGB(0xAB, 0xCD, 0xEF));
+  }
+
+  glass.HideMessageLabel();
+  EXPECT_TRUE(PumpUntilScreenShows(labelCorner, RGB(0xAB, 0xCD, 0xEF)));
+}
+
+TEST_F(GlassPictureTest, TheMessageLabelIsBoldTahomaSizedToItsText) {
+  const HWND label = Label();
+  ASSERT_NE(label, nullptr);
+  EXPECT_FALSE(GetWindowLongPtrW(label, GWL_STYLE) & WS_VISIBLE);
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
+  LOGFONTW logFont{};
+  ASSERT_EQ(GetObjectW(font, sizeof(logFont), &logFont), static_cast<int>(sizeof(logFont)));
+  EXPECT_EQ(logFont.lfHeight, -15);
+  EXPECT_EQ(logFont.lfWeight, FW_BOLD);
+  EXPECT_STREQ(logFont.lfFaceName, L"Tahoma");
+
+  const struct {
+    const char* utf8;
+    const wchar_t* text;
+  } texts[] = {{nullptr, L"Message"},
+               {"W", L"W"},
+               {"R : 255 G: 0 B: 12 #FF000C - Cursor X : 10 ,Y : 20",
+                L"R : 255 G: 0 B: 12 #FF000C - Cursor X : 10 ,Y : 20"},
+               {"Gr\xC3\xBC\xC3\x9F" "e", L"Gr\u00FC\u00DFe"}};
+  const HDC dc = GetDC(label);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  for (const auto& t : texts) {
+    SCOPED_TRACE(::testing::PrintToString(std::wstring(t.text)));
+    if (t.utf8 != nullptr) glass.ShowMessageLabel(t.utf8);
+    wchar_t shown[128] = {};
+    GetWindowTextW(label, shown, 128);
+    EXPECT_STREQ(shown, t.text);
+    SIZE expected{};
+    GetTextExtentPoint32W(dc, t.text, static_cast<int>(wcslen(t.text)), &expected);
+    const SIZE client = ClientSize(label);
+    EXPECT_EQ(client.cx, expected.cx);
+    EXPECT_EQ(client.cy, expected.cy);
+    EXPECT_EQ((GetWindowLongPtrW(label, GWL_STYLE) & WS_VISIBLE) != 0, t.utf8 != nullptr);
+  }
+  SelectObject(dc, previous);
+  ReleaseDC(label, dc);
+
+  glass.HideMessageLabel();
+  EXPECT_FALSE(GetWindowLongPtrW(label, GWL_STYLE) & WS_VISIBLE);
 }
 
 class GlassTimerTest : public GlassFormTest {

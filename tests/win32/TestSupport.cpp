@@ -35,4 +35,33 @@ SIZE ClientSize(HWND window) {
   return {client.right, client.bottom};
 }
 
+ColourWindow::ColourWindow(const RECT& bounds, COLORREF colour) : colour_(colour) {
+  CreateForm({.ClassName = L"VelloraTestColour",
+              .Style = WS_POPUP,
+              .ExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW,
+              .Bounds = bounds});
+  ShowWindow(window_, SW_SHOWNA);
+  UpdateWindow(window_);
+}
+
+LRESULT ColourWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_ERASEBKGND) return DefaultHandler(message, wParam, lParam);
+  RECT client{};
+  GetClientRect(window_, &client);
+  SetDCBrushColor(reinterpret_cast<HDC>(wParam), colour_);
+  FillRect(reinterpret_cast<HDC>(wParam), &client, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+  return 1;
+}
+
+COLORREF ScreenPixel(POINT point) {
+  const HDC screen = GetDC(nullptr);
+  const COLORREF colour = GetPixel(screen, point.x, point.y);
+  ReleaseDC(nullptr, screen);
+  return colour;
+}
+
+bool PumpUntilScreenShows(POINT point, COLORREF colour) {
+  return PumpUntil([&] { return ScreenPixel(point) == colour; });
+}
+
 }  // namespace vellora::win32::testing

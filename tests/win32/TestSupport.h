@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "platform/Ports.h"
+#include "win32/FormWindow.h"
 
 namespace vellora::win32::testing {
 
@@ -28,5 +29,22 @@ void ForgetQuit();
 
 // The window's client size.
 SIZE ClientSize(HWND window);
+
+// A topmost window of one solid colour, shown without taking the focus: something known on
+// the screen to copy and read.
+class ColourWindow final : public FormWindow {
+ public:
+  ColourWindow(const RECT& bounds, COLORREF colour);
+
+ private:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  COLORREF colour_;
+};
+
+COLORREF ScreenPixel(POINT point);
+
+// Dispatches messages until the screen shows the colour at the point; false if it never did.
+bool PumpUntilScreenShows(POINT point, COLORREF colour);
 
 }  // namespace vellora::win32::testing

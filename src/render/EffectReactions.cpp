@@ -1,0 +1,52 @@
+#include "render/EffectReactions.h"
+
+#include <string>
+#include <utility>
+
+namespace vellora {
+namespace {
+
+void EffectChanged(const CheckBox& effect, std::string_view name, StatusMessages& messages) {
+  messages.PostStatusMessage(std::string(name) + " effect : " +
+                             (effect.Checked() ? "enabled" : "disabled"));
+}
+
+void ColourAdjustChanged(Settings& s) {
+  const bool on = s.ColourAdjust.Checked();
+  for (Slider* slider : {&s.Brightness, &s.Contrast, &s.Saturation}) slider->Enabled = on;
+  for (Label* label : {&s.BrightnessValue, &s.ContrastValue, &s.SaturationValue}) {
+    label->Enabled = on;
+  }
+  if (!on) return;
+  s.BrightnessValue.Caption = std::to_string(s.Brightness.Position());
+  s.ContrastValue.Caption = std::to_string(s.Contrast.Position());
+  s.SaturationValue.Caption = std::to_string(s.Saturation.Position());
+}
+
+}  // namespace
+
+void AttachEffectReactions(Settings& s, StatusMessages& messages) {
+  const std::pair<CheckBox*, std::string_view> effects[] = {
+      {&s.Grayscale, "Grayscale"},
+      {&s.Negative, "Negative"},
+      {&s.FlipHorizontal, "Horizontal flip"},
+      {&s.FlipVertical, "Vertical flip"},
+      {&s.WebDesignerGlass, "Web designer"},
+  };
+  for (const auto& [effect, name] : effects) {
+    effect->SetReaction([effect, name, &messages] { EffectChanged(*effect, name, messages); });
+  }
+  // The colour adjustment enables its sliders before it tells.
+  s.ColourAdjust.SetReaction([&s, &messages] {
+    ColourAdjustChanged(s);
+    EffectChanged(s.ColourAdjust, "B/C/S", messages);
+  });
+  const std::pair<Slider*, Label*> sliders[] = {{&s.Brightness, &s.BrightnessValue},
+                                                {&s.Contrast, &s.ContrastValue},
+                                                {&s.Saturation, &s.SaturationValue}};
+  for (const auto& [slider, label] : sliders) {
+    slider->SetReaction([slider, label] { label->Caption = std::to_string(slider->Position()); });
+  }
+}
+
+}  // namespace vellora

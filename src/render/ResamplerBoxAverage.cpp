@@ -1,0 +1,48 @@
+#include "render/ResamplerBoxAverage.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace vellora {
+
+std::vector<int> BuildBlockEdges(int sourceSize, int targetSize) {
+  // The step is at least 1.0 as the direction does not enlarge, so no block is empty.
+  const std::int64_t step = (std::int64_t{sourceSize} << 16) / targetSize;
+  std::vector<int> edges(targetSize + 1);
+  for (int k = 0; k <= targetSize; ++k) edges[k] = static_cast<int>((k * step) >> 16);
+  return edges;
+}
+
+void BoxAveraging::Stretch(const Bitmap32& source, Bitmap32& target) {
+  const int width = target.Width();
+  const std::vector<int>& columnEdges = columns_.For(source.Width(), width, BuildBlockEdges);
+  const std::vector<int>& rowEdges = rows_.For(source.Height(), target.Height(), BuildBlockEdges);
+  sums_.resize(4 * static_cast<std::size_t>(width));
+
+  for (int y = 0; y < target.Height(); ++y) {
+    std::fill(sums_.begin(), sums_.end(), 0);
+    for (int sourceY = rowEdges[y]; sourceY < rowEdges[y + 1]; ++sourceY) {
+      const std::uint32_t* pixels = source.Row(sourceY);
+      std::uint64_t* sum = sums_.data();
+      for (int x = 0; x < width; ++x, sum += 4) {
+        for (int sourceX = columnEdges[x]; sourceX < columnEdges[x + 1]; ++sourceX) {
+          const std::uint32_t pixel = pixels[sourceX];
+          sum[0] += pixel & 0xFF;
+          sum[1] += (pixel >> 8) & 0xFF;
+          sum[2] += (pixel >> 16) & 0xFF;
+          sum[3] += pixel >> 24;
+        }
+      }
+    }
+    const std::uint64_t blockHeight = rowEdges[y + 1] - rowEdges[y];
+    std::uint32_t* out = target.Row(y);
+    const std::uint64_t* sum = sums_.data();
+    for (int x = 0; x < width; ++x, sum += 4) {
+      const std::uint64_t count = (columnEdges[x + 1] - columnEdges[x]) * blockHeight;
+      out[x] = static_cast<std::uint32_t>(sum[0] / count | (sum[1] / count) << 8 |
+                                          (sum[2] / count) << 16 | (sum[3] / count) << 24);
+    }
+  }
+}
+
+}  // namespace vellora

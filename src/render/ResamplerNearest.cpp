@@ -1,0 +1,27 @@
+#include "render/ResamplerNearest.h"
+
+#include <cstdint>
+
+namespace vellora {
+
+std::vector<int> BuildNearestIndices(int sourceSize, int targetSize) {
+  if (targetSize < 2) return {(sourceSize - 1) / 2};
+  std::vector<int> indices(targetSize);
+  for (int x = 0; x < targetSize; ++x) {
+    indices[x] = static_cast<int>(std::int64_t{x} * sourceSize / targetSize);
+  }
+  return indices;
+}
+
+void NearestSampling::Stretch(const Bitmap32& source, Bitmap32& target) {
+  const std::vector<int>& columns =
+      columns_.For(source.Width(), target.Width(), BuildNearestIndices);
+  const std::vector<int>& rows = rows_.For(source.Height(), target.Height(), BuildNearestIndices);
+  for (int y = 0; y < target.Height(); ++y) {
+    const std::uint32_t* pixels = source.Row(rows[y]);
+    std::uint32_t* out = target.Row(y);
+    for (int x = 0; x < target.Width(); ++x) out[x] = pixels[columns[x]];
+  }
+}
+
+}  // namespace vellora

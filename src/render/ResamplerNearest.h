@@ -1,0 +1,26 @@
+#pragma once
+
+// Nearest neighbour sampling.
+
+#include <vector>
+
+#include "render/Bitmap32.h"
+#include "render/ResamplerTableCache.h"
+
+namespace vellora {
+
+// The source pixel of each destination pixel of a direction: trunc(x * sourceSize / targetSize),
+// and the middle pixel (rounded down) for a single destination pixel. Both sizes at least 1.
+std::vector<int> BuildNearestIndices(int sourceSize, int targetSize);
+
+class NearestSampling {
+ public:
+  // Fills the whole target from the whole source, neither of them empty.
+  void Stretch(const Bitmap32& source, Bitmap32& target);
+
+ private:
+  AxisTableCache<std::vector<int>> columns_;
+  AxisTableCache<std::vector<int>> rows_;
+};
+
+}  // namespace vellora

@@ -1,0 +1,244 @@
+#!/usr/bin/env bash
+# The glass as a user sees it: the magnified picture exact to the pixel for each quality and
+# effect, also while the glass follows the pointer; the colour readout for web designers; the
+# dead-zone movement under the pointer; and clicks that pass through the glass at the pointer's
+# hotspot only.
+#
+# Wine's screen copy includes every window and it has no capture exclusion, so a glass over its
+# own source would magnify itself. The pixel-exact cases therefore use a glass at a fixed place,
+# (600, 400), that does not follow the pointer: its core, and with it the source, stays at the
+# top-left corner of a selected zone at (200, 200). A zoom of 2 and a 300 x 300 image area make
+# the source (200, 200)-(350, 350), away from the glass. The source straddles the backdrop's
+# 256-pixel steps, where its colours jump: on a smooth gradient every interpolating resampler
+# gives the same picture.
+set -uo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
+
+E2E_DIST=${E2E_DIST:-$E2E_ROOT/build/win64/dist}
+E2E_EXPECTED_GLASS=${E2E_EXPECTED_GLASS:-$E2E_ROOT/build/native/tests/vellora_expected_glass}
+fixture=$E2E_ROOT/tests/fixtures/initial-Current.ini
+# Where the pictures of a case that failed are kept for inspection.
+kept=$E2E_ROOT/build/e2e-glass
+# The initial border width; the image area of the fixed glass, and its source.
+border=4
+image_geometry=300x300+600+400
+source_rect=(200 200 150 150)
+pointer_away=(1100 900)
+
+[[ -x $E2E_EXPECTED_GLASS ]] || { echo "e2e: no $E2E_EXPECTED_GLASS (native build)" >&2; exit 1; }
+e2e_init
+e2e_start_display || exit 1
+e2e_make_prefix "${E2E_CACHE:-$E2E_TMP}" || exit 1
+e2e_copy_prefix "$E2E_TMP/prefix" || exit 1
+e2e_start_backdrop "$E2E_TMP/clicks.log" || exit 1
+
+# settings <ini-file> <key=value>...: the initial settings file with those keys set, every key
+# in its place and every line ending in CR LF.
+settings() {
+  local file=$1 pair edits=()
+  shift
+  for pair in "$@"; do
+    grep -q "^${pair%%=*}=" "$fixture" || { echo "no key ${pair%%=*} in $fixture" >&2; return 1; }
+    edits+=(-e "s/^${pair%%=*}=.*/${pair}\r/")
+  done
+  sed "${edits[@]}" "$fixture" >"$file"
+}
+
+# The pointer stays outside the zone, so the glass must not freeze there.
+fixed_glass=(CheckBoxShowGlassAtStart_Checked=TRUE
+  RadioButtonFullScreen_Checked=FALSE RadioButtonSelectRange_Checked=TRUE
+  LabelZoneLeft_Caption=200 LabelZoneTop_Caption=200
+  LabelZoneWidth_Caption=800 LabelZoneHeight_Caption=600
+  CheckBoxFreezePositionIfNotInActiveZone_Checked=FALSE
+  RadioButtonUnderCursor_Checked=FALSE RadioButtonFixedPosition_Checked=TRUE
+  TntCheckBoxDoNotFollowCursor_Checked=TRUE
+  JvSpinEditFixPosX_Value=600.0 JvSpinEditFixPosY_Value=400.0)
+
+glass_line() { e2e_probe windows Vellora.exe | grep '^class=TFormMain '; }
+glass_shown() { glass_line | grep -q ' visible=1 '; }
+glass_rect() { sed -nE 's/.* rect=([-0-9,]+) .*/\1/p' <<<"$(glass_line)"; }
+glass_at() { [[ $(glass_rect) == "$1" ]]; }
+message_label() { e2e_probe children TFormMain Vellora.exe | grep '^class=TLabel '; }
+# The label 2 pixels right of and below the image area's corner, showing that text.
+label_shows() { message_label | grep -qF "text=\"$1\" rect=602,402,"; }
+
+# start_vellora <case> <key=value>...: Vellora with those settings, checked to show its glass.
+start_vellora() {
+  local name=$1 work=$E2E_TMP/$1
+  shift
+  settings "$E2E_TMP/$name.ini" "$@" && e2e_layout_dist "$E2E_DIST" "$work" "$E2E_TMP/$name.ini" &&
+    e2e_start_vellora "$work"
+  e2e_expect "$name: the glass appears" e2e_wait_for 20 glass_shown
+}
+
+stop_vellora() {
+  e2e_probe close TFormMain Vellora.exe >/dev/null
+  e2e_wait_exit 20
+}
+
+# differing_pixels <expected.ppm> <screenshot> <crop> [<image-geometry>]: the pixels of the
+# image area that differ.
+differing_pixels() {
+  convert "$2" -crop "${4:-$image_geometry}" +repage -alpha off "$3" || return 1
+  compare -metric AE "$1" "$3" null: 2>&1
+}
+
+# keep_pictures <case> <expected.ppm> <count>: keeps the pictures of a case that failed.
+keep_pictures() {
+  mkdir -p "$kept" && cp "$2" "$kept/$1-expected.ppm" && cp "$E2E_TMP/$1.png" "$kept/$1.png"
+  echo "$3 of 90000 pixels differ: $kept/$1.png, $kept/$1-expected.ppm"
+}
+
+# glass_shows <case> <expected.ppm>: waits until the image area shows exactly that picture.
+glass_shows() {
+  local count deadline=$((SECONDS + 10))
+  while :; do
+    e2e_screenshot "$E2E_TMP/$1.png" &&
+      count=$(differing_pixels "$2" "$E2E_TMP/$1.png" "$E2E_TMP/$1-crop.png")
+    [[ $count == 0 ]] && return 0
+    ((SECONDS < deadline)) || break
+    sleep 0.2
+  done
+  keep_pictures "$1" "$2" "$count"
+  return 1
+}
+
+# glass_keeps_showing <case> <expected.ppm>: a few frames later the picture is still exact: no
+# black or torn frame, no label, nothing stale.
+glass_keeps_showing() {
+  local count shot
+  for shot in 1 2 3; do
+    e2e_screenshot "$E2E_TMP/$1.png" &&
+      count=$(differing_pixels "$2" "$E2E_TMP/$1.png" "$E2E_TMP/$1-crop.png")
+    [[ $count == 0 ]] || { keep_pictures "$1" "$2" "$count"; return 1; }
+  done
+}
+
+# The fixed glass at each quality and with the effects, against the core's own enlargement of
+# the backdrop: name, quality index, effects (pipeline order is the tool's business).
+scenario_fixed_pictures() {
+  local name quality effects setting effect extra
+  while read -r name quality effects; do
+    extra=("ComboBoxQuality_ItemIndex=$quality")
+    for effect in $effects; do
+      case $effect in
+        grayscale) setting=CheckBoxEnableGrayscale_Checked ;;
+        negative) setting=CheckBoxEnableNegative_Checked ;;
+        flip-horizontal) setting=CheckBoxEnableFlipHorizontally_Checked ;;
+        flip-vertical) setting=CheckBoxEnableFlipVertically_Checked ;;
+      esac
+      extra+=("$setting=TRUE")
+    done
+    e2e_move_pointer "${pointer_away[@]}"
+    start_vellora "$name" "${fixed_glass[@]}" "${extra[@]}"
+    # shellcheck disable=SC2086  # effects are separate words
+    "$E2E_EXPECTED_GLASS" "$quality" "${source_rect[@]}" 300 300 $effects \
+      >"$E2E_TMP/$name-expected.ppm"
+    e2e_expect "$name: the glass shows the source enlarged exactly" \
+      glass_shows "$name" "$E2E_TMP/$name-expected.ppm"
+    e2e_expect "$name: the glass keeps showing it, frame after frame" \
+      glass_keeps_showing "$name" "$E2E_TMP/$name-expected.ppm"
+    [[ $name == lanczos ]] && cp "$E2E_TMP/$name.png" "$E2E_ROOT/build/e2e-glass-lanczos.png"
+    stop_vellora
+  done <<'CASES'
+nearest 0
+draft 1
+linear 2
+lanczos 6
+grayscale-flipped-vertically 2 grayscale flip-vertical
+negative-flipped-horizontally 1 negative flip-horizontal
+CASES
+}
+
+# The readout names the backdrop's colour under the pointer, in a label over the image's corner.
+scenario_web_designer() {
+  local x=${pointer_away[0]} y=${pointer_away[1]} hex
+  e2e_move_pointer "$x" "$y"
+  start_vellora web-designer "${fixed_glass[@]}" CheckBoxEnableWebDesignerGlass_Checked=TRUE
+  hex=$(e2e_backdrop_colour "$x" "$y")
+  local text="R : $((16#${hex:0:2})) G: $((16#${hex:2:2})) B: $((16#${hex:4:2})) #$hex"
+  text+=" - Cursor X : $x ,Y : $y"
+  e2e_expect "the readout shows the colour under the pointer" e2e_wait_for 10 label_shows "$text"
+  e2e_expect "the readout label is shown" grep -q ' visible=1$' <<<"$(message_label)"
+  stop_vellora
+}
+
+# shows_source_around <x> <y>: the glass shows exactly, enlarged with the nearest neighbour, a
+# source that holds the point. The source is read back from the colour of the image's top-left
+# pixel, which the backdrop's pattern ties to its position.
+shows_source_around() {
+  local shot=$E2E_TMP/follow.png left top right bottom x y
+  IFS=, read -r left top right bottom <<<"$(glass_rect)"
+  left=$((left + border)) top=$((top + border))
+  e2e_screenshot "$shot" || return 1
+  read -r x y <<<"$(e2e_backdrop_coords "$(e2e_pixel "$shot" "$left" "$top")")"
+  ((x <= $1 && $1 < x + 150 && y <= $2 && $2 < y + 150)) || return 1
+  "$E2E_EXPECTED_GLASS" 0 "$x" "$y" 150 150 300 300 >"$E2E_TMP/follow-expected.ppm" &&
+    [[ $(differing_pixels "$E2E_TMP/follow-expected.ppm" "$shot" "$E2E_TMP/follow-crop.png" \
+      "300x300+$left+$top") == 0 ]]
+}
+
+# Beside the pointer at a secure distance of 200 pixels the glass never covers its own source,
+# so its picture can be checked exactly while it follows the pointer: after a move it shows the
+# new source, nothing stale.
+scenario_follow_securely() {
+  e2e_move_pointer 300 300
+  start_vellora follow-securely CheckBoxShowGlassAtStart_Checked=TRUE ComboBoxQuality_ItemIndex=0 \
+    RadioButtonUnderCursor_Checked=FALSE RadioButtonFollowMouseSecurely_Checked=TRUE \
+    JvSpinEditSecureDistanceFromCursor_Value=200.0
+  e2e_expect "the glass beside the pointer shows the source around it" \
+    e2e_wait_for 10 shows_source_around 300 300
+  e2e_move_pointer 400 250
+  e2e_expect "after a move the glass shows the new source around the pointer" \
+    e2e_wait_for 10 shows_source_around 400 250
+  stop_vellora
+}
+
+# Under the pointer: the first motion tick pulls the core from the zone's corner to the pointer,
+# which then sits on the core's bottom-right corner. A move inside the core leaves the glass
+# where it is; a move beyond its edge moves the glass by the overshoot.
+scenario_dead_zone() {
+  e2e_move_pointer 640 512
+  start_vellora dead-zone CheckBoxShowGlassAtStart_Checked=TRUE
+  sleep 1
+  local before left top right bottom
+  before=$(glass_rect)
+  e2e_move_pointer 560 430
+  sleep 0.5
+  e2e_expect "a move inside the core leaves the glass in place" e2e_equal "$before" "$(glass_rect)"
+  IFS=, read -r left top right bottom <<<"$before"
+  e2e_move_pointer 670 532
+  e2e_expect "a move beyond the core moves the glass by the overshoot" e2e_wait_for 5 \
+    glass_at "$((left + 30)),$((top + 20)),$((right + 30)),$((bottom + 20))"
+  stop_vellora
+}
+
+# The hole under the hotspot follows the pointer once a motion tick, here about once a second.
+# A click right after a one-pixel move lands beside the hole, on the glass; a click where the
+# hole is reaches the backdrop beneath. Each tick cuts the hole before it moves the glass, so
+# after the first tick has brought the glass under the pointer, the hole is in place with the
+# second.
+scenario_click_hole() {
+  local log=$E2E_TMP/clicks.log x=640 y=512
+  e2e_move_pointer "$x" "$y"
+  start_vellora click-hole CheckBoxShowGlassAtStart_Checked=TRUE \
+    JvSpinEditRefreshMotionMs_Value=999.0
+  sleep 2.5
+  : >"$log"
+  xdotool mousemove "$((x + 1))" "$y" click 1
+  e2e_move_pointer "$x" "$y"
+  sleep 1.5
+  xdotool click 1
+  e2e_expect "a click at the hotspot reaches the window beneath the glass" \
+    e2e_wait_for 5 grep -qx "left $x $y" "$log"
+  e2e_expect "a click beside the hole stays on the glass" e2e_equal "left $x $y" "$(cat "$log")"
+  stop_vellora
+}
+
+scenario_fixed_pictures
+scenario_web_designer
+scenario_follow_securely
+scenario_dead_zone
+scenario_click_hole
+e2e_summary

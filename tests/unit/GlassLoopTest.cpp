@@ -1,0 +1,179 @@
+// The glass alive on the fake system: motion ticks move it, render ticks show the enlarged
+// source with its effects and messages.
+
+#include <gtest/gtest.h>
+
+#include "app/Program.h"
+#include "fakes/FakePlatform.h"
+#include "render/EffectReactions.h"
+
+namespace vellora {
+namespace {
+
+using fakes::FakeSystem;
+using fakes::ScreenPattern;
+
+class GlassLoopTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    system.files.files[system.CurrentIniPath()] =
+        "[FormOptions]\r\nCheckBoxShowGlassAtStart_Checked=TRUE\r\n"
+        "CheckBoxShowInfoOnTheGlass_Checked=TRUE\r\n";
+    program = system.Start();
+    system.Advance(1000);
+  }
+  GlassState& State() { return program->Glass.State; }
+  Settings& Options() { return program->Options; }
+
+  FakeSystem system;
+  std::unique_ptr<Program> program;
+};
+
+TEST_F(GlassLoopTest, TheGlassFollowsThePointerByTheDeadZoneRule) {
+  system.desktop.cursor = {640, 512};
+  system.Advance(50);
+  const Rect core = State().CoreRect;
+  EXPECT_EQ(core.Right, 640) << "the point pushed the core from the corner";
+  const Rect window = system.glassWindow.Bounds();
+
+  system.desktop.cursor = {core.Left + 10, core.Top + 10};
+  system.Advance(50);
+  EXPECT_EQ(system.glassWindow.Bounds(), window) << "inside the core nothing moves";
+
+  system.desktop.cursor = {core.Right + 5, core.Top + 10};
+  system.Advance(50);
+  EXPECT_EQ(State().CoreRect.Right, core.Right + 5);
+  EXPECT_EQ(system.glassWindow.Bounds().Left, window.Left + 5);
+  EXPECT_GT(system.glassWindow.raises, 0);
+}
+
+TEST_F(GlassLoopTest, EachTickCutsAHoleUnderTheHotspot) {
+  system.desktop.cursor = {700, 600};
+  system.Advance(50);
+  const Rect bounds = system.glassWindow.Bounds();
+  system.Advance(50);
+  EXPECT_EQ(system.glassWindow.whole, Rect::FromSize(0, 0, bounds.Width(), bounds.Height()));
+  EXPECT_EQ(system.glassWindow.hole, Rect::FromSize(700 - bounds.Left, 600 - bounds.Top, 1, 1));
+}
+
+TEST_F(GlassLoopTest, AnUnreadableInputDesktopTracksTheOrigin) {
+  system.desktop.inputReadable = false;
+  system.Advance(50);
+  EXPECT_EQ(State().TrackPoint, (Point{0, 0}));
+}
+
+TEST_F(GlassLoopTest, OutsideTheZoneTheGlassFreezes) {
+  system.desktop.cursor = {640, 512};
+  system.Advance(50);
+  const Rect source = State().SourceRect;
+  system.desktop.cursor = {5000, 5000};
+  system.Advance(50);
+  EXPECT_EQ(State().SourceRect, source);
+
+  Options().FreezeOutsideActiveZone.SetChecked(false);
+  system.Advance(50);
+  EXPECT_EQ(State().SourceRect.Right, 1280) << "pinned to the zone's edge";
+}
+
+TEST_F(GlassLoopTest, CaretFollowing) {
+  Options().FollowCaret.SetChecked(true);
+  EXPECT_EQ(State().StatusMessage.Text, "Glass is following caret");
+  system.desktop.caret = Point{300, 200};
+  const int raises = system.glassWindow.raises;
+  system.Advance(50);
+  EXPECT_EQ(State().TrackPoint, (Point{300, 200}));
+  EXPECT_EQ(system.glassWindow.raises, raises) << "raising the glass would take the caret away";
+
+  system.desktop.caret = Point{0, 200};
+  system.Advance(50);
+  EXPECT_EQ(State().TrackPoint, system.desktop.cursor) << "a caret at X = 0 is not followed";
+
+  Options().FollowCaret.SetChecked(false);
+  EXPECT_EQ(State().StatusMessage.Text, "Glass is following mouse");
+}
+
+TEST_F(GlassLoopTest, AFrameShowsTheSourceEnlarged) {
+  Options().Quality.SetValue(static_cast<int>(Quality::Nearest));
+  program->Renderer.ApplyQuality();
+  system.Advance(50);
+  const Rect source = State().SourceRect;
+  const Bitmap32& shown = system.glassWindow.shownImage;
+  ASSERT_EQ(shown.Width(), 300);
+  ASSERT_EQ(shown.Height(), 300);
+  for (const Point p : {Point{0, 0}, Point{1, 1}, Point{151, 77}, Point{299, 299}}) {
+    SCOPED_TRACE(testing::Message() << p.X << "," << p.Y);
+    EXPECT_EQ(shown.At(p.X, p.Y), ScreenPattern({source.Left + p.X / 2, source.Top + p.Y / 2}));
+  }
+}
+
+TEST_F(GlassLoopTest, EffectsApplyInTheirOrderToTheNextFrame) {
+  Options().Quality.SetValue(static_cast<int>(Quality::Nearest));
+  program->Renderer.ApplyQuality();
+  Options().FlipHorizontal.SetChecked(true);
+  Options().Negative.SetChecked(true);
+  system.Advance(50);
+  const Rect source = State().SourceRect;
+  const std::uint32_t original = ScreenPattern({source.Right - 1, source.Top});
+  EXPECT_EQ(system.glassWindow.shownImage.At(0, 0), original ^ 0x00FFFFFF);
+}
+
+TEST_F(GlassLoopTest, APostedMessageShowsForFourCountdownTicks) {
+  ToggleEffect(Options().Grayscale);
+  EXPECT_EQ(State().StatusMessage.Text, "Grayscale effect : enabled");
+  EXPECT_FALSE(system.glassWindow.labelVisible) << "nothing shows before the next frame";
+
+  system.Advance(50);  // motion and render tick
+  EXPECT_TRUE(system.glassWindow.labelVisible);
+  EXPECT_EQ(system.glassWindow.labelText, "Grayscale effect : enabled");
+  EXPECT_TRUE(system.timerMessage.Running());
+
+  system.Advance(3 * 400);
+  EXPECT_TRUE(system.glassWindow.labelVisible);
+  EXPECT_EQ(State().StatusMessage.TimeLeftMs, 200);
+  system.Advance(400);
+  EXPECT_FALSE(system.glassWindow.labelVisible);
+  EXPECT_EQ(State().StatusMessage.Text, "");
+  EXPECT_EQ(State().StatusMessage.TimeLeftMs, 1400);
+  EXPECT_FALSE(system.timerMessage.Running());
+}
+
+TEST_F(GlassLoopTest, ANewerMessageDoesNotLengthenTheCountdown) {
+  ToggleEffect(Options().Negative);
+  system.Advance(1000);
+  ToggleEffect(Options().Negative);
+  system.Advance(50);
+  EXPECT_EQ(system.glassWindow.labelText, "Negative effect : disabled");
+  system.Advance(600);
+  EXPECT_FALSE(system.glassWindow.labelVisible);
+}
+
+TEST_F(GlassLoopTest, WithoutInformationOnTheGlassNothingIsPosted) {
+  Options().ShowInfoOnGlass.SetChecked(false);
+  ToggleEffect(Options().FlipVertical);
+  EXPECT_EQ(State().StatusMessage.Text, "");
+}
+
+TEST_F(GlassLoopTest, TheWebDesignerReadoutReplacesMessagesInEveryFrame) {
+  Options().ShowInfoOnGlass.SetChecked(false);
+  Options().WebDesignerGlass.SetChecked(true);
+  system.desktop.cursor = {100, 200};
+  system.Advance(50);
+  EXPECT_EQ(system.glassWindow.labelText, "R : 100 G: 200 B: 0 #64C800 - Cursor X : 100 ,Y : 200");
+}
+
+TEST_F(GlassLoopTest, ColourAdjustmentEnablesItsSliders) {
+  Options().Brightness.SetPosition(-35);
+  EXPECT_EQ(Options().BrightnessValue.Caption, "-35") << "the label follows its slider";
+  Options().ColourAdjust.SetChecked(true);
+  EXPECT_TRUE(Options().Contrast.Enabled);
+  EXPECT_TRUE(Options().SaturationValue.Enabled);
+  EXPECT_EQ(State().StatusMessage.Text, "B/C/S effect : enabled");
+  Options().ColourAdjust.SetChecked(false);
+  EXPECT_FALSE(Options().Brightness.Enabled);
+  EXPECT_EQ(Options().BrightnessValue.Caption, "-35") << "switching off keeps the texts";
+}
+
+TEST(WebColorHex, IsRedGreenBlue) { EXPECT_EQ(WebColorHex(0x00563412), "123456"); }
+
+}  // namespace
+}  // namespace vellora
