@@ -114,6 +114,8 @@ void Program::ToggleGlass() {
 
 void Program::ExitProgram() { platform_.GlassWindow.Close(); }
 
+void Program::ShowOptions() { platform_.OptionsWindow.Show(); }
+
 void Program::OnGlassClosing() {
   settingsFiles_.SaveSettings(kCurrentSettingsFile, Options);
   if (Glass.State.CompositionWasOn && !platform_.Composition.Enabled()) {

@@ -63,6 +63,8 @@ class Program {
   void StartupSequence();
   void ToggleGlass();
   void ExitProgram();
+  // Shows the options window in front.
+  void ShowOptions();
   void OnGlassShown();
   // The closing steps of the glass window.
   void OnGlassClosing();

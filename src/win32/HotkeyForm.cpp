@@ -27,4 +27,16 @@ bool HotkeyForm::Register(int id, unsigned modifiers, unsigned keyCode) {
 // Unregistering an id that holds no hotkey fails harmlessly; the id is free either way.
 void HotkeyForm::Unregister(int id) { UnregisterHotKey(window_, id); }
 
+LRESULT HotkeyForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_HOTKEY) {
+    WMHotkey(static_cast<int>(wParam));
+    return 0;
+  }
+  return HiddenForm::HandleMessage(message, wParam, lParam);
+}
+
+void HotkeyForm::WMHotkey(int id) {
+  if (OnHotkey) OnHotkey(id);
+}
+
 }  // namespace vellora::win32

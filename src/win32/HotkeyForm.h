@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/Ports.h"
 #include "win32/ApplicationWindow.h"
 #include "win32/HiddenForm.h"
@@ -15,6 +17,13 @@ class HotkeyForm final : public HiddenForm, public HotkeyRegistrar {
   // False when the system refuses, usually because another program holds the combination.
   bool Register(int id, unsigned modifiers, unsigned keyCode) override;
   void Unregister(int id) override;
+
+  // A registered hotkey was pressed: its id.
+  std::function<void(int)> OnHotkey;
+
+ private:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void WMHotkey(int id);
 };
 
 }  // namespace vellora::win32

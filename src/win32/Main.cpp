@@ -5,6 +5,7 @@
 #include <optional>
 #include <windows.h>
 
+#include "app/HotkeyDispatch.h"
 #include "app/Program.h"
 #include "win32/ApplicationWindow.h"
 #include "win32/DwmComposition.h"
@@ -67,6 +68,7 @@ int Run() {
 
   Program program(platform);
   glass.OnClosing = [&program] { program.OnGlassClosing(); };
+  hotkeys.OnHotkey = [&](int id) { RunReaction(dialogs, [&] { DispatchHotkey(program, id); }); };
   application.OnClose = [&] { RunReaction(dialogs, [&] { glass.Close(); }); };
   RunReaction(dialogs, [&] { program.EarlyLanguageStep(); });
 

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Global hotkeys pressed as a user presses them: Shift+G hides and shows the glass, Shift+X
+# ends the program, which saves its settings.
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+
+E2E_DIST=${E2E_DIST:-$E2E_ROOT/build/win64/dist}
+fixture=$E2E_ROOT/tests/fixtures/initial-Current.ini
+
+e2e_init
+e2e_start_display || exit 1
+e2e_make_prefix "${E2E_CACHE:-$E2E_TMP}" || exit 1
+e2e_copy_prefix "$E2E_TMP/prefix" || exit 1
+e2e_start_backdrop "$E2E_TMP/clicks.log" || exit 1
+
+glass_line() { e2e_probe windows Vellora.exe | grep '^class=TFormMain '; }
+glass_shown() { glass_line | grep -q ' visible=1 '; }
+glass_hidden() { glass_line | grep -q ' visible=0 '; }
+
+work=$E2E_TMP/vellora
+sed -e 's/^CheckBoxShowGlassAtStart_Checked=.*/CheckBoxShowGlassAtStart_Checked=TRUE\r/' \
+  -e 's/^CheckBoxEnableGrayscale_Checked=.*/CheckBoxEnableGrayscale_Checked=FALSE\r/' \
+  "$fixture" >"$E2E_TMP/Current.ini"
+e2e_layout_dist "$E2E_DIST" "$work" "$E2E_TMP/Current.ini"
+# Keys reach Wine while the pointer is over one of its windows: the backdrop, beside the glass.
+e2e_move_pointer 1100 900
+e2e_start_vellora "$work"
+e2e_expect "the glass appears" e2e_wait_for 20 glass_shown
+
+e2e_key shift+g
+e2e_expect "Shift+G hides the glass" e2e_wait_for 10 glass_hidden
+e2e_key shift+g
+e2e_expect "Shift+G shows it again" e2e_wait_for 10 glass_shown
+e2e_key shift+b
+e2e_key shift+x
+e2e_wait_exit 20
+e2e_expect "Shift+X ends the program with code 0" e2e_equal 0 "$?"
+e2e_expect "the grayscale switched by Shift+B is saved" \
+  grep -q $'^CheckBoxEnableGrayscale_Checked=TRUE\r$' "$work/Profiles/Current.ini"
+
+e2e_summary

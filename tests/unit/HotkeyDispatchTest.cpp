@@ -1,0 +1,84 @@
+#include "app/HotkeyDispatch.h"
+
+#include <gtest/gtest.h>
+
+#include "fakes/FakePlatform.h"
+
+namespace vellora {
+namespace {
+
+class HotkeyDispatchTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    program = system.Start();
+    system.Advance(1000);
+  }
+  void Press(HotkeyAction action) { DispatchHotkey(*program, HotkeyId(action)); }
+  Settings& Options() { return program->Options; }
+
+  fakes::FakeSystem system;
+  std::unique_ptr<Program> program;
+};
+
+TEST(ZoomStep, MovesInExactTenths) {
+  Real zoom = 1;
+  for (int i = 0; i < 10; ++i) zoom = ZoomStep(zoom, +1);
+  EXPECT_EQ(zoom, 2.0L);
+  EXPECT_EQ(ZoomStep(2.0L, +1), 2.1L);
+  EXPECT_EQ(ZoomStep(2.1L, -1), 2.0L);
+}
+
+TEST_F(HotkeyDispatchTest, ZoomStopsAtItsBoundsWithoutAReaction) {
+  int reactions = 0;
+  Options().ZoomFactor.SetReaction([&] { ++reactions; });
+  Options().ZoomFactor.SetValue(99);
+  reactions = 0;
+  Press(HotkeyAction::ZoomInc);
+  EXPECT_EQ(Options().ZoomFactor.Value(), 99);
+  EXPECT_EQ(reactions, 0);
+  Press(HotkeyAction::ZoomDec);
+  EXPECT_EQ(Options().ZoomFactor.Value(), 98.9L);
+  EXPECT_EQ(reactions, 1);
+}
+
+TEST_F(HotkeyDispatchTest, GlassSizeStepsByTheSizeStepExceptInFullscreen) {
+  Options().GlassWidth.Increment = 100;
+  Options().GlassWidth.SetValue(9950);
+  Press(HotkeyAction::LensWidthInc);
+  EXPECT_EQ(Options().GlassWidth.Value(), 9999);
+  Options().GlassHeight.SetValue(10);
+  Press(HotkeyAction::LensHeightDec);
+  EXPECT_EQ(Options().GlassHeight.Value(), 10);
+
+  Options().FullscreenMode.SetChecked(true);
+  Press(HotkeyAction::LensWidthDec);
+  EXPECT_EQ(Options().GlassWidth.Value(), 9999);
+  Press(HotkeyAction::ZoomInc);
+  EXPECT_EQ(Options().ZoomFactor.Value(), 2.1L) << "the zoom still changes in fullscreen";
+}
+
+TEST_F(HotkeyDispatchTest, SwitchesRunTheirReactions) {
+  Options().ShowInfoOnGlass.SetChecked(true);
+  Press(HotkeyAction::Grayscale);
+  EXPECT_TRUE(Options().Grayscale.Checked());
+  EXPECT_EQ(program->Glass.State.StatusMessage.Text, "Grayscale effect : enabled");
+  Press(HotkeyAction::Grayscale);
+  EXPECT_FALSE(Options().Grayscale.Checked());
+  Press(HotkeyAction::FollowCaret);
+  EXPECT_EQ(program->Glass.State.StatusMessage.Text, "Glass is following caret");
+  Press(HotkeyAction::Cursor);
+  EXPECT_TRUE(Options().HideOriginalCursor.Checked());
+}
+
+TEST_F(HotkeyDispatchTest, GlassOptionsAndExit) {
+  Press(HotkeyAction::Glass);
+  EXPECT_TRUE(system.glassWindow.visible);
+  Press(HotkeyAction::Options);
+  EXPECT_TRUE(system.optionsWindow.visible);
+  Press(HotkeyAction::Exit);
+  EXPECT_TRUE(system.glassWindow.closeRequested);
+  DispatchHotkey(*program, 20);  // not one of the program's ids: ignored
+}
+
+}  // namespace
+}  // namespace vellora
