@@ -22,6 +22,7 @@ void RunReaction(Dialogs& dialogs, const std::function<void()>& reaction) {
 Program::Program(Platform& platform)
     : Glass(Options, platform.GlassWindow),
       Messages(Options, Glass.State, platform.GlassWindow, platform.TimerMessage),
+      GlassOptions(Options, Glass, Messages, platform.TimerMotion, platform.TimerRender),
       Motion(Options, Glass.State, platform.GlassWindow, platform.OptionsWindow, platform.Desktop,
              Messages),
       Renderer(Options, Glass.State, platform.GlassWindow, platform.Desktop, Messages),

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "glass/Glass.h"
+#include "glass/GlassOptions.h"
 #include "glass/MotionLoop.h"
 #include "platform/Ports.h"
 #include "render/GlassRenderer.h"
@@ -50,6 +51,7 @@ class Program {
   Settings Options;
   vellora::Glass Glass;
   StatusMessages Messages;
+  vellora::GlassOptions GlassOptions;
   MotionLoop Motion;
   GlassRenderer Renderer;
   ProfileList Profiles;

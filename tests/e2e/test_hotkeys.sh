@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Global hotkeys pressed as a user presses them: Shift+G hides and shows the glass, Shift+X
-# ends the program, which saves its settings.
+# Global hotkeys pressed as a user presses them: Shift+G hides and shows the glass, F3 and F4
+# widen and narrow it, Shift+B switches grayscale, Shift+X ends the program, which saves its
+# settings.
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -16,6 +17,12 @@ e2e_start_backdrop "$E2E_TMP/clicks.log" || exit 1
 glass_line() { e2e_probe windows Vellora.exe | grep '^class=TFormMain '; }
 glass_shown() { glass_line | grep -q ' visible=1 '; }
 glass_hidden() { glass_line | grep -q ' visible=0 '; }
+glass_width() {
+  local left right
+  IFS=, read -r left _ right _ < <(sed -nE 's/.* rect=([-0-9,]+) .*/\1/p' <<<"$(glass_line)")
+  echo $((right - left))
+}
+glass_width_is() { [[ $(glass_width) == "$1" ]]; }
 
 work=$E2E_TMP/vellora
 sed -e 's/^CheckBoxShowGlassAtStart_Checked=.*/CheckBoxShowGlassAtStart_Checked=TRUE\r/' \
@@ -31,6 +38,11 @@ e2e_key shift+g
 e2e_expect "Shift+G hides the glass" e2e_wait_for 10 glass_hidden
 e2e_key shift+g
 e2e_expect "Shift+G shows it again" e2e_wait_for 10 glass_shown
+e2e_expect "the glass is 300 pixels wide with its 4-pixel border" glass_width_is 308
+e2e_key F3
+e2e_expect "F3 widens the glass by the size step" e2e_wait_for 10 glass_width_is 309
+e2e_key F4
+e2e_expect "F4 narrows it again" e2e_wait_for 10 glass_width_is 308
 e2e_key shift+b
 e2e_key shift+x
 e2e_wait_exit 20

@@ -45,14 +45,14 @@ TEST_F(HotkeyDispatchTest, GlassSizeStepsByTheSizeStepExceptInFullscreen) {
   Options().GlassWidth.Increment = 100;
   Options().GlassWidth.SetValue(9950);
   Press(HotkeyAction::LensWidthInc);
-  EXPECT_EQ(Options().GlassWidth.Value(), 9999);
+  EXPECT_EQ(Options().GlassWidth.Value(), 1280) << "9999, then no wider than the active zone";
   Options().GlassHeight.SetValue(10);
   Press(HotkeyAction::LensHeightDec);
   EXPECT_EQ(Options().GlassHeight.Value(), 10);
 
   Options().FullscreenMode.SetChecked(true);
   Press(HotkeyAction::LensWidthDec);
-  EXPECT_EQ(Options().GlassWidth.Value(), 9999);
+  EXPECT_EQ(Options().GlassWidth.Value(), 1280);
   Press(HotkeyAction::ZoomInc);
   EXPECT_EQ(Options().ZoomFactor.Value(), 2.1L) << "the zoom still changes in fullscreen";
 }
@@ -78,6 +78,25 @@ TEST_F(HotkeyDispatchTest, GlassOptionsAndExit) {
   Press(HotkeyAction::Exit);
   EXPECT_TRUE(system.glassWindow.closeRequested);
   DispatchHotkey(*program, 20);  // not one of the program's ids: ignored
+}
+
+TEST_F(HotkeyDispatchTest, ZoomAndSizeHotkeysReshapeTheGlass) {
+  Options().ShowInfoOnGlass.SetChecked(true);
+  Press(HotkeyAction::ZoomInc);
+  EXPECT_EQ(program->Glass.State.SourceRect.Width(), 143) << "round(300 / 2.1)";
+  EXPECT_EQ(program->Glass.State.StatusMessage.Text, "Zoom X2.1");
+
+  Press(HotkeyAction::LensWidthInc);
+  EXPECT_EQ(program->Glass.State.GlassRect.Width(), 301);
+  EXPECT_EQ(system.glassWindow.Bounds().Width(), 309) << "the window follows with its border";
+  EXPECT_EQ(program->Glass.State.StatusMessage.Text, "Glass width : 301, height : 300");
+}
+
+TEST(GeneralDecimal, IsTheShortestForm) {
+  EXPECT_EQ(GeneralDecimal(2), "2");
+  EXPECT_EQ(GeneralDecimal(AsDouble(2.5L)), "2.5");
+  EXPECT_EQ(GeneralDecimal(AsDouble(98.9L)), "98.9");
+  EXPECT_EQ(GeneralDecimal(1280), "1280");
 }
 
 }  // namespace

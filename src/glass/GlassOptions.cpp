@@ -1,0 +1,64 @@
+#include "glass/GlassOptions.h"
+
+#include <cstdio>
+
+namespace vellora {
+
+std::string GeneralDecimal(Real value) {
+  // Fifteen significant digits, as many as a double holds for sure: option values are whole
+  // numbers or tenths, which this prints without a trailing tail of digits.
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", static_cast<double>(value));
+  return text;
+}
+
+GlassOptions::GlassOptions(Settings& settings, Glass& glass, StatusMessages& messages,
+                           Timer& timerMotion, Timer& timerRender)
+    : settings_(settings), glass_(glass), messages_(messages) {
+  Settings& s = settings;
+  s.GlassWidth.SetReaction(
+      [this, &s] { OnGlassSizeChanged(s.GlassWidth, glass_.State.ActiveZoneRect.Width()); });
+  s.GlassHeight.SetReaction(
+      [this, &s] { OnGlassSizeChanged(s.GlassHeight, glass_.State.ActiveZoneRect.Height()); });
+  s.ZoomFactor.SetReaction([this, &s] {
+    glass_.ComputeGeometry(false);
+    messages_.PostStatusMessage("Zoom X" + GeneralDecimal(AsDouble(s.ZoomFactor.Value())));
+  });
+  for (NumericEditor* distance : {&s.BorderDistance, &s.FixedBorderDistance}) {
+    distance->SetReaction([this] { glass_.ComputeGeometry(false); });
+  }
+  s.BorderWidth.SetReaction([this] {
+    glass_.ComputeGeometry(true);
+    glass_.State.RepaintPending = true;
+  });
+  s.BorderColor.SetReaction([this] { glass_.ComputeGeometry(true); });
+  s.MotionIntervalMs.SetReaction([&s, &timerMotion] {
+    timerMotion.SetInterval(static_cast<int>(Trunc(s.MotionIntervalMs.Value())));
+  });
+  s.RenderIntervalMs.SetReaction([&s, &timerRender] {
+    timerRender.SetInterval(static_cast<int>(Trunc(s.RenderIntervalMs.Value())));
+  });
+}
+
+void GlassOptions::OnGlassSizeChanged(NumericEditor& size, int zoneSize) {
+  if (Trunc(size.Value()) > zoneSize) {
+    // The clamped value runs this reaction again, which does the rest.
+    size.SetValue(zoneSize);
+    return;
+  }
+  glass_.ComputeGeometry(true);
+  glass_.State.RepaintPending = true;
+  if (settings_.Placement() == PlacementMode::FixedPosition) LimitFixedPosition();
+  messages_.PostStatusMessage("Glass width : " + GeneralDecimal(settings_.GlassWidth.Value()) +
+                              ", height : " + GeneralDecimal(settings_.GlassHeight.Value()));
+}
+
+// A fixed glass stays inside the zone.
+void GlassOptions::LimitFixedPosition() {
+  const Rect& zone = glass_.State.ActiveZoneRect;
+  const Rect& glass = glass_.State.GlassRect;
+  settings_.FixedLeft.SetBounds(zone.Left, zone.Right - glass.Width());
+  settings_.FixedTop.SetBounds(zone.Top, zone.Bottom - glass.Height());
+}
+
+}  // namespace vellora
