@@ -14,8 +14,6 @@ void StepGlassSize(const Settings& settings, NumericEditor& size, int direction)
   size.SetValue(size.Value() + direction * size.Increment);
 }
 
-void Toggle(CheckBox& box) { box.SetChecked(!box.Checked()); }
-
 }  // namespace
 
 Real ZoomStep(Real zoom, int direction) {
@@ -29,7 +27,7 @@ void DispatchHotkey(Program& program, int id) {
       program.ToggleGlass();
       break;
     case HotkeyAction::Cursor:
-      Toggle(s.HideOriginalCursor);
+      s.HideOriginalCursor.Toggle();
       break;
     case HotkeyAction::Options:
       program.ShowOptions();
@@ -71,7 +69,7 @@ void DispatchHotkey(Program& program, int id) {
       program.ExitProgram();
       break;
     case HotkeyAction::FollowCaret:
-      Toggle(s.FollowCaret);
+      s.FollowCaret.Toggle();
       break;
     case HotkeyAction::Snapshot:
     case HotkeyAction::ProfileNext:

@@ -10,6 +10,6 @@ namespace vellora {
 void AttachEffectReactions(Settings& settings, StatusMessages& messages);
 
 // The hotkeys' way to flip an effect: through its check box, so its reaction runs.
-inline void ToggleEffect(CheckBox& effect) { effect.SetChecked(!effect.Checked()); }
+inline void ToggleEffect(CheckBox& effect) { effect.Toggle(); }
 
 }  // namespace vellora

@@ -39,6 +39,7 @@ class CheckBox : public Editor {
   explicit CheckBox(bool checked) : checked_(checked) {}
   bool Checked() const { return checked_; }
   void SetChecked(bool checked);
+  void Toggle() { SetChecked(!checked_); }
 
  private:
   bool checked_;
