@@ -120,6 +120,14 @@ e2e_make_prefix() {
     touch "$template/.complete"
 }
 
+# e2e_begin: what a test script starts with: its temporary folder, a display and the shared
+# Wine prefix (made once per E2E_CACHE).
+e2e_begin() {
+  e2e_init || return 1
+  e2e_start_display || return 1
+  e2e_make_prefix "${E2E_CACHE:-$E2E_TMP}"
+}
+
 # e2e_copy_prefix <folder>: a fresh copy of the template at <folder>, exported as WINEPREFIX, with
 # its wineserver and system services already running, started here with no ties to the caller's
 # output (see e2e_probe).

@@ -27,9 +27,7 @@ source_rect=(200 200 150 150)
 pointer_away=(1100 900)
 
 [[ -x $E2E_EXPECTED_GLASS ]] || { echo "e2e: no $E2E_EXPECTED_GLASS (native build)" >&2; exit 1; }
-e2e_init
-e2e_start_display || exit 1
-e2e_make_prefix "${E2E_CACHE:-$E2E_TMP}" || exit 1
+e2e_begin || exit 1
 e2e_copy_prefix "$E2E_TMP/prefix" || exit 1
 e2e_start_backdrop "$E2E_TMP/clicks.log" || exit 1
 

@@ -7,9 +7,7 @@ source "$(dirname "$0")/lib.sh"
 E2E_DIST=${E2E_DIST:-$E2E_ROOT/build/win64/dist}
 fixture=$E2E_ROOT/tests/fixtures/initial-Current.ini
 
-e2e_init
-e2e_start_display || exit 1
-e2e_make_prefix "${E2E_CACHE:-$E2E_TMP}" || exit 1
+e2e_begin || exit 1
 
 # Every key of a settings file without its window placement, whose numbers depend on where the
 # system put the windows.
