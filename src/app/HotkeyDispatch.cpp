@@ -71,10 +71,14 @@ void DispatchHotkey(Program& program, int id) {
     case HotkeyAction::FollowCaret:
       s.FollowCaret.Toggle();
       break;
-    case HotkeyAction::Snapshot:
     case HotkeyAction::ProfileNext:
+      program.LoadNextProfile();
+      break;
     case HotkeyAction::ProfilePrevious:
-      // Snapshots and profile steps arrive with their operations.
+      program.LoadPreviousProfile();
+      break;
+    case HotkeyAction::Snapshot:
+      // Snapshots arrive with their operation.
       break;
   }
 }

@@ -7,6 +7,7 @@
 #include "hotkeys/HotkeyRegistration.h"
 #include "render/EffectReactions.h"
 #include "settings/IniDocument.h"
+#include "settings/ProfileNames.h"
 #include "settings/ValueCodecs.h"
 
 namespace vellora {
@@ -215,6 +216,52 @@ void Program::RestoreDefaults() {
   Glass.ComputeGeometry(true);
   Renderer.ApplyQuality();
   CurrentProfileName = kCurrentProfileName;
+}
+
+std::string Program::SelectedProfileName() const {
+  const int i = Profiles.Selected;
+  return i >= 0 && i < static_cast<int>(Profiles.Names.size())
+             ? Profiles.Names[static_cast<std::size_t>(i)]
+             : std::string();
+}
+
+void Program::LoadSelectedProfile() {
+  InformationLine.clear();
+  const std::string name = SelectedProfileName();
+  if (!IsSafeProfileName(name)) {
+    InformationLine = "Profile name \"" + name + "\" is not a valid file name.";
+    return;
+  }
+  settingsFiles_.LoadSettings(ProfileFileName(name), Options);
+  InformationLine = "Profile \"" + name + "\" loaded.";
+  UnregisterAllHotkeys(platform_.Hotkeys);
+  RegisterAllHotkeys(Options, platform_.Hotkeys, platform_.Dialogs);
+  Glass.ComputeGeometry(true);
+  Renderer.ApplyQuality();
+  CurrentProfileName = name;
+}
+
+void Program::LoadNextProfile() {
+  const int last = static_cast<int>(Profiles.Names.size()) - 1;
+  if (Profiles.Selected < last) {
+    ++Profiles.Selected;
+    LoadSelectedProfile();
+    Messages.PostStatusMessage("Loaded profile : " + SelectedProfileName());
+  } else {
+    LoadSelectedProfile();
+    Messages.PostStatusMessage(SelectedProfileName() + " is the last profile");
+  }
+}
+
+void Program::LoadPreviousProfile() {
+  if (Profiles.Selected <= 0) {
+    LoadSelectedProfile();
+    Messages.PostStatusMessage(SelectedProfileName() + " is the first profile");
+  } else {
+    --Profiles.Selected;
+    LoadSelectedProfile();
+    Messages.PostStatusMessage("Loaded profile : " + SelectedProfileName());
+  }
 }
 
 }  // namespace vellora

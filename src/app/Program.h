@@ -56,6 +56,8 @@ class Program {
   GlassRenderer Renderer;
   ProfileList Profiles;
   std::string CurrentProfileName{kCurrentProfileName};
+  // The result of the last profile action, as the Profiles page shows it.
+  std::string InformationLine;
 
   // Reads the stored language before the message loop runs, straight from the current
   // directory's settings file.
@@ -75,7 +77,17 @@ class Program {
   void ApplyPlacementStyle();
   void RestoreDefaults();
 
+  // Loads the selected profile with every reaction attached, then registers the hotkeys it
+  // holds and applies its geometry and quality. A name that is no plain file name in the
+  // Profiles folder is refused on the information line and nothing is read.
+  void LoadSelectedProfile();
+  // Step through the profile list; at its ends the end profile is loaded again.
+  void LoadNextProfile();
+  void LoadPreviousProfile();
+
  private:
+  std::string SelectedProfileName() const;
+
   Platform& platform_;
   SettingsFiles settingsFiles_;
   ProfileListStore profileListStore_;
