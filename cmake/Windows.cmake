@@ -52,3 +52,4 @@ set_target_properties(vellora_win32_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${
 if(EXISTS ${CMAKE_SOURCE_DIR}/tests/e2e/CMakeLists.txt)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tests/e2e)
 endif()
+include(cmake/Cursors.cmake)

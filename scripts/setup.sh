@@ -8,6 +8,7 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   wine64 xvfb xauth xdotool imagemagick x11-utils
   gettext googletest libgtest-dev libbenchmark-dev libjpeg-dev
+  dpkg-dev nasm
 )
 
 missing=()
@@ -15,11 +16,12 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+
 if ((${#missing[@]})); then
   echo "setup: installing ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
@@ -27,4 +29,78 @@ fi
 # The posix-thread variants provide std::thread and std::mutex for the Windows targets.
 for triple in x86_64-w64-mingw32 i686-w64-mingw32; do
   command -v "$triple-g++-posix" >/dev/null || { echo "setup: $triple-g++-posix missing" >&2; exit 1; }
+done
+
+# libjpeg for the Windows targets: Debian's libjpeg-turbo source package, cross-compiled into a
+# static library per target under build/deps, where the toolchain files find it. Built again
+# only when the source version apt offers changes.
+root=$(cd "$(dirname "$0")/.." && pwd)
+deps=$root/build/deps
+
+# Empty while apt knows no source packages.
+jpeg_source_version() {
+  { apt-cache showsrc --only-source libjpeg-turbo 2>/dev/null || true; } |
+    sed -n 's/^Version: //p' | sort -V | tail -n 1
+}
+
+version=$(jpeg_source_version)
+if [ -z "$version" ]; then
+  sources=/etc/apt/sources.list.d/vellora-deb-src.sources
+  if [ ! -e "$sources" ]; then
+    # shellcheck disable=SC1091
+    suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+    echo "setup: adding Debian source packages to apt ($sources)"
+    printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" "Suites: $suite" \
+      "Components: main" "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
+      $sudo tee "$sources" >/dev/null
+  fi
+  $sudo apt-get update -qq
+  version=$(jpeg_source_version)
+  [ -n "$version" ] || { echo "setup: apt offers no libjpeg-turbo source package" >&2; exit 1; }
+fi
+
+# Runs a step with its output in $log; on failure shows the end of the log and stops.
+logged() {
+  "$@" >>"$log" 2>&1 || {
+    echo "setup: failed: $*" >&2
+    tail -n 40 "$log" >&2
+    exit 1
+  }
+}
+
+# The unpacked source of this version in $tree, fetched once for both targets.
+unpack_jpeg_source() {
+  tree=$deps/src/libjpeg-turbo-${version#*:}
+  [ -d "$tree" ] && return
+  rm -rf "$deps/src"
+  mkdir -p "$deps/src/download"
+  (cd "$deps/src/download" && logged apt-get source --download-only "libjpeg-turbo=$version") ||
+    exit 1
+  logged dpkg-source -x "$deps/src/download"/libjpeg-turbo_*.dsc "$deps/src/unpacking"
+  mv "$deps/src/unpacking" "$tree"
+  rm -rf "$deps/src/download" "$deps/src"/*.tar.*
+}
+
+for target in x86_64-w64-mingw32:mingw-x86_64.cmake i686-w64-mingw32:mingw-i686.cmake; do
+  triple=${target%%:*}
+  prefix=$deps/$triple
+  stamp=$prefix/libjpeg-turbo.version
+  if [ -f "$prefix/lib/libjpeg.a" ] && [ "$(cat "$stamp" 2>/dev/null)" = "$version" ]; then
+    continue
+  fi
+  mkdir -p "$deps"
+  log=$deps/libjpeg-$triple.log
+  : >"$log"
+  echo "setup: building libjpeg-turbo $version for $triple (log: ${log#"$root"/})"
+  unpack_jpeg_source
+  work=$deps/build-$triple
+  rm -rf "$work" "$prefix"
+  logged cmake -S "$tree" -B "$work" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/${target#*:}" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
+    -DWITH_TURBOJPEG=OFF -DWITH_SIMD=ON -DREQUIRE_SIMD=ON
+  logged cmake --build "$work" -j"$(nproc)"
+  logged cmake --install "$work"
+  rm -rf "$work"
+  echo "$version" >"$stamp"
 done

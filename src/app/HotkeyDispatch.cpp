@@ -78,7 +78,7 @@ void DispatchHotkey(Program& program, int id) {
       program.LoadPreviousProfile();
       break;
     case HotkeyAction::Snapshot:
-      // Snapshots arrive with their operation.
+      program.Snapshot.TakeSnapshot();
       break;
   }
 }

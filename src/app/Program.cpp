@@ -3,11 +3,12 @@
 #include <exception>
 #include <stdexcept>
 
+#include "app/ZoomPresets.h"
+#include "cursor/MagnifiedCursor.h"
 #include "glass/GlassGeometry.h"
 #include "hotkeys/HotkeyRegistration.h"
 #include "render/EffectReactions.h"
 #include "settings/IniDocument.h"
-#include "settings/ProfileNames.h"
 #include "settings/ValueCodecs.h"
 
 namespace vellora {
@@ -26,7 +27,10 @@ Program::Program(Platform& platform)
       GlassOptions(Options, Glass, Messages, platform.TimerMotion, platform.TimerRender),
       Motion(Options, Glass.State, platform.GlassWindow, platform.OptionsWindow, platform.Desktop,
              Messages),
-      Renderer(Options, Glass.State, platform.GlassWindow, platform.Desktop, Messages),
+      Renderer(Options, Glass.State, platform.GlassWindow, platform.Desktop, platform.Cursors,
+               Messages),
+      Snapshot(Options, Glass.State, platform.GlassWindow, platform.Desktop, platform.Clock,
+               platform.Files, platform.Dialogs),
       platform_(platform),
       settingsFiles_(platform.Files, platform.Desktop, platform.OptionsWindow,
                      platform.ZoneWindow),
@@ -41,6 +45,7 @@ Program::Program(Platform& platform)
   platform.TimerMotion.OnTick = [this] { Motion.MotionTick(); };
   platform.TimerRender.OnTick = [this] { Renderer.RenderFrame(); };
   AttachEffectReactions(Options, Messages);
+  AttachCursorReactions(Options, platform.GlassWindow, platform.Cursors);
   platform.StartupTimer.OnTick = [this] { StartupTimerTimer(); };
   platform.StartupTimer.SetInterval(1000);
   platform.StartupTimer.Start();
@@ -98,6 +103,7 @@ void Program::StartupSequence() {
 void Program::OnGlassShown() {
   platform_.TimerMotion.Start();
   platform_.TimerRender.Start();
+  platform_.Cursors.SetSystemCursorsVisible(!Options.HideOriginalCursor.Checked());
 }
 
 void Program::ToggleGlass() {
@@ -105,6 +111,7 @@ void Program::ToggleGlass() {
     platform_.TimerMotion.Stop();
     platform_.TimerRender.Stop();
     platform_.GlassWindow.Hide();
+    if (Options.HideOriginalCursor.Checked()) platform_.Cursors.SetSystemCursorsVisible(true);
   } else {
     platform_.TimerMotion.Start();
     platform_.TimerRender.Start();
@@ -124,11 +131,17 @@ void Program::OnGlassClosing() {
     platform_.Composition.Enable(true);
   }
   UnregisterAllHotkeys(platform_.Hotkeys);
+  if (Options.HideOriginalCursor.Checked()) platform_.Cursors.SetSystemCursorsVisible(true);
 }
 
 void Program::OnProgramEnd() {
-  profileListStore_.StoreProfileList(Profiles);
+  if (!optionsClosedSinceStart_) profileListStore_.StoreProfileList(Profiles);
   profileListStore_.WriteFile();
+}
+
+void Program::ChooseZoomPreset(int preset) {
+  Options.ZoomFactor.SetValue(kZoomPresets.at(static_cast<std::size_t>(preset)).Factor);
+  CheckedZoomPreset = preset;
 }
 
 void Program::ApplyPlacementStyle() {
@@ -216,52 +229,6 @@ void Program::RestoreDefaults() {
   Glass.ComputeGeometry(true);
   Renderer.ApplyQuality();
   CurrentProfileName = kCurrentProfileName;
-}
-
-std::string Program::SelectedProfileName() const {
-  const int i = Profiles.Selected;
-  return i >= 0 && i < static_cast<int>(Profiles.Names.size())
-             ? Profiles.Names[static_cast<std::size_t>(i)]
-             : std::string();
-}
-
-void Program::LoadSelectedProfile() {
-  InformationLine.clear();
-  const std::string name = SelectedProfileName();
-  if (!IsSafeProfileName(name)) {
-    InformationLine = "Profile name \"" + name + "\" is not a valid file name.";
-    return;
-  }
-  settingsFiles_.LoadSettings(ProfileFileName(name), Options);
-  InformationLine = "Profile \"" + name + "\" loaded.";
-  UnregisterAllHotkeys(platform_.Hotkeys);
-  RegisterAllHotkeys(Options, platform_.Hotkeys, platform_.Dialogs);
-  Glass.ComputeGeometry(true);
-  Renderer.ApplyQuality();
-  CurrentProfileName = name;
-}
-
-void Program::LoadNextProfile() {
-  const int last = static_cast<int>(Profiles.Names.size()) - 1;
-  if (Profiles.Selected < last) {
-    ++Profiles.Selected;
-    LoadSelectedProfile();
-    Messages.PostStatusMessage("Loaded profile : " + SelectedProfileName());
-  } else {
-    LoadSelectedProfile();
-    Messages.PostStatusMessage(SelectedProfileName() + " is the last profile");
-  }
-}
-
-void Program::LoadPreviousProfile() {
-  if (Profiles.Selected <= 0) {
-    LoadSelectedProfile();
-    Messages.PostStatusMessage(SelectedProfileName() + " is the first profile");
-  } else {
-    --Profiles.Selected;
-    LoadSelectedProfile();
-    Messages.PostStatusMessage("Loaded profile : " + SelectedProfileName());
-  }
 }
 
 }  // namespace vellora

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/Snapshot.h"
 #include "glass/Glass.h"
 #include "glass/GlassOptions.h"
 #include "glass/MotionLoop.h"
@@ -36,6 +37,8 @@ struct Platform {
   vellora::Dialogs& Dialogs;
   HotkeyRegistrar& Hotkeys;
   FileSystem& Files;
+  SystemCursors& Cursors;
+  vellora::Clock& Clock;
 };
 
 // Runs one reaction; an error raised inside it ends the reaction and its text is shown in a
@@ -54,10 +57,15 @@ class Program {
   vellora::GlassOptions GlassOptions;
   MotionLoop Motion;
   GlassRenderer Renderer;
+  vellora::Snapshot Snapshot;
   ProfileList Profiles;
   std::string CurrentProfileName{kCurrentProfileName};
   // The result of the last profile action, as the Profiles page shows it.
   std::string InformationLine;
+  // The name NewProfile gives the new profile.
+  std::string NewProfileName{"New profile name"};
+  // The zoom preset of the tray menu chosen last, -1 before the first.
+  int CheckedZoomPreset = -1;
 
   // Reads the stored language before the message loop runs, straight from the current
   // directory's settings file.
@@ -84,13 +92,30 @@ class Program {
   // Step through the profile list; at its ends the end profile is loaded again.
   void LoadNextProfile();
   void LoadPreviousProfile();
+  // Saves the present settings as a new profile named NewProfileName and selects it.
+  void NewProfile();
+  // The user picked the entry at the index.
+  void SelectProfile(int index);
+  // Saves the present settings over the selected profile.
+  void UpdateProfile();
+  // Deletes the selected profile's file and its entry; "Current" stays.
+  void RemoveProfile();
+  // The list and its selection are kept for the next run each time the options window closes.
+  void OnOptionsClosed();
+
+  // Sets the zoom to a preset of the tray menu and checks that preset.
+  void ChooseZoomPreset(int preset);
 
  private:
   std::string SelectedProfileName() const;
+  // The file of a profile name; empty, with the refusal on the information line, for a name
+  // that is no plain file name in the Profiles folder.
+  std::string ProfileFileOrRefusal(const std::string& name);
 
   Platform& platform_;
   SettingsFiles settingsFiles_;
   ProfileListStore profileListStore_;
+  bool optionsClosedSinceStart_ = false;
 };
 
 }  // namespace vellora

@@ -1,6 +1,7 @@
 #include "glass/MotionLoop.h"
 
 #include "glass/Placement.h"
+#include "platform/CursorPosition.h"
 
 namespace vellora {
 
@@ -37,9 +38,7 @@ void MotionLoop::MotionTick() {
   if (!optionsWindow_.Visible() && !followCaret) glassWindow_.BringToTop();
 }
 
-Point MotionLoop::ReadCursorPos() const {
-  return desktop_.InputDesktopReadable() ? desktop_.CursorPosition() : Point{0, 0};
-}
+Point MotionLoop::ReadCursorPos() const { return vellora::ReadCursorPos(desktop_); }
 
 void MotionLoop::CutClickHole() {
   const Rect bounds = glassWindow_.Bounds();

@@ -73,6 +73,14 @@ class GlassWindow : public Window {
   // The label above the image's top-left corner, which the image never covers.
   virtual void ShowMessageLabel(std::string_view text) = 0;
   virtual void HideMessageLabel() = 0;
+
+  // The colour the top border strip paints now, as 0x00BBGGRR.
+  virtual std::int32_t TopStripColor() const = 0;
+  // Gives the four border strips one colour and repaints the window with them at once.
+  virtual void PaintBorderNow(std::int32_t color) = 0;
+  // Copies the pixels the image area shows on the screen into the target, stretched to the
+  // target's size when the two differ.
+  virtual void CopyShownImage(Bitmap32& target) = 0;
 };
 
 class Timer {
@@ -126,6 +134,40 @@ class Composition {
   virtual void Enable(bool on) = 0;
 };
 
+// The pictures of the system's own cursor that the glass can draw.
+enum class CursorImage { CopyOriginal, WhiteSet, YellowSet, BlackSet };
+
+class SystemCursors {
+ public:
+  virtual ~SystemCursors() = default;
+  // Draws the cursor image at the mouse's place into a bitmap whose pixels came from
+  // Desktop::DrawablePixels and which shows the screen from sourceTopLeft on. Draws nothing
+  // when the system cannot tell the cursor, or for CopyOriginal while the cursor is hidden.
+  virtual void DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) = 0;
+  // Hides every system cursor of the user's desktop behind a blank one, or has the system
+  // reload them all from the user's cursor settings.
+  virtual void SetSystemCursorsVisible(bool visible) = 0;
+};
+
+struct LocalDateTime {
+  int Year = 0;
+  int Month = 0;
+  int Day = 0;
+  int Hour = 0;
+  int Minute = 0;
+  int Second = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual LocalDateTime Now() const = 0;
+  // Blocks the user-interface thread: no timer tick, hotkey or click runs meanwhile.
+  virtual void Wait(int milliseconds) = 0;
+  // Handles the messages that wait in the queue, once, so that changes get painted.
+  virtual void ProcessPendingMessages() = 0;
+};
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -140,15 +182,24 @@ class HotkeyRegistrar {
   virtual void Unregister(int id) = 0;
 };
 
+// The outcome of writing a file: on failure, the system's reason in its own words.
+struct FileWrite {
+  bool Written = false;
+  std::string FailureReason;
+  explicit operator bool() const { return Written; }
+};
+
 // Paths are UTF-8; the Windows layer converts them.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
   virtual std::optional<std::string> ReadFile(const std::string& path) const = 0;
   // Replaces the file as a whole or leaves it as it was: a crash or a full disk never leaves
-  // a part-written file behind. False when it could not be written.
-  virtual bool WriteWholeFile(const std::string& path, std::string_view content) = 0;
+  // a part-written file behind.
+  virtual FileWrite WriteWholeFile(const std::string& path, std::string_view content) = 0;
   virtual bool FileExists(const std::string& path) const = 0;
+  // False when there was no such file or it could not be deleted.
+  virtual bool RemoveFile(const std::string& path) = 0;
   virtual std::string ExecutableFolder() const = 0;
   virtual std::string CurrentDirectory() const = 0;
   // Text conversion between UTF-8 and the system's ANSI code page, which substitutes

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cursor/MagnifiedCursor.h"
 #include "render/GraphicEffects.h"
 
 namespace vellora {
@@ -12,12 +13,13 @@ constexpr std::uint32_t kEmptyView = 0xFF000000;
 }  // namespace
 
 GlassRenderer::GlassRenderer(const Settings& settings, GlassState& state, GlassWindow& window,
-                             Desktop& desktop, StatusMessages& messages)
+                             Desktop& desktop, SystemCursors& cursors, StatusMessages& messages)
     : GlassBitmap(desktop.DrawablePixels()),
       settings_(settings),
       state_(state),
       window_(window),
       desktop_(desktop),
+      cursors_(cursors),
       messages_(messages),
       resampler_(MakeResampler(ResamplerKind::Nearest)),
       enlarged_(desktop.DrawablePixels()) {}
@@ -32,6 +34,9 @@ void GlassRenderer::RenderFrame() {
   const Rect& source = state_.SourceRect;
   GlassBitmap.SetSize(source.Width(), source.Height());
   if (!GlassBitmap.Empty()) desktop_.CopyScreen({source.Left, source.Top}, GlassBitmap);
+  if (settings_.CursorType.Value() != static_cast<int>(CursorType::None)) {
+    DrawMagnifiedCursor(settings_, desktop_, cursors_, source, GlassBitmap);
+  }
   ApplyEffects();
   if (settings_.WebDesignerGlass.Checked()) {
     state_.StatusMessage.Text =

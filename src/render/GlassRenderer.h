@@ -11,12 +11,13 @@
 
 namespace vellora {
 
-// Every render tick: the source copied from the screen at its natural size, the effects applied
-// in their fixed order, the message or readout set, and the copy enlarged onto the glass.
+// Every render tick: the source copied from the screen at its natural size, the magnified
+// cursor drawn into it, the effects applied in their fixed order, the message or readout set,
+// and the copy enlarged onto the glass.
 class GlassRenderer {
  public:
   GlassRenderer(const Settings& settings, GlassState& state, GlassWindow& window,
-                Desktop& desktop, StatusMessages& messages);
+                Desktop& desktop, SystemCursors& cursors, StatusMessages& messages);
 
   // The captured source, on pixels the system can draw on.
   Bitmap32 GlassBitmap;
@@ -34,6 +35,7 @@ class GlassRenderer {
   GlassState& state_;
   GlassWindow& window_;
   Desktop& desktop_;
+  SystemCursors& cursors_;
   StatusMessages& messages_;
   std::unique_ptr<Resampler> resampler_;
   // The image area's picture, kept between frames so that a frame of unchanged size

@@ -19,6 +19,20 @@ enum class Quality {
   KernelLanczos,
 };
 inline constexpr int kQualityCount = 7;
+
+enum class CursorType {
+  None,
+  CopyOriginal,
+  WhiteCursor,
+  YellowCursor,
+  BlackCursor,
+  WhiteArrow,
+  YellowArrow,
+  BlackArrow,
+  Cross,
+  CenterlessCross,
+  Grid,
+};
 inline constexpr int kCursorTypeCount = 11;
 inline constexpr int kLanguageCount = 4;
 

@@ -29,6 +29,11 @@ void BorderStrip::Place(const Rect& bounds, COLORREF colour) {
   Check(UpdateWindow(window_), "UpdateWindow");
 }
 
+void BorderStrip::Recolour(COLORREF colour) {
+  colour_ = colour;
+  Check(InvalidateRect(window_, nullptr, TRUE), "InvalidateRect");
+}
+
 LRESULT BorderStrip::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:

@@ -17,6 +17,9 @@ class BorderStrip final : public FormWindow {
   bool Create(HWND parent);
   // Moves and recolours the strip and repaints it at once.
   void Place(const Rect& bounds, COLORREF colour);
+  // Recolours the strip; it repaints with its parent's next update.
+  void Recolour(COLORREF colour);
+  COLORREF Colour() const { return colour_; }
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

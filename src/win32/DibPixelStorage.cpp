@@ -21,15 +21,8 @@ std::uint32_t* DibPixelStorage::Allocate(int width, int height) {
     ReleaseBitmap();
     return nullptr;
   }
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  const HBITMAP bitmap = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HBITMAP bitmap = CreateTopDownDib(dc_, width, height, &bits);
   if (bitmap == nullptr) ThrowLastError("CreateDIBSection");
   const HGDIOBJ previous = SelectObject(dc_, bitmap);
   if (previous == nullptr) {
@@ -52,6 +45,17 @@ void DibPixelStorage::ReleaseBitmap() {
   SelectObject(dc_, original_);
   DeleteObject(bitmap_);
   bitmap_ = nullptr;
+}
+
+HBITMAP CreateTopDownDib(HDC dc, int width, int height, void** bits) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits, nullptr, 0);
 }
 
 const DibPixelStorage* DibStorageOf(const Bitmap32& bitmap) {

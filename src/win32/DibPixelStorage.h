@@ -32,6 +32,10 @@ class DibPixelStorage final : public PixelStorage {
   HGDIOBJ original_ = nullptr;
 };
 
+// A top-down 32-bit DIB section whose words are the core's 0xAARRGGBB; nullptr when the system
+// cannot make it.
+HBITMAP CreateTopDownDib(HDC dc, int width, int height, void** bits);
+
 // The DIB behind a bitmap whose pixels came from DibPixelStorage; nullptr for any other.
 const DibPixelStorage* DibStorageOf(const Bitmap32& bitmap);
 

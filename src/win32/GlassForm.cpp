@@ -123,6 +123,20 @@ void GlassForm::ShowMessageLabel(std::string_view text) { MessageLabel.ShowText(
 
 void GlassForm::HideMessageLabel() { MessageLabel.Hide(); }
 
+std::int32_t GlassForm::TopStripColor() const {
+  return static_cast<std::int32_t>(PanelTop.Colour());
+}
+
+void GlassForm::PaintBorderNow(std::int32_t color) {
+  for (BorderStrip* strip : {&PanelTop, &PanelLeft, &PanelRight, &PanelBottom}) {
+    strip->Recolour(static_cast<COLORREF>(color));
+  }
+  Check(RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN),
+        "RedrawWindow");
+}
+
+void GlassForm::CopyShownImage(Bitmap32& target) { ImageZoom.CopyPicture(target); }
+
 LRESULT GlassForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
@@ -135,6 +149,9 @@ LRESULT GlassForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ERASEBKGND:
       return WMEraseBkgnd();
+    case WM_ENDSESSION:
+      WMEndSession(wParam != FALSE);
+      return 0;
     case WM_TIMER:
       WMTimer(wParam);
       return 0;
@@ -170,6 +187,10 @@ void GlassForm::FormDestroy() {
 }
 
 LRESULT GlassForm::WMEraseBkgnd() { return 1; }
+
+void GlassForm::WMEndSession(bool ending) {
+  if (ending && OnSessionEnd) RunReaction(dialogs_, OnSessionEnd);
+}
 
 void GlassForm::WMTimer(UINT_PTR id) {
   if (id == StartupTimer.Id()) StartupTimerTimer();

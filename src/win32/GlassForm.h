@@ -30,6 +30,8 @@ class GlassForm final : public FormWindow, public GlassWindow {
 
   // The program's closing steps, run before the window goes.
   std::function<void()> OnClosing;
+  // Windows is ending the session: the process ends without the message loop ending.
+  std::function<void()> OnSessionEnd;
 
   void Show() override;
   void Hide() override;
@@ -49,6 +51,9 @@ class GlassForm final : public FormWindow, public GlassWindow {
   void ShowImage(const Bitmap32& image) override;
   void ShowMessageLabel(std::string_view text) override;
   void HideMessageLabel() override;
+  std::int32_t TopStripColor() const override;
+  void PaintBorderNow(std::int32_t color) override;
+  void CopyShownImage(Bitmap32& target) override;
 
   // The screen as a whole, from the window's creation until it closes; nullptr otherwise.
   HDC DesktopDC() const { return desktopDC_; }
@@ -59,6 +64,7 @@ class GlassForm final : public FormWindow, public GlassWindow {
   void FormClose();
   void FormDestroy();
   LRESULT WMEraseBkgnd();
+  void WMEndSession(bool ending);
   void WMTimer(UINT_PTR id);
   void StartupTimerTimer();
   void TimerMotionTimer();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <windows.h>
 
 #include "platform/Ports.h"
@@ -20,10 +21,16 @@ class HiddenForm : public FormWindow, public Window {
     showState_.SetPlacement(window_, placement);
   }
 
+  // The user closed the window; it is hidden already.
+  std::function<void()> OnClose;
+
  protected:
   HiddenForm() = default;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  void FormClose() { Hide(); }
+  void FormClose() {
+    Hide();
+    if (OnClose) OnClose();
+  }
 
  private:
   ShowState showState_{true};

@@ -1,5 +1,6 @@
 #include "win32/ImageView.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "win32/DibPixelStorage.h"
@@ -29,6 +30,21 @@ void ImageView::Place(const Rect& bounds) {
 void ImageView::Show(const Bitmap32& image) {
   image_ = &image;
   Check(RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW), "RedrawWindow");
+}
+
+void ImageView::CopyPicture(Bitmap32& target) const {
+  const DibPixelStorage* into = DibStorageOf(target);
+  if (into == nullptr || target.Empty()) return;
+  const DibPixelStorage* from = image_ != nullptr ? DibStorageOf(*image_) : nullptr;
+  if (from == nullptr || image_->Empty()) {
+    std::fill(target.Pixels().begin(), target.Pixels().end(), 0);
+    return;
+  }
+  SetStretchBltMode(into->DC(), COLORONCOLOR);
+  Check(StretchBlt(into->DC(), 0, 0, target.Width(), target.Height(), from->DC(), 0, 0,
+                   image_->Width(), image_->Height(), SRCCOPY),
+        "StretchBlt");
+  GdiFlush();
 }
 
 LRESULT ImageView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -21,6 +21,9 @@ class ImageView final : public FormWindow {
   // Paints the image at once and again whenever the system asks for a repaint. The image's
   // pixels came from DibPixelStorage, and it lives until the view shows another.
   void Show(const Bitmap32& image);
+  // Copies the picture the view shows into a bitmap whose pixels came from DibPixelStorage,
+  // stretched to its size; black before the first picture.
+  void CopyPicture(Bitmap32& target) const;
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

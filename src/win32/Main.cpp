@@ -1,7 +1,9 @@
 // The program's entry: one primary instance per executable, its windows, the core, and the
 // message loop that runs until the glass window is closed.
 
+#include <cstdlib>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <windows.h>
 
@@ -16,13 +18,33 @@
 #include "win32/MessageBoxDialogs.h"
 #include "win32/ModuleFileName.h"
 #include "win32/OptionsForm.h"
+#include "win32/ShowGlobalCursor.h"
 #include "win32/SystemDesktop.h"
 #include "win32/Text.h"
+#include "win32/TrayIcon.h"
+#include "win32/Win32Clock.h"
 #include "win32/Win32FileSystem.h"
 #include "win32/ZoneForm.h"
 
 namespace vellora::win32 {
 namespace {
+
+void ConnectTray(TrayIcon& tray, Program& program, Dialogs& dialogs) {
+  tray.RunCommand = [&dialogs](const std::function<void()>& command) {
+    RunReaction(dialogs, command);
+  };
+  tray.Commands = {
+      .Options = [&program] { program.ShowOptions(); },
+      .ToggleGlass = [&program] { program.ToggleGlass(); },
+      .ZoomPreset = [&program](int preset) { program.ChooseZoomPreset(preset); },
+      .NextProfile = [&program] { program.LoadNextProfile(); },
+      .PreviousProfile = [&program] { program.LoadPreviousProfile(); },
+      .Help = [&program] { program.ShowOptions(); },
+      .About = [&program] { program.ShowOptions(); },
+      .Exit = [&program] { program.ExitProgram(); },
+      .CheckedZoomPreset = [&program] { return program.CheckedZoomPreset; },
+  };
+}
 
 void RunMessageLoop() {
   MSG message;
@@ -46,12 +68,15 @@ int Run() {
 
   MessageBoxDialogs dialogs(application);
   GlassForm glass(application, dialogs);
+  TrayIcon tray(application);
   OptionsForm options(application);
   ZoneForm zone(application);
   HotkeyForm hotkeys(application);
   SystemDesktop desktop(glass);
   DwmComposition composition;
   Win32FileSystem files;
+  ShowGlobalCursor cursors;
+  Win32Clock clock;
   Platform platform{.GlassWindow = glass,
                     .OptionsWindow = options,
                     .ZoneWindow = zone,
@@ -64,27 +89,52 @@ int Run() {
                     .Composition = composition,
                     .Dialogs = dialogs,
                     .Hotkeys = hotkeys,
-                    .Files = files};
+                    .Files = files,
+                    .Cursors = cursors,
+                    .Clock = clock};
 
   Program program(platform);
   glass.OnClosing = [&program] { program.OnGlassClosing(); };
+  glass.OnSessionEnd = [&program] {
+    program.OnGlassClosing();
+    program.OnProgramEnd();
+  };
+  options.OnClose = [&] { RunReaction(dialogs, [&] { program.OnOptionsClosed(); }); };
   hotkeys.OnHotkey = [&](int id) { RunReaction(dialogs, [&] { DispatchHotkey(program, id); }); };
   application.OnClose = [&] { RunReaction(dialogs, [&] { glass.Close(); }); };
+  ConnectTray(tray, program, dialogs);
+  tray.Show();
   RunReaction(dialogs, [&] { program.EarlyLanguageStep(); });
 
   RunMessageLoop();
 
   RunReaction(dialogs, [&] { program.OnProgramEnd(); });
+  ShowGlobalCursor::RestoreHiddenCursors();
   return 0;
+}
+
+// An error that escapes every reaction ends the process; the user's cursors must not stay
+// blank behind it.
+LONG WINAPI RestoreCursorsOnCrash(EXCEPTION_POINTERS*) {
+  ShowGlobalCursor::RestoreHiddenCursors();
+  return EXCEPTION_CONTINUE_SEARCH;
+}
+
+void RestoreCursorsOnTerminate() {
+  ShowGlobalCursor::RestoreHiddenCursors();
+  std::abort();
 }
 
 }  // namespace
 }  // namespace vellora::win32
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  SetUnhandledExceptionFilter(vellora::win32::RestoreCursorsOnCrash);
+  std::set_terminate(vellora::win32::RestoreCursorsOnTerminate);
   try {
     return vellora::win32::Run();
   } catch (const std::exception& error) {
+    vellora::win32::ShowGlobalCursor::RestoreHiddenCursors();
     // The program could not be set up; there is no window left to own the message.
     MessageBoxW(nullptr, vellora::win32::ToUtf16(error.what()).c_str(), L"Vellora",
                 MB_OK | MB_ICONERROR);

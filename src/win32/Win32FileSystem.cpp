@@ -77,28 +77,33 @@ std::optional<std::string> Win32FileSystem::ReadFile(const std::string& path) co
   return content;
 }
 
-bool Win32FileSystem::WriteWholeFile(const std::string& path, std::string_view content) {
+FileWrite Win32FileSystem::WriteWholeFile(const std::string& path, std::string_view content) {
   const std::wstring target = ToUtf16(path);
   // A read-only file is the user's way to keep it as it is. Windows refuses to move a file
   // over one, but Wine does not, so the check is made here.
   const DWORD attributes = GetFileAttributesW(target.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-    return false;
+    return {false, SystemMessage(ERROR_ACCESS_DENIED)};
   }
   // One name per process, so that two instances writing the same file never share one.
   const std::wstring temporary = target + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
   if (WriteTemporary(temporary, content) &&
       MoveFileExW(temporary.c_str(), target.c_str(),
                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return true;
+    return {true, {}};
   }
+  const DWORD failure = GetLastError();
   DeleteFileW(temporary.c_str());
-  return false;
+  return {false, SystemMessage(failure)};
 }
 
 bool Win32FileSystem::FileExists(const std::string& path) const {
   const DWORD attributes = GetFileAttributesW(ToUtf16(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool Win32FileSystem::RemoveFile(const std::string& path) {
+  return DeleteFileW(ToUtf16(path).c_str()) != FALSE;
 }
 
 std::string Win32FileSystem::ExecutableFolder() const {

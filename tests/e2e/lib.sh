@@ -200,6 +200,39 @@ e2e_probe() {
   timeout 60 "$E2E_WINE" "$E2E_TOOLS/probe.exe" "$@" 2>/dev/null
 }
 
+# --- Vellora's settings and windows -------------------------------------------------------------
+
+# e2e_settings <ini-file> <key=value>...: the settings file of a first start
+# (tests/fixtures/initial-Current.ini) with those keys set, every key in its place and every
+# line ending in CR LF.
+e2e_settings() {
+  local file=$1 pair edits=() fixture=$E2E_ROOT/tests/fixtures/initial-Current.ini
+  shift
+  for pair in "$@"; do
+    grep -q "^${pair%%=*}=" "$fixture" || { echo "no key ${pair%%=*} in $fixture" >&2; return 1; }
+    edits+=(-e "s/^${pair%%=*}=.*/${pair}\r/")
+  done
+  sed "${edits[@]}" "$fixture" >"$file"
+}
+
+# A glass shown at a fixed place, (600, 400), that does not follow the pointer: its core, and
+# with it the source, stays at the top-left corner of a selected zone at (200, 200) while the
+# pointer is outside the zone, which must not freeze the glass. With the initial zoom of 2 and
+# border of 4 the image area is 300 x 300 at (600, 400) and its source (200, 200)-(350, 350):
+# Wine's screen copy includes every window, so a glass over its own source would magnify itself.
+E2E_FIXED_GLASS=(CheckBoxShowGlassAtStart_Checked=TRUE
+  RadioButtonFullScreen_Checked=FALSE RadioButtonSelectRange_Checked=TRUE
+  LabelZoneLeft_Caption=200 LabelZoneTop_Caption=200
+  LabelZoneWidth_Caption=800 LabelZoneHeight_Caption=600
+  CheckBoxFreezePositionIfNotInActiveZone_Checked=FALSE
+  RadioButtonUnderCursor_Checked=FALSE RadioButtonFixedPosition_Checked=TRUE
+  TntCheckBoxDoNotFollowCursor_Checked=TRUE
+  JvSpinEditFixPosX_Value=600.0 JvSpinEditFixPosY_Value=400.0)
+
+# The glass window's line of `e2e_probe windows`.
+e2e_glass_line() { e2e_probe windows Vellora.exe | grep '^class=TFormMain '; }
+e2e_glass_shown() { e2e_glass_line | grep -q ' visible=1 '; }
+
 # --- input and screen ---------------------------------------------------------------------------
 # Wine takes keys while the pointer is over one of its windows: keep it over the backdrop.
 

@@ -10,6 +10,9 @@
 //   probe close <class> [<exe>]       posts WM_CLOSE to the first top-level window of that class
 //   probe pixel <x> <y>               colour of the screen at (x, y) as RRGGBB
 //   probe wait-window <class> <ms>    waits until a visible window of that class exists
+//   probe post <class> <exe> <message> <wparam> <lparam>
+//                                     posts a message (numbers) to the first top-level window of
+//                                     that class of that process, shown or hidden
 //
 // Exit codes: 0 success, 1 not found (or timed out), 2 usage error.
 #include <windows.h>
@@ -235,10 +238,22 @@ int WaitWindow(const wchar_t* class_name, long timeout_ms) {
   }
 }
 
+int Post(const wchar_t* class_name, const wchar_t* exe, long message, long wparam, long lparam) {
+  for (HWND window : TopLevelWindows(ProcessesNamed(exe))) {
+    if (ClassOf(window) != class_name) continue;
+    return PostMessageW(window, static_cast<UINT>(message), static_cast<WPARAM>(wparam),
+                        static_cast<LPARAM>(lparam))
+               ? kSuccess
+               : kNotFound;
+  }
+  return kNotFound;
+}
+
 int Usage() {
   std::fputs("usage: probe windows <exe> | children <class> <exe> | messagebox <exe>\n"
              "       | answer <exe> [ok|cancel|yes|no] | close <class> [<exe>] | pixel <x> <y>\n"
-             "       | wait-window <class> <ms>\n",
+             "       | wait-window <class> <ms>\n"
+             "       | post <class> <exe> <message> <wparam> <lparam>\n",
              stderr);
   return kUsage;
 }
@@ -261,6 +276,11 @@ int Run(int argc, wchar_t** argv) {
   }
   if (command == L"wait-window" && argc == 4 && ParseInt(argv[3], second) && second >= 0) {
     return WaitWindow(argv[2], second);
+  }
+  long message = 0, wparam = 0, lparam = 0;
+  if (command == L"post" && argc == 7 && ParseInt(argv[4], message) &&
+      ParseInt(argv[5], wparam) && ParseInt(argv[6], lparam)) {
+    return Post(argv[2], argv[3], message, wparam, lparam);
   }
   return Usage();
 }

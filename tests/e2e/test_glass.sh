@@ -17,7 +17,6 @@ source "$(dirname "$0")/lib.sh"
 
 E2E_DIST=${E2E_DIST:-$E2E_ROOT/build/win64/dist}
 E2E_EXPECTED_GLASS=${E2E_EXPECTED_GLASS:-$E2E_ROOT/build/native/tests/vellora_expected_glass}
-fixture=$E2E_ROOT/tests/fixtures/initial-Current.ini
 # Where the pictures of a case that failed are kept for inspection.
 kept=$E2E_ROOT/build/e2e-glass
 # The initial border width; the image area of the fixed glass, and its source.
@@ -31,31 +30,7 @@ e2e_begin || exit 1
 e2e_copy_prefix "$E2E_TMP/prefix" || exit 1
 e2e_start_backdrop "$E2E_TMP/clicks.log" || exit 1
 
-# settings <ini-file> <key=value>...: the initial settings file with those keys set, every key
-# in its place and every line ending in CR LF.
-settings() {
-  local file=$1 pair edits=()
-  shift
-  for pair in "$@"; do
-    grep -q "^${pair%%=*}=" "$fixture" || { echo "no key ${pair%%=*} in $fixture" >&2; return 1; }
-    edits+=(-e "s/^${pair%%=*}=.*/${pair}\r/")
-  done
-  sed "${edits[@]}" "$fixture" >"$file"
-}
-
-# The pointer stays outside the zone, so the glass must not freeze there.
-fixed_glass=(CheckBoxShowGlassAtStart_Checked=TRUE
-  RadioButtonFullScreen_Checked=FALSE RadioButtonSelectRange_Checked=TRUE
-  LabelZoneLeft_Caption=200 LabelZoneTop_Caption=200
-  LabelZoneWidth_Caption=800 LabelZoneHeight_Caption=600
-  CheckBoxFreezePositionIfNotInActiveZone_Checked=FALSE
-  RadioButtonUnderCursor_Checked=FALSE RadioButtonFixedPosition_Checked=TRUE
-  TntCheckBoxDoNotFollowCursor_Checked=TRUE
-  JvSpinEditFixPosX_Value=600.0 JvSpinEditFixPosY_Value=400.0)
-
-glass_line() { e2e_probe windows Vellora.exe | grep '^class=TFormMain '; }
-glass_shown() { glass_line | grep -q ' visible=1 '; }
-glass_rect() { sed -nE 's/.* rect=([-0-9,]+) .*/\1/p' <<<"$(glass_line)"; }
+glass_rect() { sed -nE 's/.* rect=([-0-9,]+) .*/\1/p' <<<"$(e2e_glass_line)"; }
 glass_at() { [[ $(glass_rect) == "$1" ]]; }
 message_label() { e2e_probe children TFormMain Vellora.exe | grep '^class=TLabel '; }
 # The label 2 pixels right of and below the image area's corner, showing that text.
@@ -65,9 +40,9 @@ label_shows() { message_label | grep -qF "text=\"$1\" rect=602,402,"; }
 start_vellora() {
   local name=$1 work=$E2E_TMP/$1
   shift
-  settings "$E2E_TMP/$name.ini" "$@" && e2e_layout_dist "$E2E_DIST" "$work" "$E2E_TMP/$name.ini" &&
+  e2e_settings "$E2E_TMP/$name.ini" "$@" && e2e_layout_dist "$E2E_DIST" "$work" "$E2E_TMP/$name.ini" &&
     e2e_start_vellora "$work"
-  e2e_expect "$name: the glass appears" e2e_wait_for 20 glass_shown
+  e2e_expect "$name: the glass appears" e2e_wait_for 20 e2e_glass_shown
 }
 
 stop_vellora() {
@@ -129,7 +104,7 @@ scenario_fixed_pictures() {
       extra+=("$setting=TRUE")
     done
     e2e_move_pointer "${pointer_away[@]}"
-    start_vellora "$name" "${fixed_glass[@]}" "${extra[@]}"
+    start_vellora "$name" "${E2E_FIXED_GLASS[@]}" "${extra[@]}"
     # shellcheck disable=SC2086  # effects are separate words
     "$E2E_EXPECTED_GLASS" "$quality" "${source_rect[@]}" 300 300 $effects \
       >"$E2E_TMP/$name-expected.ppm"
@@ -153,7 +128,7 @@ CASES
 scenario_web_designer() {
   local x=${pointer_away[0]} y=${pointer_away[1]} hex
   e2e_move_pointer "$x" "$y"
-  start_vellora web-designer "${fixed_glass[@]}" CheckBoxEnableWebDesignerGlass_Checked=TRUE
+  start_vellora web-designer "${E2E_FIXED_GLASS[@]}" CheckBoxEnableWebDesignerGlass_Checked=TRUE
   hex=$(e2e_backdrop_colour "$x" "$y")
   local text="R : $((16#${hex:0:2})) G: $((16#${hex:2:2})) B: $((16#${hex:4:2})) #$hex"
   text+=" - Cursor X : $x ,Y : $y"

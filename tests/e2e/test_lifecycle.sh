@@ -15,9 +15,7 @@ without_placement() {
   grep -avE '^(FormVersion|ShowCmd|Flags|PixelsPerInch|MinMaxPos|NormPos)' "$1"
 }
 key_names() { sed 's/=.*//' "$1"; }
-glass_line() { e2e_probe windows Vellora.exe | grep '^class=TFormMain '; }
-glass_shown() { glass_line | grep -q ' visible=1 '; }
-glass_hidden() { ! glass_shown; }
+glass_hidden() { ! e2e_glass_shown; }
 copy_has_glass() { e2e_probe windows Lens.exe | grep -q '^class=TFormMain '; }
 process_gone() { ! kill -0 "$1" 2>/dev/null; }
 # Ends every program of the scenario's Wine prefix.
@@ -42,9 +40,9 @@ scenario_glass_at_start() {
   e2e_layout_dist "$E2E_DIST" "$work" "$E2E_TMP/glass.ini"
   e2e_move_pointer 900 900
   e2e_start_vellora "$work"
-  e2e_expect "the glass appears about one second after the start" e2e_wait_for 20 glass_shown
+  e2e_expect "the glass appears about one second after the start" e2e_wait_for 20 e2e_glass_shown
   e2e_expect "the glass is topmost, layered, at the computed rectangle with its border" \
-    grep -q 'rect=190,190,510,510 visible=1 topmost=1 layered=1' <<<"$(glass_line)"
+    grep -q 'rect=190,190,510,510 visible=1 topmost=1 layered=1' <<<"$(e2e_glass_line)"
 
   sleep 1
   local shot=$E2E_TMP/glass.png
@@ -107,7 +105,7 @@ scenario_first_start() {
   sleep 1
   e2e_expect "the settings file is empty" test ! -s "$work/Profiles/Current.ini"
   e2e_expect "no glass is shown" glass_hidden
-  e2e_expect "the glass window exists hidden" grep -q ' visible=0 ' <<<"$(glass_line)"
+  e2e_expect "the glass window exists hidden" grep -q ' visible=0 ' <<<"$(e2e_glass_line)"
   e2e_probe close TFormMain Vellora.exe >/dev/null
   e2e_wait_exit 20
   e2e_expect "the program ends with code 0" e2e_equal 0 "$?"

@@ -25,6 +25,37 @@ void FakeWindow::ShowImage(const Bitmap32& image) {
   ++imagesShown;
 }
 
+void FakeWindow::PaintBorderNow(std::int32_t color) {
+  stripColor = color;
+  borderPaints.emplace_back(color, clockNow ? *clockNow : 0);
+}
+
+void FakeWindow::CopyShownImage(Bitmap32& target) {
+  for (int y = 0; y < target.Height(); ++y) {
+    for (int x = 0; x < target.Width(); ++x) {
+      target.At(x, y) =
+          shownImage.Empty()
+              ? 0
+              : shownImage.At(x * shownImage.Width() / target.Width(),
+                              y * shownImage.Height() / target.Height());
+    }
+  }
+}
+
+void FakeClock::ProcessPendingMessages() {
+  ++pendingMessageRuns;
+  if (onProcessPendingMessages) onProcessPendingMessages();
+}
+
+void FakeCursors::DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) {
+  if (image == CursorImage::CopyOriginal && (!cursorShowing || hidden)) return;
+  const int x = desktop_.cursor.X - sourceTopLeft.X;
+  const int y = desktop_.cursor.Y - sourceTopLeft.Y;
+  if (x >= 0 && y >= 0 && x < target.Width() && y < target.Height()) {
+    target.At(x, y) = Marker(image);
+  }
+}
+
 std::uint32_t ScreenPattern(Point p) {
   const auto x = static_cast<std::uint32_t>(p.X);
   const auto y = static_cast<std::uint32_t>(p.Y);
@@ -102,14 +133,15 @@ std::optional<std::string> FakeFileSystem::ReadFile(const std::string& path) con
   return found->second;
 }
 
-bool FakeFileSystem::WriteWholeFile(const std::string& path, std::string_view content) {
+FileWrite FakeFileSystem::WriteWholeFile(const std::string& path, std::string_view content) {
   const std::string folder = path.substr(0, path.find_last_of("\\/"));
   std::string normalised = folder;
   std::replace(normalised.begin(), normalised.end(), '/', '\\');
-  if (!folders.contains(normalised) || readOnly.contains(path)) return false;
+  if (!folders.contains(normalised)) return {false, "The system cannot find the path specified."};
+  if (readOnly.contains(path)) return {false, "Access is denied."};
   files[path] = std::string(content);
   ++writes;
-  return true;
+  return {true, {}};
 }
 
 std::string FakeFileSystem::ToAnsi(std::string_view utf8) const {
@@ -145,7 +177,8 @@ std::string FakeFileSystem::FromAnsi(std::string_view ansi) const {
 FakeSystem::FakeSystem()
     : platform{glassWindow,  optionsWindow, zoneWindow,  startupTimer, timerMotion, timerRender,
                timerMessage, timerHint,     desktop,     composition,  dialogs,     hotkeys,
-               files} {
+               files,        cursors,       clock} {
+  glassWindow.clockNow = &clock.now;
   for (FakeTimer* timer : {&startupTimer, &timerMotion, &timerRender, &timerMessage, &timerHint}) {
     clock.Add(*timer);
   }

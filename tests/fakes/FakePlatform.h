@@ -3,6 +3,7 @@
 // An in-memory system: windows, timers on a simulated clock, a desktop, files, hotkeys and
 // message boxes, so that whole user stories run in milliseconds.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -24,7 +25,10 @@ class FakeWindow : public GlassWindow {
   void MoveTo(Point topLeft) override;
   void Resize(int width, int height) override;
   Rect Bounds() const override { return placement.NormalPosition; }
-  void LayOut(const GlassLayout& l) override { layout = l; }
+  void LayOut(const GlassLayout& l) override {
+    layout = l;
+    stripColor = l.BorderColor;
+  }
   void SetLayered(bool on) override;
   void SetRedraw(bool on) override { redrawCalls.push_back(on); }
   void Close() override { closeRequested = true; }
@@ -40,8 +44,16 @@ class FakeWindow : public GlassWindow {
     labelVisible = true;
   }
   void HideMessageLabel() override { labelVisible = false; }
+  std::int32_t TopStripColor() const override { return stripColor; }
+  void PaintBorderNow(std::int32_t color) override;
+  // The image shown last, stretched by the nearest pixel.
+  void CopyShownImage(Bitmap32& target) override;
 
   bool visible = false;
+  std::int32_t stripColor = 0;
+  // Each colour the border was painted in at once, with the time of the clock then.
+  std::vector<std::pair<std::int32_t, long long>> borderPaints;
+  const long long* clockNow = nullptr;
   bool layered = false;
   int layeredChanges = 0;
   bool closeRequested = false;
@@ -77,12 +89,20 @@ class FakeTimer : public Timer {
   long long due_ = 0;
 };
 
-// Fires due timers in time order, each tick through the program's error report.
-class FakeClock {
+// Fires due timers in time order, each tick through the program's error report. A wait blocks
+// the program: time passes and no timer fires.
+class FakeClock : public Clock {
  public:
   long long now = 0;
+  LocalDateTime localTime{2024, 3, 5, 14, 7, 9};
+  int pendingMessageRuns = 0;
+  std::function<void()> onProcessPendingMessages;
+
   void Add(FakeTimer& timer) { timers_.push_back(&timer); }
   void Advance(long long milliseconds, Dialogs& dialogs);
+  LocalDateTime Now() const override { return localTime; }
+  void Wait(int milliseconds) override { now += milliseconds; }
+  void ProcessPendingMessages() override;
 
  private:
   std::vector<FakeTimer*> timers_;
@@ -123,6 +143,27 @@ class FakeComposition : public Composition {
   int switches = 0;
 };
 
+// Draws the cursor images as one pixel of a colour that names the image, at the mouse.
+class FakeCursors : public SystemCursors {
+ public:
+  explicit FakeCursors(const FakeDesktop& desktop) : desktop_(desktop) {}
+  static std::uint32_t Marker(CursorImage image) {
+    return 0x00A00000u + static_cast<std::uint32_t>(image);
+  }
+  void DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) override;
+  void SetSystemCursorsVisible(bool visible) override {
+    visibleCalls.push_back(visible);
+    hidden = !visible;
+  }
+
+  bool cursorShowing = true;
+  bool hidden = false;
+  std::vector<bool> visibleCalls;
+
+ private:
+  const FakeDesktop& desktop_;
+};
+
 class FakeDialogs : public Dialogs {
  public:
   void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
@@ -142,8 +183,9 @@ class FakeFileSystem : public FileSystem {
  public:
   FakeFileSystem();
   std::optional<std::string> ReadFile(const std::string& path) const override;
-  bool WriteWholeFile(const std::string& path, std::string_view content) override;
+  FileWrite WriteWholeFile(const std::string& path, std::string_view content) override;
   bool FileExists(const std::string& path) const override { return files.contains(path); }
+  bool RemoveFile(const std::string& path) override { return files.erase(path) == 1; }
   std::string ExecutableFolder() const override { return exeFolder; }
   std::string CurrentDirectory() const override { return currentDirectory; }
   // Latin-1 stands in for the ANSI code page: other characters become "?".
@@ -171,6 +213,7 @@ struct FakeSystem {
   FakeDialogs dialogs;
   FakeHotkeys hotkeys;
   FakeFileSystem files;
+  FakeCursors cursors{desktop};
   Platform platform;
 
   // Creates the program as the Windows layer does at start.

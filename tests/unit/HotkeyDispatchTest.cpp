@@ -70,7 +70,9 @@ TEST_F(HotkeyDispatchTest, SwitchesRunTheirReactions) {
   EXPECT_TRUE(Options().HideOriginalCursor.Checked());
 }
 
-TEST_F(HotkeyDispatchTest, GlassOptionsAndExit) {
+TEST_F(HotkeyDispatchTest, GlassSnapshotOptionsAndExit) {
+  Press(HotkeyAction::Snapshot);
+  EXPECT_EQ(system.dialogs.messages, (std::vector<std::string>{"Please open the glass first."}));
   Press(HotkeyAction::Glass);
   EXPECT_TRUE(system.glassWindow.visible);
   Press(HotkeyAction::Options);

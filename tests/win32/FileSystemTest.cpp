@@ -79,7 +79,9 @@ TEST_F(FileSystemTest, ReplaceFileLeavesAReadOnlyTargetAsItWas) {
   ASSERT_TRUE(files.WriteWholeFile(path, "kept\r\n"));
   MakeReadOnly(path);
 
-  EXPECT_FALSE(files.WriteWholeFile(path, "new content"));
+  const FileWrite written = files.WriteWholeFile(path, "new content");
+  EXPECT_FALSE(written);
+  EXPECT_EQ(written.FailureReason, "Access denied.") << "the system's own words";
 
   EXPECT_EQ(files.ReadFile(path), "kept\r\n");
   EXPECT_EQ(Names(), std::vector<std::wstring>{L"Locked.ini"});
@@ -87,7 +89,9 @@ TEST_F(FileSystemTest, ReplaceFileLeavesAReadOnlyTargetAsItWas) {
 
 TEST_F(FileSystemTest, ReplaceFileFailsIntoAMissingFolder) {
   const std::string path = Path("Missing\\Current.ini");
-  EXPECT_FALSE(files.WriteWholeFile(path, "anything"));
+  const FileWrite written = files.WriteWholeFile(path, "anything");
+  EXPECT_FALSE(written);
+  EXPECT_FALSE(written.FailureReason.empty());
   EXPECT_FALSE(files.FileExists(path));
   EXPECT_TRUE(Names().empty());
 }
@@ -100,6 +104,14 @@ TEST_F(FileSystemTest, PathsAreUtf8) {
   EXPECT_TRUE(files.FileExists(path));
   EXPECT_EQ(files.ReadFile(path), "content");
   EXPECT_EQ(Names(), std::vector<std::wstring>{L"Pr\u00FCfung \u20AC.ini"});
+}
+
+TEST_F(FileSystemTest, RemovingDeletesOnlyAFileThatIsThere) {
+  const std::string path = Path("Old.ini");
+  ASSERT_TRUE(files.WriteWholeFile(path, "x"));
+  EXPECT_TRUE(files.RemoveFile(path));
+  EXPECT_FALSE(files.FileExists(path));
+  EXPECT_FALSE(files.RemoveFile(path));
 }
 
 TEST_F(FileSystemTest, MissingFilesAndFoldersAreNoFiles) {

@@ -221,6 +221,32 @@ TEST_F(GlassPictureTest, TheImageShowsAtOnceAndARepaintShowsItAgain) {
   EXPECT_TRUE(PumpUntilScreenShows(OnImage(45, 35), RGB(0x10, 0x20, 0x30)));
 }
 
+// A snapshot flashes the border and copies what the image area shows, at its own size or
+// stretched to another.
+TEST_F(GlassPictureTest, TheBorderFlashesAtOnceAndTheShownPictureCanBeCopied) {
+  EXPECT_EQ(glass.TopStripColor(), 0x00808000);
+  glass.PaintBorderNow(0x0000FFFF);
+  EXPECT_EQ(glass.TopStripColor(), 0x0000FFFF);
+  EXPECT_TRUE(PumpUntilScreenShows({kOrigin.x + 50, kOrigin.y + 1}, RGB(255, 255, 0)));
+  EXPECT_TRUE(PumpUntilScreenShows({kOrigin.x + 1, kOrigin.y + 40}, RGB(255, 255, 0)));
+  glass.PaintBorderNow(0x00808000);
+  EXPECT_TRUE(PumpUntilScreenShows({kOrigin.x + 50, kOrigin.y + 1}, RGB(0, 128, 128)));
+
+  Fill(0x00ABCDEF);
+  for (const auto& [x, y] : {std::pair{90, 70}, {91, 70}, {90, 71}, {91, 71}}) {
+    image.At(x, y) = 0x00112233;
+  }
+  glass.ShowImage(image);
+  Bitmap32 copy{std::make_unique<DibPixelStorage>()};
+  copy.SetSize(92, 72);
+  glass.CopyShownImage(copy);
+  EXPECT_EQ(copy.At(0, 0) & 0xFFFFFF, 0xABCDEFu);
+  EXPECT_EQ(copy.At(91, 71) & 0xFFFFFF, 0x112233u);
+  copy.SetSize(46, 36);
+  glass.CopyShownImage(copy);
+  EXPECT_EQ(copy.At(45, 35) & 0xFFFFFF, 0x112233u) << "stretched to half the size";
+}
+
 // Each frame sets the label, then shows the image, and paints at once: a label that the image
 // covered would come back only later, if at all.
 TEST_F(GlassPictureTest, TheMessageLabelStaysAboveEveryFrame) {

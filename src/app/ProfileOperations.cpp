@@ -1,0 +1,127 @@
+// The profile operations of the program: the Profiles page's buttons and the steps through the
+// list that the tray menu and the hotkeys run.
+
+#include <algorithm>
+
+#include "app/Program.h"
+#include "hotkeys/HotkeyRegistration.h"
+#include "settings/ProfileNames.h"
+
+namespace vellora {
+
+std::string Program::SelectedProfileName() const {
+  const int i = Profiles.Selected;
+  return i >= 0 && i < static_cast<int>(Profiles.Names.size())
+             ? Profiles.Names[static_cast<std::size_t>(i)]
+             : std::string();
+}
+
+std::string Program::ProfileFileOrRefusal(const std::string& name) {
+  if (IsSafeProfileName(name)) return ProfileFileName(name);
+  InformationLine = "Profile name \"" + name + "\" is not a valid file name.";
+  return {};
+}
+
+void Program::NewProfile() {
+  InformationLine.clear();
+  const std::string name = NewProfileName;
+  if (name.empty()) {
+    InformationLine = "Give a name to your new profile";
+    return;
+  }
+  const std::string file = ProfileFileOrRefusal(name);
+  if (file.empty()) return;
+  if (platform_.Files.FileExists(SettingsPath(platform_.Files, file))) {
+    InformationLine = "Profile \"" + name + "\" already exists. Use a different profile name";
+    return;
+  }
+  Profiles.Names.push_back(name);
+  Profiles.Selected = static_cast<int>(
+      std::find(Profiles.Names.begin(), Profiles.Names.end(), name) - Profiles.Names.begin());
+  settingsFiles_.SaveSettings(file, Options);
+  InformationLine = "Profile \"" + name + "\" saved.";
+}
+
+void Program::SelectProfile(int index) {
+  Profiles.Selected = index;
+  InformationLine =
+      "Now you can Load, update or remove the \"" + SelectedProfileName() + "\" profile.";
+}
+
+void Program::LoadSelectedProfile() {
+  InformationLine.clear();
+  const std::string name = SelectedProfileName();
+  const std::string file = ProfileFileOrRefusal(name);
+  if (file.empty()) return;
+  settingsFiles_.LoadSettings(file, Options);
+  InformationLine = "Profile \"" + name + "\" loaded.";
+  UnregisterAllHotkeys(platform_.Hotkeys);
+  RegisterAllHotkeys(Options, platform_.Hotkeys, platform_.Dialogs);
+  Glass.ComputeGeometry(true);
+  Renderer.ApplyQuality();
+  CurrentProfileName = name;
+}
+
+void Program::UpdateProfile() {
+  InformationLine.clear();
+  const std::string name = SelectedProfileName();
+  const std::string file = ProfileFileOrRefusal(name);
+  if (file.empty()) return;
+  settingsFiles_.SaveSettings(file, Options);
+  InformationLine = "Profile \"" + name + "\" updated.";
+}
+
+void Program::RemoveProfile() {
+  InformationLine.clear();
+  const std::string name = SelectedProfileName();
+  if (name == kCurrentProfileName) {
+    InformationLine = "You can not delete the \"Current\" profile";
+    return;
+  }
+  const std::string file = ProfileFileOrRefusal(name);
+  if (file.empty()) return;
+  const std::string path = SettingsPath(platform_.Files, file);
+  if (!platform_.Files.FileExists(path)) {
+    InformationLine = "Profile not found";
+    return;
+  }
+  if (!platform_.Files.RemoveFile(path)) {
+    InformationLine = "Profile \"" + name + "\" could not be removed";
+    return;
+  }
+  std::vector<std::string>& names = Profiles.Names;
+  names.erase(std::find(names.begin(), names.end(), name));
+  const auto current = std::find(names.begin(), names.end(), kCurrentProfileName);
+  Profiles.Selected = current == names.end() ? -1 : static_cast<int>(current - names.begin());
+  InformationLine = "Profile removed";
+}
+
+void Program::LoadNextProfile() {
+  const int last = static_cast<int>(Profiles.Names.size()) - 1;
+  if (Profiles.Selected < last) {
+    ++Profiles.Selected;
+    LoadSelectedProfile();
+    Messages.PostStatusMessage("Loaded profile : " + SelectedProfileName());
+  } else {
+    LoadSelectedProfile();
+    Messages.PostStatusMessage(SelectedProfileName() + " is the last profile");
+  }
+}
+
+void Program::LoadPreviousProfile() {
+  if (Profiles.Selected <= 0) {
+    LoadSelectedProfile();
+    Messages.PostStatusMessage(SelectedProfileName() + " is the first profile");
+  } else {
+    --Profiles.Selected;
+    LoadSelectedProfile();
+    Messages.PostStatusMessage("Loaded profile : " + SelectedProfileName());
+  }
+}
+
+void Program::OnOptionsClosed() {
+  profileListStore_.StoreProfileList(Profiles);
+  optionsClosedSinceStart_ = true;
+}
+
+}  // namespace vellora

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Ports.h"
+
+namespace vellora::win32 {
+
+// The system's cursors as the glass draws and hides them. Cursors hidden here are a state of the
+// user's whole desktop, so every way out of the program that it controls restores them:
+// RestoreHiddenCursors is safe to call from anywhere, at any time, any number of times.
+class ShowGlobalCursor final : public SystemCursors {
+ public:
+  void DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) override;
+  // Hiding gives each system cursor a fresh blank copy, which the system takes over; showing
+  // has the system reload the user's cursor settings.
+  void SetSystemCursorsVisible(bool visible) override;
+
+  // Reloads the user's cursors when this process hid them and has not restored them.
+  static void RestoreHiddenCursors();
+};
+
+}  // namespace vellora::win32

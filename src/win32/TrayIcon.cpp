@@ -1,0 +1,182 @@
+#include "win32/TrayIcon.h"
+
+#include <cstddef>
+#include <shellapi.h>
+
+#include "app/Program.h"
+#include "app/ZoomPresets.h"
+#include "win32/Text.h"
+#include "win32/Win32Error.h"
+
+namespace vellora::win32 {
+namespace {
+
+constexpr UINT kIconId = 1;
+constexpr UINT kIconMessage = WM_APP + 1;
+
+// Menu command ids; the zoom presets follow kZoomFirst in their order.
+enum Command : UINT {
+  kOptions = 1,
+  kToggleGlass,
+  kNext,
+  kPrevious,
+  kHelp,
+  kAbout,
+  kExit,
+  kZoomFirst = 100,
+};
+
+struct MenuDeleter {
+  void operator()(HMENU menu) const { DestroyMenu(menu); }
+};
+using OwnedMenu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter>;
+
+HMENU NewPopup() {
+  const HMENU menu = CreatePopupMenu();
+  if (menu == nullptr) ThrowLastError("CreatePopupMenu");
+  return menu;
+}
+
+void Append(HMENU menu, UINT id, const wchar_t* caption, HBITMAP picture = nullptr,
+            HMENU submenu = nullptr, bool radioChecked = false, bool radio = false) {
+  MENUITEMINFOW item{};
+  item.cbSize = sizeof item;
+  item.fMask = MIIM_ID | MIIM_STRING | MIIM_FTYPE | MIIM_STATE;
+  item.wID = id;
+  item.dwTypeData = const_cast<wchar_t*>(caption);
+  item.fType = radio ? MFT_RADIOCHECK : MFT_STRING;
+  item.fState = radioChecked ? MFS_CHECKED : MFS_ENABLED;
+  if (picture != nullptr) {
+    item.fMask |= MIIM_BITMAP;
+    item.hbmpItem = picture;
+  }
+  if (submenu != nullptr) {
+    item.fMask |= MIIM_SUBMENU;
+    item.hSubMenu = submenu;
+  }
+  Check(InsertMenuItemW(menu, GetMenuItemCount(menu), TRUE, &item), "InsertMenuItemW");
+}
+
+NOTIFYICONDATAW IconData(HWND window) {
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof data;
+  data.hWnd = window;
+  data.uID = kIconId;
+  return data;
+}
+
+}  // namespace
+
+TrayIcon::TrayIcon(const ApplicationWindow& application)
+    : application_(application), taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {
+  CreateForm({.ClassName = L"TTrayIcon", .Parent = application.Handle()});
+}
+
+TrayIcon::~TrayIcon() {
+  if (!shown_) return;
+  NOTIFYICONDATAW data = IconData(window_);
+  Shell_NotifyIconW(NIM_DELETE, &data);
+}
+
+void TrayIcon::Show() {
+  shown_ = true;
+  Add();
+}
+
+// A shell that is not running yet takes the icon when it makes its taskbar.
+void TrayIcon::Add() {
+  NOTIFYICONDATAW data = IconData(window_);
+  data.uFlags = NIF_ICON | NIF_TIP | NIF_MESSAGE;
+  data.uCallbackMessage = kIconMessage;
+  data.hIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
+                                             GetSystemMetrics(SM_CXSMICON),
+                                             GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+  const std::wstring tip = ToUtf16(kProgramTitle);
+  tip.copy(data.szTip, std::size(data.szTip) - 1);
+  Shell_NotifyIconW(NIM_ADD, &data);
+}
+
+void TrayIcon::OpenMenu(POINT at) {
+  OwnedMenu zoom(NewPopup());
+  const int checked = Commands.CheckedZoomPreset ? Commands.CheckedZoomPreset() : -1;
+  for (std::size_t i = 0; i < kZoomPresets.size(); ++i) {
+    const std::wstring caption = ToUtf16(kZoomPresets[i].Caption);
+    Append(zoom.get(), kZoomFirst + static_cast<UINT>(i), caption.c_str(), nullptr, nullptr,
+           static_cast<int>(i) == checked, true);
+  }
+  OwnedMenu profiles(NewPopup());
+  Append(profiles.get(), kNext, L"Next", pictures_.Get(MenuPicture::Next));
+  Append(profiles.get(), kPrevious, L"Previous", pictures_.Get(MenuPicture::Previous));
+
+  OwnedMenu menu(NewPopup());
+  Append(menu.get(), kOptions, L"Options", pictures_.Get(MenuPicture::Options));
+  Append(menu.get(), kToggleGlass, L"Toggle glass", pictures_.Get(MenuPicture::ToggleGlass));
+  Append(menu.get(), 0, L"Zoom", pictures_.Get(MenuPicture::Zoom), zoom.release());
+  Append(menu.get(), 0, L"Change profile", pictures_.Get(MenuPicture::ChangeProfile), profiles.release());
+  Check(AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr), "AppendMenuW");
+  Append(menu.get(), kHelp, L"Help", pictures_.Get(MenuPicture::Help));
+  Append(menu.get(), kAbout, L"About", pictures_.Get(MenuPicture::About));
+  Append(menu.get(), kExit, L"Exit", pictures_.Get(MenuPicture::Exit));
+
+  const UINT chosen = static_cast<UINT>(
+      TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0,
+                     application_.Handle(), nullptr));
+  // The menu closes properly only when its owner gets a message after it.
+  PostMessageW(application_.Handle(), WM_NULL, 0, 0);
+  if (chosen != 0) Run(chosen);
+}
+
+LRESULT TrayIcon::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == kIconMessage) {
+    IconMouseUp(static_cast<UINT>(lParam));
+    return 0;
+  }
+  if (message == taskbarCreated_ && taskbarCreated_ != 0) {
+    TaskbarCreated();
+    return 0;
+  }
+  return FormWindow::HandleMessage(message, wParam, lParam);
+}
+
+void TrayIcon::IconMouseUp(UINT mouseMessage) {
+  if (mouseMessage != WM_LBUTTONUP && mouseMessage != WM_RBUTTONUP) return;
+  POINT at{};
+  GetCursorPos(&at);
+  // A menu whose owner is not in front stays open when the user clicks elsewhere.
+  SetForegroundWindow(application_.Handle());
+  if (mouseMessage == WM_RBUTTONUP) {
+    MSG pending;
+    while (PeekMessageW(&pending, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&pending);
+      DispatchMessageW(&pending);
+    }
+  }
+  OpenMenu(at);
+}
+
+void TrayIcon::TaskbarCreated() {
+  if (shown_) Add();
+}
+
+void TrayIcon::Run(UINT command) {
+  const std::function<void()>* chosen = nullptr;
+  std::function<void()> preset;
+  switch (command) {
+    case kOptions: chosen = &Commands.Options; break;
+    case kToggleGlass: chosen = &Commands.ToggleGlass; break;
+    case kNext: chosen = &Commands.NextProfile; break;
+    case kPrevious: chosen = &Commands.PreviousProfile; break;
+    case kHelp: chosen = &Commands.Help; break;
+    case kAbout: chosen = &Commands.About; break;
+    case kExit: chosen = &Commands.Exit; break;
+    default:
+      if (command >= kZoomFirst && command < kZoomFirst + kZoomPresets.size() &&
+          Commands.ZoomPreset) {
+        preset = [this, command] { Commands.ZoomPreset(static_cast<int>(command - kZoomFirst)); };
+        chosen = &preset;
+      }
+  }
+  if (chosen != nullptr && *chosen && RunCommand) RunCommand(*chosen);
+}
+
+}  // namespace vellora::win32

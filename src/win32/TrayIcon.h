@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <windows.h>
+
+#include "win32/ApplicationWindow.h"
+#include "win32/FormWindow.h"
+#include "win32/MenuPictures.h"
+
+namespace vellora::win32 {
+
+// What the entries of the notification-area menu do.
+struct TrayCommands {
+  std::function<void()> Options;
+  std::function<void()> ToggleGlass;
+  std::function<void(int)> ZoomPreset;
+  std::function<void()> NextProfile;
+  std::function<void()> PreviousProfile;
+  std::function<void()> Help;
+  std::function<void()> About;
+  std::function<void()> Exit;
+  // The zoom preset to show checked, -1 for none.
+  std::function<int()> CheckedZoomPreset;
+};
+
+// The program's icon in the notification area, with the tooltip "Vellora", and its menu, which
+// opens at the mouse on a left or a right click. The icon comes back when the shell makes a
+// new taskbar. A hidden window of its own receives the icon's messages.
+class TrayIcon final : public FormWindow {
+ public:
+  explicit TrayIcon(const ApplicationWindow& application);
+  ~TrayIcon() override;
+
+  // Runs a chosen entry's command; set before the icon is shown.
+  std::function<void(const std::function<void()>&)> RunCommand;
+  TrayCommands Commands;
+
+  // Puts the icon into the notification area, now or as soon as the shell has one.
+  void Show();
+  // Opens the menu at the point and runs the entry chosen there.
+  void OpenMenu(POINT at);
+
+ private:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Add();
+  void IconMouseUp(UINT mouseMessage);
+  void TaskbarCreated();
+  void Run(UINT command);
+
+  const ApplicationWindow& application_;
+  UINT taskbarCreated_;
+  bool shown_ = false;
+  MenuPictures pictures_;
+};
+
+}  // namespace vellora::win32
