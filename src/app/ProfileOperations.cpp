@@ -54,6 +54,7 @@ void Program::LoadSelectedProfile() {
   const std::string file = ProfileFileOrRefusal(name);
   if (file.empty()) return;
   settingsFiles_.LoadSettings(file, Options);
+  GlassOptions.ApplySizeStep();
   InformationLine = "Profile \"" + name + "\" loaded.";
   UnregisterAllHotkeys(platform_.Hotkeys);
   RegisterAllHotkeys(Options, platform_.Hotkeys, platform_.Dialogs);

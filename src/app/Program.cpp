@@ -24,11 +24,14 @@ void RunReaction(Dialogs& dialogs, const std::function<void()>& reaction) {
 Program::Program(Platform& platform)
     : Glass(Options, platform.GlassWindow),
       Messages(Options, Glass.State, platform.GlassWindow, platform.TimerMessage),
-      GlassOptions(Options, Glass, Messages, platform.TimerMotion, platform.TimerRender),
+      GlassOptions(Options, Glass, Messages, platform.GlassWindow, platform.TimerMotion,
+                   platform.TimerRender, platform.TimerHint),
       Motion(Options, Glass.State, platform.GlassWindow, platform.OptionsWindow, platform.Desktop,
              Messages),
       Renderer(Options, Glass.State, platform.GlassWindow, platform.Desktop, platform.Cursors,
                Messages),
+      Thumbnail(Options, Glass.State, platform.GlassWindow, platform.Desktop),
+      Zone(Options, Glass, GlassOptions, platform.ZoneWindow, platform.TimerZone),
       Snapshot(Options, Glass.State, platform.GlassWindow, platform.Desktop, platform.Clock,
                platform.Files, platform.Dialogs),
       platform_(platform),
@@ -44,6 +47,9 @@ Program::Program(Platform& platform)
   Glass.State.StatusMessage.TimeLeftMs = StatusMessage::kTimeAtRest;
   platform.TimerMotion.OnTick = [this] { Motion.MotionTick(); };
   platform.TimerRender.OnTick = [this] { Renderer.RenderFrame(); };
+  platform.TimerHint.OnTick = [this] { Thumbnail.TimerHintTimer(); };
+  GlassOptions.ApplyPlacementStyle = [this] { ApplyPlacementStyle(); };
+  GlassOptions.ShowGlass = [this] { ShowGlass(); };
   AttachEffectReactions(Options, Messages);
   AttachCursorReactions(Options, platform.GlassWindow, platform.Cursors);
   platform.StartupTimer.OnTick = [this] { StartupTimerTimer(); };
@@ -79,6 +85,7 @@ void Program::StartupSequence() {
     throw;
   }
   ResumeReactions(Options);
+  GlassOptions.ApplySizeStep();
 
   platform_.TimerMotion.SetInterval(static_cast<int>(Trunc(Options.MotionIntervalMs.Value())));
   platform_.TimerRender.SetInterval(static_cast<int>(Trunc(Options.RenderIntervalMs.Value())));
@@ -91,6 +98,12 @@ void Program::StartupSequence() {
     platform_.TimerRender.Stop();
   }
   if (Options.ShowOptionsAtStart.Checked()) platform_.OptionsWindow.Show();
+  if (Options.Placement() == PlacementMode::UnderCursor && Options.FullscreenMode.Checked() &&
+      Options.ThumbnailEnabled.Checked()) {
+    // The size reactions clamp the glass to the active zone, which must be known first.
+    Glass.ComputeGeometry(false);
+    GlassOptions.ApplyFullscreenMode();
+  }
   ApplyPlacementStyle();
   Glass.ComputeGeometry(true);
   RegisterAllHotkeys(Options, platform_.Hotkeys, platform_.Dialogs);
@@ -104,6 +117,12 @@ void Program::OnGlassShown() {
   platform_.TimerMotion.Start();
   platform_.TimerRender.Start();
   platform_.Cursors.SetSystemCursorsVisible(!Options.HideOriginalCursor.Checked());
+}
+
+void Program::ShowGlass() {
+  if (platform_.GlassWindow.Visible()) return;
+  platform_.GlassWindow.Show();
+  OnGlassShown();
 }
 
 void Program::ToggleGlass() {

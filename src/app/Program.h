@@ -11,9 +11,11 @@
 #include "glass/Glass.h"
 #include "glass/GlassOptions.h"
 #include "glass/MotionLoop.h"
+#include "glass/ZoneSelection.h"
 #include "platform/Ports.h"
 #include "render/GlassRenderer.h"
 #include "render/StatusMessages.h"
+#include "render/Thumbnail.h"
 #include "settings/ProfileList.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFiles.h"
@@ -26,12 +28,14 @@ inline constexpr std::string_view kProgramTitle = "Vellora";
 struct Platform {
   vellora::GlassWindow& GlassWindow;
   Window& OptionsWindow;
-  Window& ZoneWindow;
+  vellora::ZoneWindow& ZoneWindow;
   Timer& StartupTimer;
   Timer& TimerMotion;
   Timer& TimerRender;
   Timer& TimerMessage;
   Timer& TimerHint;
+  // The zone window's own timer.
+  Timer& TimerZone;
   vellora::Desktop& Desktop;
   vellora::Composition& Composition;
   vellora::Dialogs& Dialogs;
@@ -57,6 +61,8 @@ class Program {
   vellora::GlassOptions GlassOptions;
   MotionLoop Motion;
   GlassRenderer Renderer;
+  vellora::Thumbnail Thumbnail;
+  ZoneSelection Zone;
   vellora::Snapshot Snapshot;
   ProfileList Profiles;
   std::string CurrentProfileName{kCurrentProfileName};
@@ -74,6 +80,8 @@ class Program {
   void StartupTimerTimer();
   void StartupSequence();
   void ToggleGlass();
+  // Shows the glass when it is hidden.
+  void ShowGlass();
   void ExitProgram();
   // Shows the options window in front.
   void ShowOptions();

@@ -13,8 +13,13 @@ std::string GeneralDecimal(Real value) {
 }
 
 GlassOptions::GlassOptions(Settings& settings, Glass& glass, StatusMessages& messages,
-                           Timer& timerMotion, Timer& timerRender)
-    : settings_(settings), glass_(glass), messages_(messages) {
+                           GlassWindow& window, Timer& timerMotion, Timer& timerRender,
+                           Timer& timerHint)
+    : settings_(settings),
+      glass_(glass),
+      messages_(messages),
+      window_(window),
+      timerHint_(timerHint) {
   Settings& s = settings;
   s.GlassWidth.SetReaction(
       [this, &s] { OnGlassSizeChanged(s.GlassWidth, glass_.State.ActiveZoneRect.Width()); });
@@ -38,6 +43,22 @@ GlassOptions::GlassOptions(Settings& settings, Glass& glass, StatusMessages& mes
   s.RenderIntervalMs.SetReaction([&s, &timerRender] {
     timerRender.SetInterval(static_cast<int>(Trunc(s.RenderIntervalMs.Value())));
   });
+  s.SizeStep.SetReaction([this] { SizeStepClick(); });
+  s.PlacementMode.SetReaction([this] { ApplyPlacementOptions(); });
+  for (NumericEditor* editor : {&s.FixedLeft, &s.FixedTop, &s.SecureDistance}) {
+    editor->SetReaction([this] { ApplyPlacementOptions(); });
+  }
+  s.NeverCursorUnderGlass.SetReaction([this, &s] {
+    if (s.NeverCursorUnderGlass.Checked()) {
+      CheckFixedWarning();
+    } else {
+      ShowWarnings(false, SecureWarningVisible);
+    }
+    if (ApplyPlacementStyle) ApplyPlacementStyle();
+  });
+  s.FullscreenMode.SetReaction([this] { ApplyFullscreenMode(); });
+  s.ThumbnailEnabled.SetReaction([this] { ApplyFullscreenMode(); });
+  s.ThumbnailRatio.SetReaction([this] { ThumbnailRatioClick(); });
 }
 
 void GlassOptions::OnGlassSizeChanged(NumericEditor& size, int zoneSize) {
@@ -48,9 +69,35 @@ void GlassOptions::OnGlassSizeChanged(NumericEditor& size, int zoneSize) {
   }
   glass_.ComputeGeometry(true);
   glass_.State.RepaintPending = true;
-  if (settings_.Placement() == PlacementMode::FixedPosition) LimitFixedPosition();
+  if (settings_.Placement() == PlacementMode::FixedPosition) {
+    LimitFixedPosition();
+    if (settings_.NeverCursorUnderGlass.Checked()) CheckFixedWarning();
+  }
+  if (settings_.Placement() == PlacementMode::FollowMouseSecurely) CheckSecureWarning();
   messages_.PostStatusMessage("Glass width : " + GeneralDecimal(settings_.GlassWidth.Value()) +
                               ", height : " + GeneralDecimal(settings_.GlassHeight.Value()));
+}
+
+void GlassOptions::ApplySizeStep() {
+  const int tag = settings_.SizeStep.Tag;
+  const Real step = tag == 1 ? 1 : tag == 2 ? 10 : tag == 0 ? 100 : 0;
+  if (step == 0) return;
+  settings_.GlassWidth.Increment = step;
+  settings_.GlassHeight.Increment = step;
+}
+
+void GlassOptions::SizeStepClick() {
+  Label& link = settings_.SizeStep;
+  switch (++link.Tag) {
+    case 1: link.Caption = "X1"; break;
+    case 2: link.Caption = "X10"; break;
+    case 3:
+      link.Caption = "X100";
+      link.Tag = 0;
+      break;
+    default: return;
+  }
+  ApplySizeStep();
 }
 
 // A fixed glass stays inside the zone.

@@ -1,9 +1,11 @@
 #pragma once
 
-// The reactions of the options that shape the glass: size, zoom, border and intervals. Each
-// recomputes the geometry (and with it the window where the window changes) and tells on the
-// glass what changed.
+// The reactions of the options that shape and place the glass: size, zoom, border, intervals,
+// placement mode and fullscreen mode. Each recomputes the geometry (and with it the window where
+// the window changes), enables the editors that matter in the new state, and tells on the glass
+// what changed.
 
+#include <functional>
 #include <string>
 
 #include "glass/Glass.h"
@@ -16,20 +18,47 @@ namespace vellora {
 // A number as the glass tells it: the shortest general decimal form, "2" for 2.0, "2.5".
 std::string GeneralDecimal(Real value);
 
+inline constexpr std::string_view kGlassTooBigWarning = "Warning ! Glass dimension too big ! ";
+
 class GlassOptions {
  public:
-  GlassOptions(Settings& settings, Glass& glass, StatusMessages& messages, Timer& timerMotion,
-               Timer& timerRender);
+  GlassOptions(Settings& settings, Glass& glass, StatusMessages& messages, GlassWindow& window,
+               Timer& timerMotion, Timer& timerRender, Timer& timerHint);
+
+  // What the program does for these options: the placement style that suits the mode, and
+  // showing the glass (with everything that comes with it) when it is hidden.
+  std::function<void()> ApplyPlacementStyle;
+  std::function<void()> ShowGlass;
+
+  // The two red warnings of the options window, below "Never cursor under glass" and beside
+  // the secure distance: shown when the glass is too big to step aside in the zone.
+  bool FixedWarningVisible = false;
+  bool SecureWarningVisible = false;
+  // Either warning was shown or hidden.
+  std::function<void()> OnWarningsChanged;
 
   // The width or the height changed: never larger than the active zone.
   void OnGlassSizeChanged(NumericEditor& size, int zoneSize);
+  // The size step of the size editors and hotkeys, by the step switch's tag.
+  void ApplySizeStep();
+  void SizeStepClick();
+  void ApplyPlacementOptions();
+  void ApplyFullscreenMode();
+  void ThumbnailRatioClick();
+  void CheckFixedWarning();
+  void CheckSecureWarning();
 
  private:
   void LimitFixedPosition();
+  void ShowWarnings(bool fixed, bool secure);
+  void ShowThumbnail();
+  void HideThumbnail();
 
   Settings& settings_;
   Glass& glass_;
   StatusMessages& messages_;
+  GlassWindow& window_;
+  Timer& timerHint_;
 };
 
 }  // namespace vellora

@@ -81,6 +81,28 @@ class GlassWindow : public Window {
   // Copies the pixels the image area shows on the screen into the target, stretched to the
   // target's size when the two differ.
   virtual void CopyShownImage(Bitmap32& target) = 0;
+
+  // The fullscreen thumbnail: a view inside the image area, in the image area's coordinates.
+  virtual void PlaceThumbnail(const Rect& bounds) = 0;
+  virtual Rect ThumbnailBounds() const = 0;
+  virtual void SetThumbnailVisible(bool visible) = 0;
+  // Shows a picture of the thumbnail's size in it at once.
+  virtual void ShowThumbnailImage(const Bitmap32& image) = 0;
+};
+
+// The window the user moves and sizes over the region that becomes the active zone.
+class ZoneWindow : public Window {
+ public:
+  // The outer rectangle, frame included, in screen coordinates.
+  virtual Rect Bounds() const = 0;
+  virtual void SetBounds(const Rect& bounds) = 0;
+  // The smallest outer size the user can give the window.
+  virtual void SetMinimumSize(int width, int height) = 0;
+  // Shows the window and returns once it is hidden again, by "Done" or its close box; the
+  // program's other windows and timers go on meanwhile.
+  virtual void ShowModal() = 0;
+  // "Done" was pressed.
+  std::function<void()> OnDone;
 };
 
 class Timer {
@@ -119,10 +141,13 @@ class Desktop {
   virtual std::uint32_t ReadScreenPixel(Point point) const = 0;
   // Pixels that the system can draw on as well as the core.
   virtual std::unique_ptr<PixelStorage> DrawablePixels() = 0;
-  // A plain block copy of the screen from the top-left corner of the source into a bitmap
-  // whose pixels came from DrawablePixels, as large as the bitmap. A copy that fails leaves
-  // the bitmap as it was.
-  virtual void CopyScreen(Point sourceTopLeft, Bitmap32& target) = 0;
+  // A plain block copy of the screen from the top-left corner of the source into a part of a
+  // bitmap whose pixels came from DrawablePixels. A copy that fails leaves the bitmap as it was.
+  virtual void CopyScreen(Point sourceTopLeft, Bitmap32& target, const Rect& into) = 0;
+  // The same into the whole bitmap.
+  void CopyScreen(Point sourceTopLeft, Bitmap32& target) {
+    CopyScreen(sourceTopLeft, target, Rect::FromSize(0, 0, target.Width(), target.Height()));
+  }
 };
 
 // Desktop composition, reached at run time; where the system has none it counts as off and

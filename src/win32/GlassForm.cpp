@@ -112,7 +112,8 @@ void GlassForm::BringToTop() {
 
 void GlassForm::InvalidateParts() {
   for (const HWND part : {PanelRight.Handle(), PanelTop.Handle(), PanelBottom.Handle(),
-                          PanelLeft.Handle(), MessageLabel.Handle(), ImageZoom.Handle()}) {
+                          PanelLeft.Handle(), MessageLabel.Handle(), ImageZoom.Handle(),
+                          Image32Hint.Handle()}) {
     Check(InvalidateRect(part, nullptr, TRUE), "InvalidateRect");
   }
 }
@@ -136,6 +137,14 @@ void GlassForm::PaintBorderNow(std::int32_t color) {
 }
 
 void GlassForm::CopyShownImage(Bitmap32& target) { ImageZoom.CopyPicture(target); }
+
+void GlassForm::PlaceThumbnail(const Rect& bounds) { Image32Hint.Place(bounds); }
+
+Rect GlassForm::ThumbnailBounds() const { return Image32Hint.Bounds(); }
+
+void GlassForm::SetThumbnailVisible(bool visible) { Image32Hint.SetVisible(visible); }
+
+void GlassForm::ShowThumbnailImage(const Bitmap32& image) { Image32Hint.Show(image); }
 
 LRESULT GlassForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -168,7 +177,8 @@ LRESULT GlassForm::FormCreate() {
   const bool created = desktopDC_ != nullptr && PanelTop.Create(window_) &&
                        PanelLeft.Create(window_) && PanelRight.Create(window_) &&
                        PanelBottom.Create(window_) && ImageZoom.Create(window_) &&
-                       MessageLabel.Create(ImageZoom.Handle());
+                       MessageLabel.Create(ImageZoom.Handle()) &&
+                       Image32Hint.Create(ImageZoom.Handle());
   if (!created) return -1;
   ExcludeFromCapture(window_);
   return 0;

@@ -54,6 +54,10 @@ class GlassForm final : public FormWindow, public GlassWindow {
   std::int32_t TopStripColor() const override;
   void PaintBorderNow(std::int32_t color) override;
   void CopyShownImage(Bitmap32& target) override;
+  void PlaceThumbnail(const Rect& bounds) override;
+  Rect ThumbnailBounds() const override;
+  void SetThumbnailVisible(bool visible) override;
+  void ShowThumbnailImage(const Bitmap32& image) override;
 
   // The screen as a whole, from the window's creation until it closes; nullptr otherwise.
   HDC DesktopDC() const { return desktopDC_; }
@@ -82,7 +86,9 @@ class GlassForm final : public FormWindow, public GlassWindow {
   BorderStrip PanelLeft{L"PanelLeft"};
   BorderStrip PanelRight{L"PanelRight"};
   BorderStrip PanelBottom{L"PanelBottom"};
-  ImageView ImageZoom;
+  ImageView ImageZoom{L"ImageZoom", true};
+  // The fullscreen thumbnail, inside the image.
+  ImageView Image32Hint{L"Image32Hint", false};
   vellora::win32::MessageLabel MessageLabel;
 };
 

@@ -12,8 +12,8 @@ namespace vellora::win32 {
 bool ImageView::Create(HWND parent) {
   try {
     CreateForm({.ClassName = L"TImage",
-                .Caption = L"ImageZoom",
-                .Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                .Caption = name_,
+                .Style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | (visible_ ? WS_VISIBLE : 0u),
                 .Parent = parent});
     return true;
   } catch (const std::runtime_error&) {
@@ -26,6 +26,15 @@ void ImageView::Place(const Rect& bounds) {
                      SWP_NOZORDER | SWP_NOACTIVATE),
         "SetWindowPos");
 }
+
+Rect ImageView::Bounds() const {
+  RECT r;
+  Check(GetWindowRect(window_, &r), "GetWindowRect");
+  MapWindowPoints(nullptr, GetParent(window_), reinterpret_cast<POINT*>(&r), 2);
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+void ImageView::SetVisible(bool visible) { ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE); }
 
 void ImageView::Show(const Bitmap32& image) {
   image_ = &image;

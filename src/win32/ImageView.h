@@ -13,11 +13,14 @@ namespace vellora::win32 {
 // label) out of its own painting.
 class ImageView final : public FormWindow {
  public:
-  ImageView() = default;
+  ImageView(const wchar_t* name, bool visible) : name_(name), visible_(visible) {}
 
   // False when the window could not be made; the parent's creation fails with it.
   bool Create(HWND parent);
   void Place(const Rect& bounds);
+  // In the parent's client coordinates.
+  Rect Bounds() const;
+  void SetVisible(bool visible);
   // Paints the image at once and again whenever the system asks for a repaint. The image's
   // pixels came from DibPixelStorage, and it lives until the view shows another.
   void Show(const Bitmap32& image);
@@ -30,6 +33,8 @@ class ImageView final : public FormWindow {
   LRESULT WMEraseBkgnd();
   void WMPaint();
 
+  const wchar_t* name_;
+  bool visible_;
   const Bitmap32* image_ = nullptr;
 };
 

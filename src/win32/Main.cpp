@@ -85,6 +85,7 @@ int Run() {
                     .TimerRender = glass.TimerRender,
                     .TimerMessage = glass.TimerMessage,
                     .TimerHint = glass.TimerHint,
+                    .TimerZone = zone.TimerZone,
                     .Desktop = desktop,
                     .Composition = composition,
                     .Dialogs = dialogs,
@@ -94,6 +95,11 @@ int Run() {
                     .Clock = clock};
 
   Program program(platform);
+  zone.BindEditors(program.Zone.Top, program.Zone.Left, program.Zone.Width, program.Zone.Height);
+  program.GlassOptions.OnWarningsChanged = [&] {
+    options.ShowWarnings(program.GlassOptions.FixedWarningVisible,
+                         program.GlassOptions.SecureWarningVisible);
+  };
   glass.OnClosing = [&program] { program.OnGlassClosing(); };
   glass.OnSessionEnd = [&program] {
     program.OnGlassClosing();

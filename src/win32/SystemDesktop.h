@@ -18,7 +18,8 @@ class SystemDesktop final : public Desktop {
   bool FindCaret(Point& caret) override;
   std::uint32_t ReadScreenPixel(Point point) const override;
   std::unique_ptr<PixelStorage> DrawablePixels() override;
-  void CopyScreen(Point sourceTopLeft, Bitmap32& target) override;
+  using Desktop::CopyScreen;
+  void CopyScreen(Point sourceTopLeft, Bitmap32& target, const Rect& into) override;
 
  private:
   const GlassForm& glass_;

@@ -1,14 +1,89 @@
 #pragma once
 
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+
+#include "platform/Ports.h"
+#include "settings/Editors.h"
 #include "win32/ApplicationWindow.h"
-#include "win32/HiddenForm.h"
+#include "win32/CheckMarkIcon.h"
+#include "win32/FormWindow.h"
+#include "win32/MessageBoxDialogs.h"
+#include "win32/ShowState.h"
+#include "win32/SpinEdit.h"
+#include "win32/TahomaFont.h"
+#include "win32/WindowTimer.h"
 
 namespace vellora::win32 {
 
-// The frame the user drags and sizes over the screen to select the active zone.
-class ZoneForm final : public HiddenForm {
+// The translucent frame the user moves and sizes over the screen to select the active zone,
+// with the zone's dimensions in four spin edits and a "Done" button. Created hidden, it lives
+// until the program ends; its close box only hides it. Errors in its reactions show in a
+// message box of the program.
+class ZoneForm final : public FormWindow, public ZoneWindow {
  public:
   explicit ZoneForm(const ApplicationWindow& application);
+
+  WindowTimer TimerZone{1, 100};
+
+  // The core's editors of the zone's dimensions, which the spin edits show and set.
+  void BindEditors(NumericEditor& top, NumericEditor& left, NumericEditor& width,
+                   NumericEditor& height);
+
+  void Show() override { showState_.Show(window_); }
+  void Hide() override { showState_.Hide(window_); }
+  bool Visible() const override { return showState_.Visible(window_); }
+  WindowPlacement Placement() const override { return showState_.Placement(window_); }
+  void SetPlacement(const WindowPlacement& placement) override {
+    showState_.SetPlacement(window_, placement);
+  }
+  Rect Bounds() const override;
+  void SetBounds(const Rect& bounds) override;
+  void SetMinimumSize(int width, int height) override;
+  void ShowModal() override;
+
+ private:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void CreateControls();
+  HWND CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, int id,
+                     HFONT font);
+  void LayOut();
+  int Scaled(int pixels) const;
+  void FormClose();
+  void ButtonDoneClick();
+  bool WMActivate(bool active);
+  void WMCommand(WORD id, WORD code, HWND control);
+  LRESULT WMNotify(const NMHDR& header);
+  void WMGetMinMaxInfo(MINMAXINFO& info) const;
+  LRESULT WMCtlColorStatic(HDC dc) const;
+  void WMEnterSizeMove();
+  void WMTimer(UINT_PTR id);
+  // A change the user made through a spin edit, then every box shows its editor again.
+  void ChangeEditors(const std::function<void()>& change);
+  void RefreshEditors();
+
+  MessageBoxDialogs dialogs_;
+  ShowState showState_{true};
+  std::optional<SIZE> minimumSize_;
+  int pixelsPerInch_;
+  TahomaFont font_;
+  TahomaFont boldFont_;
+  CheckMarkIcon doneIcon_;
+  // The child that had the keyboard focus when the window was last deactivated.
+  HWND lastFocus_ = nullptr;
+  HWND LabelInformation = nullptr;
+  HWND ButtonDone = nullptr;
+  HWND GroupDimensions = nullptr;
+  HWND LabelTop = nullptr;
+  HWND LabelLeft = nullptr;
+  HWND LabelWidth = nullptr;
+  HWND LabelHeight = nullptr;
+  SpinEdit EditTop{true};
+  SpinEdit EditLeft{true};
+  SpinEdit EditWidth{false};
+  SpinEdit EditHeight{false};
 };
 
 }  // namespace vellora::win32

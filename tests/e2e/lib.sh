@@ -229,9 +229,33 @@ E2E_FIXED_GLASS=(CheckBoxShowGlassAtStart_Checked=TRUE
   TntCheckBoxDoNotFollowCursor_Checked=TRUE
   JvSpinEditFixPosX_Value=600.0 JvSpinEditFixPosY_Value=400.0)
 
+# e2e_lay_out <case> <key=value>...: Vellora from E2E_DIST in $E2E_TMP/<case> with those
+# settings, not started.
+e2e_lay_out() {
+  local name=$1
+  shift
+  e2e_settings "$E2E_TMP/$name.ini" "$@" &&
+    e2e_layout_dist "$E2E_DIST" "$E2E_TMP/$name" "$E2E_TMP/$name.ini"
+}
+
+# e2e_start_case <case> <key=value>...: e2e_lay_out, then starts it and checks that its glass
+# appears.
+e2e_start_case() {
+  e2e_lay_out "$@" && e2e_start_vellora "$E2E_TMP/$1"
+  e2e_expect "$1: the glass appears" e2e_wait_for 20 e2e_glass_shown
+}
+
+# e2e_stop_vellora: closes the glass, which ends Vellora; its exit code as e2e_wait_exit gives it.
+e2e_stop_vellora() {
+  e2e_probe close TFormMain Vellora.exe >/dev/null
+  e2e_wait_exit 20
+}
+
 # The glass window's line of `e2e_probe windows`.
 e2e_glass_line() { e2e_probe windows Vellora.exe | grep '^class=TFormMain '; }
 e2e_glass_shown() { e2e_glass_line | grep -q ' visible=1 '; }
+# The glass window's rectangle as left,top,right,bottom.
+e2e_glass_rect() { sed -nE 's/.* rect=([-0-9,]+) .*/\1/p' <<<"$(e2e_glass_line)"; }
 
 # --- input and screen ---------------------------------------------------------------------------
 # Wine takes keys while the pointer is over one of its windows: keep it over the backdrop.

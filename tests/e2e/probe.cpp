@@ -13,6 +13,9 @@
 //   probe post <class> <exe> <message> <wparam> <lparam>
 //                                     posts a message (numbers) to the first top-level window of
 //                                     that class of that process, shown or hidden
+//   probe move <class> <exe> <x> <y> <width> <height>
+//                                     moves and sizes that window (its outer rectangle)
+//   probe click <class> <exe> <text>  clicks the button with that text in that window
 //
 // Exit codes: 0 success, 1 not found (or timed out), 2 usage error.
 #include <windows.h>
@@ -238,13 +241,40 @@ int WaitWindow(const wchar_t* class_name, long timeout_ms) {
   }
 }
 
-int Post(const wchar_t* class_name, const wchar_t* exe, long message, long wparam, long lparam) {
+HWND FirstWindowOfClass(const wchar_t* class_name, const wchar_t* exe) {
   for (HWND window : TopLevelWindows(ProcessesNamed(exe))) {
-    if (ClassOf(window) != class_name) continue;
-    return PostMessageW(window, static_cast<UINT>(message), static_cast<WPARAM>(wparam),
-                        static_cast<LPARAM>(lparam))
-               ? kSuccess
-               : kNotFound;
+    if (ClassOf(window) == class_name) return window;
+  }
+  return nullptr;
+}
+
+int Post(const wchar_t* class_name, const wchar_t* exe, long message, long wparam, long lparam) {
+  const HWND window = FirstWindowOfClass(class_name, exe);
+  return window != nullptr && PostMessageW(window, static_cast<UINT>(message),
+                                           static_cast<WPARAM>(wparam),
+                                           static_cast<LPARAM>(lparam))
+             ? kSuccess
+             : kNotFound;
+}
+
+int Move(const wchar_t* class_name, const wchar_t* exe, long x, long y, long width, long height) {
+  const HWND window = FirstWindowOfClass(class_name, exe);
+  return window != nullptr && SetWindowPos(window, nullptr, x, y, width, height,
+                                           SWP_NOZORDER | SWP_NOACTIVATE)
+             ? kSuccess
+             : kNotFound;
+}
+
+// Posted, not sent: the window may be inside a modal loop of its own.
+int Click(const wchar_t* class_name, const wchar_t* exe, const wchar_t* text) {
+  const HWND window = FirstWindowOfClass(class_name, exe);
+  if (window == nullptr) return kNotFound;
+  std::vector<HWND> children;
+  EnumChildWindows(window, CollectWindow, reinterpret_cast<LPARAM>(&children));
+  for (HWND child : children) {
+    if (ClassOf(child) == L"Button" && TextOf(child) == text) {
+      return PostMessageW(child, BM_CLICK, 0, 0) ? kSuccess : kNotFound;
+    }
   }
   return kNotFound;
 }
@@ -253,7 +283,8 @@ int Usage() {
   std::fputs("usage: probe windows <exe> | children <class> <exe> | messagebox <exe>\n"
              "       | answer <exe> [ok|cancel|yes|no] | close <class> [<exe>] | pixel <x> <y>\n"
              "       | wait-window <class> <ms>\n"
-             "       | post <class> <exe> <message> <wparam> <lparam>\n",
+             "       | post <class> <exe> <message> <wparam> <lparam>\n"
+             "       | move <class> <exe> <x> <y> <width> <height> | click <class> <exe> <text>\n",
              stderr);
   return kUsage;
 }
@@ -282,6 +313,12 @@ int Run(int argc, wchar_t** argv) {
       ParseInt(argv[5], wparam) && ParseInt(argv[6], lparam)) {
     return Post(argv[2], argv[3], message, wparam, lparam);
   }
+  long values[4] = {};
+  if (command == L"move" && argc == 8 && ParseInt(argv[4], values[0]) &&
+      ParseInt(argv[5], values[1]) && ParseInt(argv[6], values[2]) && ParseInt(argv[7], values[3])) {
+    return Move(argv[2], argv[3], values[0], values[1], values[2], values[3]);
+  }
+  if (command == L"click" && argc == 5) return Click(argv[2], argv[3], argv[4]);
   return Usage();
 }
 

@@ -20,21 +20,6 @@ e2e_start_backdrop "$E2E_TMP/clicks.log" || exit 1
 # Keys reach Wine while the pointer is over one of its windows: the backdrop, beside the glass.
 e2e_move_pointer 1100 900
 
-# lay_out <case> <key=value>...: Vellora with those settings in $E2E_TMP/<case>, not started.
-lay_out() {
-  local name=$1
-  shift
-  e2e_settings "$E2E_TMP/$name.ini" "$@" &&
-    e2e_layout_dist "$E2E_DIST" "$E2E_TMP/$name" "$E2E_TMP/$name.ini"
-}
-
-start_vellora() { lay_out "$@" && e2e_start_vellora "$E2E_TMP/$1"; }
-
-stop_vellora() {
-  e2e_probe close TFormMain Vellora.exe >/dev/null
-  e2e_wait_exit 20
-}
-
 # The backdrop at (200 + floor(100.5 / zoom), same) as the glass's pixel (700, 500) shows it.
 probe_colour() { e2e_probe pixel 700 500; }
 shows_zoom() {
@@ -48,8 +33,7 @@ shows_negative_zoom() {
 }
 
 scenario_zoom_hotkey() {
-  start_vellora zoom CheckBoxShowGlassAtStart_Checked=TRUE
-  e2e_expect "zoom: the glass appears" e2e_wait_for 20 e2e_glass_shown
+  e2e_start_case zoom CheckBoxShowGlassAtStart_Checked=TRUE
   local press
   for press in 1 2 3 4 5 6 7 8 9 10; do e2e_key F1; done
   sleep 1
@@ -66,12 +50,13 @@ follow_caret_refused() {
 no_message() { ! e2e_probe messagebox Vellora.exe; }
 
 scenario_combination_taken_twice() {
-  start_vellora twice CheckBoxShowGlassAtStart_Checked=TRUE TntLabelFollowCaretVK_Caption=W
+  e2e_lay_out twice CheckBoxShowGlassAtStart_Checked=TRUE TntLabelFollowCaretVK_Caption=W &&
+    e2e_start_vellora "$E2E_TMP/twice"
   e2e_expect "twice: the later hotkey of Shift+W reports that it was not assigned" \
     e2e_wait_for 20 follow_caret_refused
   e2e_probe answer Vellora.exe >/dev/null
   e2e_expect "twice: it is the only message" e2e_wait_for 5 no_message
-  stop_vellora
+  e2e_stop_vellora
 }
 
 # snapshot_file <folder> <extension>: the one snapshot written there.
@@ -80,9 +65,8 @@ snapshot_file() { compgen -G "$1/Screenshot_????-??-??-??-??-??.$2"; }
 scenario_snapshots() {
   local shots=$E2E_TMP/shots file count
   mkdir -p "$shots/bmp" "$shots/jpeg"
-  start_vellora snapshot-bmp "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0 \
+  e2e_start_case snapshot-bmp "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0 \
     "EditOutputScreenshotsPath_Text=$(e2e_winpath "$shots/bmp" | sed 's/\\/\\\\/g')"
-  e2e_expect "snapshot-bmp: the glass appears" e2e_wait_for 20 e2e_glass_shown
   sleep 1
   e2e_key shift+s
   e2e_expect "snapshot-bmp: Shift+S writes a BMP file" e2e_wait_for 10 snapshot_file "$shots/bmp" bmp
@@ -94,12 +78,11 @@ scenario_snapshots() {
   e2e_expect "snapshot-bmp: 300 x 300 pixels of 24 bits" e2e_equal "300 300 24" \
     "$(od -An -tu4 -j18 -N8 "$file" | xargs) $(od -An -tu2 -j28 -N2 "$file" | xargs)"
   [[ $count == 0 ]] || { mkdir -p "$kept" && cp "$file" "$E2E_TMP/snapshot.png" "$kept/"; }
-  stop_vellora
+  e2e_stop_vellora
 
-  start_vellora snapshot-jpeg "${E2E_FIXED_GLASS[@]}" RadioButtonBMP_Checked=FALSE \
+  e2e_start_case snapshot-jpeg "${E2E_FIXED_GLASS[@]}" RadioButtonBMP_Checked=FALSE \
     RadioButtonJPEG_Checked=TRUE ScrollBarJpegQuality_Position=75 \
     "EditOutputScreenshotsPath_Text=$(e2e_winpath "$shots/jpeg" | sed 's/\\/\\\\/g')"
-  e2e_expect "snapshot-jpeg: the glass appears" e2e_wait_for 20 e2e_glass_shown
   sleep 1
   e2e_key shift+s
   e2e_expect "snapshot-jpeg: Shift+S writes a JPEG file" e2e_wait_for 10 snapshot_file "$shots/jpeg" jpg
@@ -108,12 +91,12 @@ scenario_snapshots() {
     "JPEG 300x300 75 None sRGB" "$(identify -format '%m %wx%h %Q %[interlace] %[colorspace]' "$file")"
   # Entropy-coded data never holds FF C0: it is the baseline frame's marker.
   e2e_expect "snapshot-jpeg: its frame is baseline" env LC_ALL=C grep -qaP '\xFF\xC0' "$file"
-  stop_vellora
+  e2e_stop_vellora
 }
 
 scenario_profiles() {
   local work=$E2E_TMP/profiles
-  lay_out profiles "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0
+  e2e_lay_out profiles "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0
   e2e_settings "$work/Profiles/Work.ini" "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0 \
     JvSpinEditZoomFactor_Value=4.0 CheckBoxEnableNegative_Checked=TRUE
   e2e_settings "$work/Profiles/Home.ini" "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0 \
@@ -130,14 +113,13 @@ scenario_profiles() {
   e2e_expect "profiles: Shift+D again loads Home: zoom 3" e2e_wait_for 10 shows_zoom 3
   e2e_key shift+a
   e2e_expect "profiles: Shift+A goes back to Work" e2e_wait_for 10 shows_negative_zoom 4
-  stop_vellora
+  e2e_stop_vellora
 }
 
 menu_open() { e2e_probe windows Vellora.exe | grep -q '^class=#32768 .* visible=1 '; }
 
 scenario_tray_menu() {
-  start_vellora tray "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0
-  e2e_expect "tray: the glass appears" e2e_wait_for 20 e2e_glass_shown
+  e2e_start_case tray "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0
   # What the shell sends the icon's window on a right click: WM_APP + 1, icon 1, WM_RBUTTONUP.
   e2e_probe post TTrayIcon Vellora.exe $((0x8001)) 1 $((0x205)) >/dev/null
   e2e_expect "tray: a right click on the icon opens the menu" e2e_wait_for 10 menu_open
@@ -145,7 +127,7 @@ scenario_tray_menu() {
   e2e_key Down Down Down Right Down Down Down Down Down Down Down Down Down Down Down Return
   e2e_expect "tray: the menu closes" e2e_wait_for 10 eval '! menu_open'
   e2e_expect "tray: X 16 gives the glass a zoom of 16" e2e_wait_for 10 shows_zoom 16
-  stop_vellora
+  e2e_stop_vellora
 }
 
 # colour_count <RRGGBB>: how many pixels of the image area have that colour.
@@ -161,9 +143,8 @@ count_is() { e2e_equal "$2" "$(colour_count "$1")"; }
 # The pointer in the zone draws the source, and the shape, around it; the backdrop's blue is
 # never 00 or C0, so those pixels are the shape's.
 scenario_cursor_shapes() {
-  start_vellora grid "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0 \
+  e2e_start_case grid "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0 \
     TntComboBoxCursorType_ItemIndex=10 JvSpinEditCursorSize_Value=20.0
-  e2e_expect "grid: the glass appears" e2e_wait_for 20 e2e_glass_shown
   e2e_move_pointer 300 300
   # Each source pixel is 2 x 2 on the glass. Black: the four arms of 20 pixels less the four
   # pixels each where a grid line crosses them. Silver: eight lines of 41 pixels, less the 16
@@ -171,16 +152,15 @@ scenario_cursor_shapes() {
   e2e_expect "grid: black arms at the pointer" e2e_wait_for 10 count_is 000000 $((4 * (80 - 8)))
   e2e_expect "grid: silver lines every ten pixels" e2e_wait_for 10 count_is C0C0C0 $((4 * (328 - 16)))
   e2e_move_pointer 1100 900
-  stop_vellora
+  e2e_stop_vellora
 
-  start_vellora cross "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0 \
+  e2e_start_case cross "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0 \
     TntComboBoxCursorType_ItemIndex=8 JvSpinEditCursorSize_Value=20.0
-  e2e_expect "cross: the glass appears" e2e_wait_for 20 e2e_glass_shown
   e2e_move_pointer 300 300
   e2e_expect "cross: a black cross at the pointer" e2e_wait_for 10 count_is 000000 $((4 * 81))
   e2e_expect "cross: no grid" count_is C0C0C0 0
   e2e_move_pointer 1100 900
-  stop_vellora
+  e2e_stop_vellora
 }
 
 scenario_zoom_hotkey

@@ -30,25 +30,10 @@ e2e_begin || exit 1
 e2e_copy_prefix "$E2E_TMP/prefix" || exit 1
 e2e_start_backdrop "$E2E_TMP/clicks.log" || exit 1
 
-glass_rect() { sed -nE 's/.* rect=([-0-9,]+) .*/\1/p' <<<"$(e2e_glass_line)"; }
-glass_at() { [[ $(glass_rect) == "$1" ]]; }
+glass_at() { [[ $(e2e_glass_rect) == "$1" ]]; }
 message_label() { e2e_probe children TFormMain Vellora.exe | grep '^class=TLabel '; }
 # The label 2 pixels right of and below the image area's corner, showing that text.
 label_shows() { message_label | grep -qF "text=\"$1\" rect=602,402,"; }
-
-# start_vellora <case> <key=value>...: Vellora with those settings, checked to show its glass.
-start_vellora() {
-  local name=$1 work=$E2E_TMP/$1
-  shift
-  e2e_settings "$E2E_TMP/$name.ini" "$@" && e2e_layout_dist "$E2E_DIST" "$work" "$E2E_TMP/$name.ini" &&
-    e2e_start_vellora "$work"
-  e2e_expect "$name: the glass appears" e2e_wait_for 20 e2e_glass_shown
-}
-
-stop_vellora() {
-  e2e_probe close TFormMain Vellora.exe >/dev/null
-  e2e_wait_exit 20
-}
 
 # differing_pixels <expected.ppm> <screenshot> <crop> [<image-geometry>]: the pixels of the
 # image area that differ.
@@ -104,7 +89,7 @@ scenario_fixed_pictures() {
       extra+=("$setting=TRUE")
     done
     e2e_move_pointer "${pointer_away[@]}"
-    start_vellora "$name" "${E2E_FIXED_GLASS[@]}" "${extra[@]}"
+    e2e_start_case "$name" "${E2E_FIXED_GLASS[@]}" "${extra[@]}"
     # shellcheck disable=SC2086  # effects are separate words
     "$E2E_EXPECTED_GLASS" "$quality" "${source_rect[@]}" 300 300 $effects \
       >"$E2E_TMP/$name-expected.ppm"
@@ -113,7 +98,7 @@ scenario_fixed_pictures() {
     e2e_expect "$name: the glass keeps showing it, frame after frame" \
       glass_keeps_showing "$name" "$E2E_TMP/$name-expected.ppm"
     [[ $name == lanczos ]] && cp "$E2E_TMP/$name.png" "$E2E_ROOT/build/e2e-glass-lanczos.png"
-    stop_vellora
+    e2e_stop_vellora
   done <<'CASES'
 nearest 0
 draft 1
@@ -128,13 +113,13 @@ CASES
 scenario_web_designer() {
   local x=${pointer_away[0]} y=${pointer_away[1]} hex
   e2e_move_pointer "$x" "$y"
-  start_vellora web-designer "${E2E_FIXED_GLASS[@]}" CheckBoxEnableWebDesignerGlass_Checked=TRUE
+  e2e_start_case web-designer "${E2E_FIXED_GLASS[@]}" CheckBoxEnableWebDesignerGlass_Checked=TRUE
   hex=$(e2e_backdrop_colour "$x" "$y")
   local text="R : $((16#${hex:0:2})) G: $((16#${hex:2:2})) B: $((16#${hex:4:2})) #$hex"
   text+=" - Cursor X : $x ,Y : $y"
   e2e_expect "the readout shows the colour under the pointer" e2e_wait_for 10 label_shows "$text"
   e2e_expect "the readout label is shown" grep -q ' visible=1$' <<<"$(message_label)"
-  stop_vellora
+  e2e_stop_vellora
 }
 
 # shows_source_around <x> <y>: the glass shows exactly, enlarged with the nearest neighbour, a
@@ -142,7 +127,7 @@ scenario_web_designer() {
 # pixel, which the backdrop's pattern ties to its position.
 shows_source_around() {
   local shot=$E2E_TMP/follow.png left top right bottom x y
-  IFS=, read -r left top right bottom <<<"$(glass_rect)"
+  IFS=, read -r left top right bottom <<<"$(e2e_glass_rect)"
   left=$((left + border)) top=$((top + border))
   e2e_screenshot "$shot" || return 1
   read -r x y <<<"$(e2e_backdrop_coords "$(e2e_pixel "$shot" "$left" "$top")")"
@@ -157,7 +142,7 @@ shows_source_around() {
 # new source, nothing stale.
 scenario_follow_securely() {
   e2e_move_pointer 300 300
-  start_vellora follow-securely CheckBoxShowGlassAtStart_Checked=TRUE ComboBoxQuality_ItemIndex=0 \
+  e2e_start_case follow-securely CheckBoxShowGlassAtStart_Checked=TRUE ComboBoxQuality_ItemIndex=0 \
     RadioButtonUnderCursor_Checked=FALSE RadioButtonFollowMouseSecurely_Checked=TRUE \
     JvSpinEditSecureDistanceFromCursor_Value=200.0
   e2e_expect "the glass beside the pointer shows the source around it" \
@@ -165,7 +150,7 @@ scenario_follow_securely() {
   e2e_move_pointer 400 250
   e2e_expect "after a move the glass shows the new source around the pointer" \
     e2e_wait_for 10 shows_source_around 400 250
-  stop_vellora
+  e2e_stop_vellora
 }
 
 # Under the pointer: the first motion tick pulls the core from the zone's corner to the pointer,
@@ -173,18 +158,18 @@ scenario_follow_securely() {
 # where it is; a move beyond its edge moves the glass by the overshoot.
 scenario_dead_zone() {
   e2e_move_pointer 640 512
-  start_vellora dead-zone CheckBoxShowGlassAtStart_Checked=TRUE
+  e2e_start_case dead-zone CheckBoxShowGlassAtStart_Checked=TRUE
   sleep 1
   local before left top right bottom
-  before=$(glass_rect)
+  before=$(e2e_glass_rect)
   e2e_move_pointer 560 430
   sleep 0.5
-  e2e_expect "a move inside the core leaves the glass in place" e2e_equal "$before" "$(glass_rect)"
+  e2e_expect "a move inside the core leaves the glass in place" e2e_equal "$before" "$(e2e_glass_rect)"
   IFS=, read -r left top right bottom <<<"$before"
   e2e_move_pointer 670 532
   e2e_expect "a move beyond the core moves the glass by the overshoot" e2e_wait_for 5 \
     glass_at "$((left + 30)),$((top + 20)),$((right + 30)),$((bottom + 20))"
-  stop_vellora
+  e2e_stop_vellora
 }
 
 # The hole under the hotspot follows the pointer once a motion tick, here about once a second.
@@ -195,7 +180,7 @@ scenario_dead_zone() {
 scenario_click_hole() {
   local log=$E2E_TMP/clicks.log x=640 y=512
   e2e_move_pointer "$x" "$y"
-  start_vellora click-hole CheckBoxShowGlassAtStart_Checked=TRUE \
+  e2e_start_case click-hole CheckBoxShowGlassAtStart_Checked=TRUE \
     JvSpinEditRefreshMotionMs_Value=999.0
   sleep 2.5
   : >"$log"
@@ -206,7 +191,7 @@ scenario_click_hole() {
   e2e_expect "a click at the hotspot reaches the window beneath the glass" \
     e2e_wait_for 5 grep -qx "left $x $y" "$log"
   e2e_expect "a click beside the hole stays on the glass" e2e_equal "left $x $y" "$(cat "$log")"
-  stop_vellora
+  e2e_stop_vellora
 }
 
 scenario_fixed_pictures

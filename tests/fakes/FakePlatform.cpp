@@ -42,6 +42,24 @@ void FakeWindow::CopyShownImage(Bitmap32& target) {
   }
 }
 
+void FakeWindow::ShowThumbnailImage(const Bitmap32& image) {
+  thumbnailImage.SetSize(image.Width(), image.Height());
+  std::copy(image.Pixels().begin(), image.Pixels().end(), thumbnailImage.Pixels().begin());
+}
+
+void FakeZoneWindow::SetBounds(const Rect& bounds) {
+  placement.NormalPosition = {bounds.Left, bounds.Top,
+                              bounds.Left + std::max(bounds.Width(), minimum.X),
+                              bounds.Top + std::max(bounds.Height(), minimum.Y)};
+}
+
+void FakeZoneWindow::ShowModal() {
+  visible = true;
+  ++modalRuns;
+  if (onModal) onModal(*this);
+  visible = false;
+}
+
 void FakeClock::ProcessPendingMessages() {
   ++pendingMessageRuns;
   if (onProcessPendingMessages) onProcessPendingMessages();
@@ -78,11 +96,11 @@ std::unique_ptr<PixelStorage> FakeDesktop::DrawablePixels() {
   return std::make_unique<HeapPixelStorage>();
 }
 
-void FakeDesktop::CopyScreen(Point topLeft, Bitmap32& target) {
+void FakeDesktop::CopyScreen(Point topLeft, Bitmap32& target, const Rect& into) {
   ++copies;
-  for (int y = 0; y < target.Height(); ++y) {
-    for (int x = 0; x < target.Width(); ++x) {
-      target.At(x, y) = ScreenPattern({topLeft.X + x, topLeft.Y + y});
+  for (int y = std::max(into.Top, 0); y < std::min(into.Bottom, target.Height()); ++y) {
+    for (int x = std::max(into.Left, 0); x < std::min(into.Right, target.Width()); ++x) {
+      target.At(x, y) = ScreenPattern({topLeft.X + x - into.Left, topLeft.Y + y - into.Top});
     }
   }
 }
@@ -175,11 +193,13 @@ std::string FakeFileSystem::FromAnsi(std::string_view ansi) const {
 }
 
 FakeSystem::FakeSystem()
-    : platform{glassWindow,  optionsWindow, zoneWindow,  startupTimer, timerMotion, timerRender,
-               timerMessage, timerHint,     desktop,     composition,  dialogs,     hotkeys,
-               files,        cursors,       clock} {
+    : platform{glassWindow, optionsWindow, zoneWindow,  startupTimer, timerMotion,
+               timerRender, timerMessage,  timerHint,   timerZone,    desktop,
+               composition, dialogs,       hotkeys,     files,        cursors,
+               clock} {
   glassWindow.clockNow = &clock.now;
-  for (FakeTimer* timer : {&startupTimer, &timerMotion, &timerRender, &timerMessage, &timerHint}) {
+  for (FakeTimer* timer :
+       {&startupTimer, &timerMotion, &timerRender, &timerMessage, &timerHint, &timerZone}) {
     clock.Add(*timer);
   }
   glassWindow.placement.NormalPosition = Rect::FromSize(0, 0, 329, 323);

@@ -15,16 +15,25 @@
 
 namespace vellora::fakes {
 
-class FakeWindow : public GlassWindow {
+// A top-level window of one of the ports: shown or hidden, and its placement.
+template <typename Port>
+class FakeTopLevel : public Port {
  public:
   void Show() override { visible = true; }
   void Hide() override { visible = false; }
   bool Visible() const override { return visible; }
   WindowPlacement Placement() const override { return placement; }
   void SetPlacement(const WindowPlacement& p) override { placement = p; }
+  Rect Bounds() const override { return placement.NormalPosition; }
+
+  bool visible = false;
+  WindowPlacement placement;
+};
+
+class FakeWindow : public FakeTopLevel<GlassWindow> {
+ public:
   void MoveTo(Point topLeft) override;
   void Resize(int width, int height) override;
-  Rect Bounds() const override { return placement.NormalPosition; }
   void LayOut(const GlassLayout& l) override {
     layout = l;
     stripColor = l.BorderColor;
@@ -48,8 +57,15 @@ class FakeWindow : public GlassWindow {
   void PaintBorderNow(std::int32_t color) override;
   // The image shown last, stretched by the nearest pixel.
   void CopyShownImage(Bitmap32& target) override;
+  void PlaceThumbnail(const Rect& bounds) override { thumbnailBounds = bounds; }
+  Rect ThumbnailBounds() const override { return thumbnailBounds; }
+  void SetThumbnailVisible(bool on) override { thumbnailVisible = on; }
+  void ShowThumbnailImage(const Bitmap32& image) override;
 
-  bool visible = false;
+  Rect thumbnailBounds;
+  bool thumbnailVisible = false;
+  Bitmap32 thumbnailImage;
+
   std::int32_t stripColor = 0;
   // Each colour the border was painted in at once, with the time of the clock then.
   std::vector<std::pair<std::int32_t, long long>> borderPaints;
@@ -58,7 +74,6 @@ class FakeWindow : public GlassWindow {
   int layeredChanges = 0;
   bool closeRequested = false;
   std::vector<bool> redrawCalls;
-  WindowPlacement placement;
   GlassLayout layout;
   Rect whole;
   Rect hole;
@@ -68,6 +83,22 @@ class FakeWindow : public GlassWindow {
   Bitmap32 shownImage;
   std::string labelText;
   bool labelVisible = false;
+};
+
+// The zone window: "Done" and the close box are the user's, played by onModal while the
+// window is shown modally.
+class FakeZoneWindow : public FakeTopLevel<ZoneWindow> {
+ public:
+  // Never smaller than the minimum size, as the system keeps it.
+  void SetBounds(const Rect& bounds) override;
+  void SetMinimumSize(int width, int height) override { minimum = {width, height}; }
+  void ShowModal() override;
+  // The user's close box.
+  void CloseBox() { visible = false; }
+
+  Point minimum;
+  int modalRuns = 0;
+  std::function<void(FakeZoneWindow&)> onModal;
 };
 
 class FakeClock;
@@ -121,7 +152,8 @@ class FakeDesktop : public Desktop {
   bool FindCaret(Point& point) override;
   std::uint32_t ReadScreenPixel(Point p) const override;
   std::unique_ptr<PixelStorage> DrawablePixels() override;
-  void CopyScreen(Point sourceTopLeft, Bitmap32& target) override;
+  using Desktop::CopyScreen;
+  void CopyScreen(Point sourceTopLeft, Bitmap32& target, const Rect& into) override;
 
   Rect screen{0, 0, 1280, 1024};
   ScreenMetrics metrics{1280, 1024, 96};
@@ -205,9 +237,10 @@ struct FakeSystem {
   FakeSystem();
 
   FakeClock clock;
-  FakeWindow glassWindow, optionsWindow, zoneWindow;
+  FakeWindow glassWindow, optionsWindow;
+  FakeZoneWindow zoneWindow;
   FakeTimer startupTimer{clock, 0}, timerMotion{clock, 100}, timerRender{clock, 200},
-      timerMessage{clock, 400}, timerHint{clock, 300};
+      timerMessage{clock, 400}, timerHint{clock, 300}, timerZone{clock, 100};
   FakeDesktop desktop;
   FakeComposition composition;
   FakeDialogs dialogs;

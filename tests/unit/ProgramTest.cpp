@@ -191,7 +191,7 @@ TEST_F(ProgramTest, RestoreDefaults) {
   EXPECT_FALSE(s.Brightness.Enabled);
   EXPECT_EQ(s.SnapshotFolder.Text, "D:\\Work\\Output\\Screenshots");
   EXPECT_EQ(s.Zone(), ActiveZoneMode::FullScreen);
-  EXPECT_EQ(s.ZoneLeft.Caption, "10") << "restore does not write the zone values";
+  EXPECT_EQ(s.ZoneWidth.Caption, "1280") << "choosing the full screen takes the desktop's bounds";
   EXPECT_EQ(program->Glass.State.ActiveZoneRect, system.desktop.screen);
   EXPECT_EQ(s.HotkeyFor(HotkeyAction::Glass).KeyName, "G");
   EXPECT_FALSE(s.HotkeyFor(HotkeyAction::Exit).Enabled) << "a disabled hotkey stays disabled";

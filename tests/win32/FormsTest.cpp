@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "TestSupport.h"
 #include "win32/HotkeyForm.h"
@@ -80,6 +81,26 @@ TEST_F(FormsTest, TheCloseBoxOnlyHides) {
     EXPECT_TRUE(IsWindow(window));
     EXPECT_FALSE(IsWindowVisible(window));
   }
+}
+
+// The two red warnings exist from the start, hidden, and are shown and hidden one by one.
+TEST_F(FormsTest, TheGlassWarningsOfTheOptionsWindowShowOnRequest) {
+  std::vector<HWND> warnings;
+  for (HWND child = FindWindowExW(options.Handle(), nullptr, L"Static", nullptr); child != nullptr;
+       child = FindWindowExW(options.Handle(), child, L"Static", nullptr)) {
+    wchar_t text[64] = {};
+    GetWindowTextW(child, text, 64);
+    if (std::wstring(text) == L"Warning ! Glass dimension too big ! ") warnings.push_back(child);
+  }
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_FALSE(IsWindowVisible(warnings[0]) || IsWindowVisible(warnings[1]));
+  options.Show();
+  options.ShowWarnings(false, true);
+  EXPECT_FALSE(IsWindowVisible(warnings[0]));
+  EXPECT_TRUE(IsWindowVisible(warnings[1]));
+  options.ShowWarnings(true, false);
+  EXPECT_TRUE(IsWindowVisible(warnings[0]));
+  EXPECT_FALSE(IsWindowVisible(warnings[1]));
 }
 
 // The settings file restores windows while they are still hidden.

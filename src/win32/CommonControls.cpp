@@ -1,0 +1,29 @@
+#include "win32/CommonControls.h"
+
+#include <windows.h>
+
+// Its declarations build on those of windows.h.
+#include <commctrl.h>
+
+#include "win32/Win32Error.h"
+
+namespace vellora::win32 {
+namespace {
+
+using InitCommonControlsExFn = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+
+}  // namespace
+
+void LoadUpDownControl() {
+  const HMODULE library = LoadLibraryW(L"comctl32.dll");
+  if (library == nullptr) ThrowLastError("LoadLibraryW(comctl32.dll)");
+  // Going through the generic function pointer type converts the looked-up address without a
+  // warning about mismatched signatures.
+  const auto initialise = reinterpret_cast<InitCommonControlsExFn>(
+      reinterpret_cast<void (*)()>(GetProcAddress(library, "InitCommonControlsEx")));
+  if (initialise == nullptr) ThrowLastError("GetProcAddress(InitCommonControlsEx)");
+  const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_UPDOWN_CLASS};
+  Check(initialise(&classes), "InitCommonControlsEx");
+}
+
+}  // namespace vellora::win32

@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Where the glass goes: fullscreen with its thumbnail, a fixed glass that steps aside from the
+# pointer, a glass that follows the pointer at a safe distance, a selected range that confines
+# and freezes the glass, and the zone window that selects the range.
+set -uo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
+
+E2E_DIST=${E2E_DIST:-$E2E_ROOT/build/win64/dist}
+kept=$E2E_ROOT/build/e2e-placement
+
+e2e_begin || exit 1
+e2e_copy_prefix "$E2E_TMP/prefix" || exit 1
+e2e_start_backdrop "$E2E_TMP/clicks.log" || exit 1
+e2e_move_pointer 1100 900
+
+glass_at() { e2e_equal "$1" "$(e2e_glass_rect)"; }
+thumbnail_line() { e2e_probe children TFormMain Vellora.exe | grep 'text="Image32Hint"'; }
+thumbnail_at() { grep -q " rect=$1 visible=1" <<<"$(thumbnail_line)" || thumbnail_line; }
+
+# The fullscreen glass covers the screen, its border outside; the thumbnail of ratio 6 is
+# round(1280 / 6) x round(1024 / 6) = 213 x 171, 16 pixels from the left and bottom edges.
+scenario_fullscreen() {
+  e2e_move_pointer 1000 800
+  e2e_start_case fullscreen TntCheckBoxEnableFullscreenMode_Checked=TRUE \
+    TntCheckBoxEnableThumbnail_Checked=TRUE ComboBoxQuality_ItemIndex=0
+  e2e_expect "fullscreen: the glass covers the screen" e2e_wait_for 10 glass_at -4,-4,1284,1028
+  e2e_expect "fullscreen: the thumbnail is at the bottom left" \
+    e2e_wait_for 10 thumbnail_at 16,837,229,1008
+  # The source, 640 x 512 at a zoom of 2, was pushed by the pointer: its core (4 pixels in) ends
+  # at the pointer, so it starts at (1000 - 636, 800 - 508). The frame's outer edge lies 16
+  # pixels into the picture, all reduced 6 times.
+  e2e_screenshot "$E2E_TMP/fullscreen.png"
+  local box
+  box=$(convert "$E2E_TMP/fullscreen.png" -crop 213x171+16+837 +repage -alpha off \
+    -fill black +opaque '#FF0000' -trim -format '%w %h %X %Y' info: 2>/dev/null)
+  e2e_expect "fullscreen: the thumbnail frames the source in red" \
+    frame_at "$box" $(((364 + 16) / 6)) $(((292 + 16) / 6))
+  e2e_move_pointer 60 900
+  e2e_expect "fullscreen: the mouse sends the thumbnail to the bottom right" \
+    e2e_wait_for 10 thumbnail_at 1051,837,1264,1008
+  e2e_move_pointer 1100 950
+  e2e_expect "fullscreen: and back to the bottom left" e2e_wait_for 10 thumbnail_at 16,837,229,1008
+  e2e_stop_vellora
+}
+
+# frame_at "<width> <height> <+x> <+y>" <x> <y>: the frame of a 640 x 512 source, less 32
+# pixels at the right and bottom, starts within a pixel or two of (x, y).
+frame_at() {
+  local width height x y
+  read -r width height x y <<<"$1"
+  x=${x#+} y=${y#+}
+  ((width >= 99 && width <= 102 && height >= 78 && height <= 81 && (x - $2) ** 2 <= 4 &&
+    (y - $3) ** 2 <= 4)) || { echo "frame ${width}x$height+$x+$y, expected at +$2+$3"; return 1; }
+}
+
+# A 300 x 300 glass fixed at (600, 400) steps left by its own size when the pointer enters it.
+scenario_never_under_glass() {
+  e2e_start_case never-under CheckBoxShowGlassAtStart_Checked=TRUE \
+    RadioButtonUnderCursor_Checked=FALSE RadioButtonFixedPosition_Checked=TRUE \
+    JvSpinEditFixPosX_Value=600.0 JvSpinEditFixPosY_Value=400.0 \
+    TntCheckBoxFixedPositionSecurely_Checked=TRUE
+  e2e_expect "never-under: the glass is at its place" e2e_wait_for 10 glass_at 596,396,904,704
+  e2e_move_pointer 700 500
+  e2e_expect "never-under: the pointer in it moves it aside" e2e_wait_for 10 glass_at 296,396,604,704
+  e2e_move_pointer 1100 900
+  e2e_expect "never-under: it comes back when the pointer leaves" \
+    e2e_wait_for 10 glass_at 596,396,904,704
+  e2e_stop_vellora
+}
+
+# 80 pixels right of and below the pointer, or left of and above it near those edges.
+scenario_follow_securely() {
+  e2e_move_pointer 300 300
+  e2e_start_case securely CheckBoxShowGlassAtStart_Checked=TRUE \
+    RadioButtonUnderCursor_Checked=FALSE RadioButtonFollowMouseSecurely_Checked=TRUE \
+    JvSpinEditSecureDistanceFromCursor_Value=80.0
+  e2e_expect "securely: beside the pointer" e2e_wait_for 10 glass_at 376,376,684,684
+  e2e_move_pointer 1000 800
+  e2e_expect "securely: flipped near the right and bottom edges" \
+    e2e_wait_for 10 glass_at 616,416,924,724
+  e2e_move_pointer 1100 900
+  e2e_stop_vellora
+}
+
+# glass_in_zone <left> <top> <right> <bottom>: the glass's image area lies inside.
+glass_in_zone() {
+  local l t r b
+  IFS=, read -r l t r b <<<"$(e2e_glass_rect)"
+  ((l + 4 >= $1 && t + 4 >= $2 && r - 4 <= $3 && b - 4 <= $4)) || { echo "glass $l,$t,$r,$b"; return 1; }
+}
+
+scenario_selected_range() {
+  e2e_move_pointer 500 400
+  e2e_start_case range CheckBoxShowGlassAtStart_Checked=TRUE \
+    RadioButtonFullScreen_Checked=FALSE RadioButtonSelectRange_Checked=TRUE \
+    LabelZoneLeft_Caption=200 LabelZoneTop_Caption=200 \
+    LabelZoneWidth_Caption=800 LabelZoneHeight_Caption=600
+  e2e_expect "range: the glass stays in the zone" e2e_wait_for 10 glass_in_zone 200 200 1000 800
+  e2e_move_pointer 950 750
+  e2e_expect "range: at the zone's corner too" e2e_wait_for 10 glass_in_zone 200 200 1000 800
+  sleep 1
+  local frozen
+  frozen=$(e2e_glass_rect)
+  e2e_move_pointer 1150 950
+  sleep 1
+  e2e_expect "range: outside the zone the glass freezes" glass_at "$frozen"
+  e2e_move_pointer 400 300
+  e2e_expect "range: back inside it follows again" e2e_wait_for 10 eval '[[ $(e2e_glass_rect) != "$frozen" ]]'
+  e2e_move_pointer 1100 900
+  e2e_stop_vellora
+}
+
+zone_window_shown() { e2e_probe windows Vellora.exe | grep -q '^class=TFormSelectZone .* visible=1 '; }
+
+# Loading a profile that selects a range opens the zone window; "Done" takes its rectangle.
+scenario_zone_window() {
+  local work=$E2E_TMP/zone
+  e2e_lay_out zone CheckBoxShowGlassAtStart_Checked=TRUE
+  printf '%s\r\n' "[FormOptions]" "RadioButtonFullScreen_Checked=FALSE" \
+    "RadioButtonSelectRange_Checked=TRUE" >"$work/Profiles/Range.ini"
+  printf '%s\r\n' "[FormOptions]" "ComboBoxProfiles_ItemIndex=0" "" \
+    "[FormOptions\\ComboBoxProfiles_Items\\AnsiStrings]" "Item0=Current" "Item1=Range" \
+    "Count=2" >"$work/Profiles/ProfilesList.ini"
+  e2e_start_vellora "$work"
+  e2e_expect "zone: the glass appears" e2e_wait_for 20 e2e_glass_shown
+  e2e_key shift+d
+  e2e_expect "zone: the profile's range opens the zone window" e2e_wait_for 10 zone_window_shown
+  e2e_probe move TFormSelectZone Vellora.exe 100 200 640 480 >/dev/null
+  sleep 0.5
+  e2e_probe click TFormSelectZone Vellora.exe Done >/dev/null
+  e2e_expect "zone: Done closes it" e2e_wait_for 10 eval '! zone_window_shown'
+  e2e_key shift+x
+  e2e_wait_exit 20
+  e2e_expect "zone: the program ends" e2e_equal 0 "$?"
+  local saved=$work/Profiles/Current.ini
+  e2e_expect "zone: the zone values are the window's" e2e_equal "200,100,640,480" \
+    "$(for key in Top Left Width Height; do
+      sed -nE "s/^LabelZone${key}_Caption=([^\r]*)\r$/\1/p" "$saved"
+    done | paste -sd,)"
+  e2e_expect "zone: a selected range" grep -q $'^RadioButtonSelectRange_Checked=TRUE\r$' "$saved"
+}
+
+scenario_fullscreen
+scenario_never_under_glass
+scenario_follow_securely
+scenario_selected_range
+scenario_zone_window
+
+[[ $_e2e_failed == 0 ]] || { mkdir -p "$kept" && cp "$E2E_TMP"/*.png "$kept/" 2>/dev/null; }
+e2e_summary
