@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "win32/DibPixelStorage.h"
 #include "win32/Win32Error.h"
 
 namespace vellora::win32 {
@@ -86,15 +87,8 @@ CheckMarkIcon::CheckMarkIcon(int size, int gap) {
     std::copy_n(mark.begin() + y * size, size, pixels.begin() + y * width);
   }
 
-  BITMAPINFO format{};
-  format.bmiHeader.biSize = sizeof(format.bmiHeader);
-  format.bmiHeader.biWidth = width;
-  format.bmiHeader.biHeight = -size;
-  format.bmiHeader.biPlanes = 1;
-  format.bmiHeader.biBitCount = 32;
-  format.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  const HBITMAP colour = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HBITMAP colour = CreateTopDownDib(nullptr, width, size, &bits);
   if (colour == nullptr) ThrowLastError("CreateDIBSection");
   std::memcpy(bits, pixels.data(), pixels.size() * sizeof(pixels[0]));
 

@@ -10,8 +10,9 @@
 namespace vellora::win32 {
 
 // A top-level window of the program that lives from start to end: created hidden, shown and
-// hidden on request, and its close box only hides it.
-class HiddenForm : public FormWindow, public Window {
+// hidden on request, and its close box only hides it. Port is the window port it serves.
+template <typename Port>
+class HiddenFormOf : public FormWindow, public Port {
  public:
   void Show() override { showState_.Show(window_); }
   void Hide() override { showState_.Hide(window_); }
@@ -25,8 +26,14 @@ class HiddenForm : public FormWindow, public Window {
   std::function<void()> OnClose;
 
  protected:
-  HiddenForm() = default;
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  HiddenFormOf() = default;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_CLOSE) {
+      FormClose();
+      return 0;
+    }
+    return DefaultHandler(message, wParam, lParam);
+  }
   void FormClose() {
     Hide();
     if (OnClose) OnClose();
@@ -35,5 +42,7 @@ class HiddenForm : public FormWindow, public Window {
  private:
   ShowState showState_{true};
 };
+
+using HiddenForm = HiddenFormOf<Window>;
 
 }  // namespace vellora::win32

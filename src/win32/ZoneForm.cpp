@@ -250,8 +250,6 @@ void ZoneForm::LayOut() {
 
 int ZoneForm::Scaled(int pixels) const { return MulDiv(pixels, pixelsPerInch_, 96); }
 
-void ZoneForm::FormClose() { Hide(); }
-
 void ZoneForm::ButtonDoneClick() {
   if (OnDone) RunReaction(dialogs_, OnDone);
 }

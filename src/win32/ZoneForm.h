@@ -9,9 +9,8 @@
 #include "settings/Editors.h"
 #include "win32/ApplicationWindow.h"
 #include "win32/CheckMarkIcon.h"
-#include "win32/FormWindow.h"
+#include "win32/HiddenForm.h"
 #include "win32/MessageBoxDialogs.h"
-#include "win32/ShowState.h"
 #include "win32/SpinEdit.h"
 #include "win32/TahomaFont.h"
 #include "win32/WindowTimer.h"
@@ -22,7 +21,7 @@ namespace vellora::win32 {
 // with the zone's dimensions in four spin edits and a "Done" button. Created hidden, it lives
 // until the program ends; its close box only hides it. Errors in its reactions show in a
 // message box of the program.
-class ZoneForm final : public FormWindow, public ZoneWindow {
+class ZoneForm final : public HiddenFormOf<ZoneWindow> {
  public:
   explicit ZoneForm(const ApplicationWindow& application);
 
@@ -32,13 +31,6 @@ class ZoneForm final : public FormWindow, public ZoneWindow {
   void BindEditors(NumericEditor& top, NumericEditor& left, NumericEditor& width,
                    NumericEditor& height);
 
-  void Show() override { showState_.Show(window_); }
-  void Hide() override { showState_.Hide(window_); }
-  bool Visible() const override { return showState_.Visible(window_); }
-  WindowPlacement Placement() const override { return showState_.Placement(window_); }
-  void SetPlacement(const WindowPlacement& placement) override {
-    showState_.SetPlacement(window_, placement);
-  }
   Rect Bounds() const override;
   void SetBounds(const Rect& bounds) override;
   void SetMinimumSize(int width, int height) override;
@@ -51,7 +43,6 @@ class ZoneForm final : public FormWindow, public ZoneWindow {
                      HFONT font);
   void LayOut();
   int Scaled(int pixels) const;
-  void FormClose();
   void ButtonDoneClick();
   bool WMActivate(bool active);
   void WMCommand(WORD id, WORD code, HWND control);
@@ -65,7 +56,6 @@ class ZoneForm final : public FormWindow, public ZoneWindow {
   void RefreshEditors();
 
   MessageBoxDialogs dialogs_;
-  ShowState showState_{true};
   std::optional<SIZE> minimumSize_;
   int pixelsPerInch_;
   TahomaFont font_;
