@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test layer, fastest first:
 #   native unit tests, the Windows build, the Windows-side tests under Wine, the end-to-end tests
-#   under Xvfb and Wine, the 32-bit Windows build.
+#   under Xvfb and Wine, the 32-bit Windows build, the native unit tests under the address and
+#   undefined-behaviour sanitizers.
 # Ends with one line "N passed, N failed" over all layers; exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +19,17 @@ count() { passed=$((passed + $1)); failed=$((failed + $2)); }
 step() {
   local name=$1; shift
   if "$@"; then count 1 0; else echo "FAILED: $name"; count 0 1; return 1; fi
+}
+
+# count_gtest <exit code> <log>: counts a GoogleTest run's passes and failures; a run that ended
+# without its summary counts as one failure.
+count_gtest() {
+  local rc=$1 log=$2 ok bad
+  grep -E '^\[  (PASSED|FAILED) ' "$log" || tail -n 20 "$log"
+  ok=$(sed -nE 's/^\[  PASSED  \] ([0-9]+) tests?.*/\1/p' "$log")
+  bad=$(sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?, listed below.*/\1/p' "$log")
+  if [ -z "$ok" ] && [ -z "$bad" ]; then bad=1; elif ((rc != 0)) && [ -z "$bad" ]; then bad=1; fi
+  count "${ok:-0}" "${bad:-0}"
 }
 
 layer "setup"
@@ -46,14 +58,8 @@ if ((win64_ok)); then
   layer "Windows-side tests under Wine"
   e2e_start_display
   e2e_copy_prefix "$E2E_TMP/prefix-win32"
-  log=build/win64/win32-tests.log
-  timeout 300 "$E2E_WINE" build/win64/vellora_win32_tests.exe >"$log" 2>&1 </dev/null
-  rc=$?
-  grep -E '^\[  (PASSED|FAILED) ' "$log" || tail -n 20 "$log"
-  ok=$(sed -nE 's/^\[  PASSED  \] ([0-9]+) tests?.*/\1/p' "$log")
-  bad=$(sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?, listed below.*/\1/p' "$log")
-  if [ -z "$ok" ] && [ -z "$bad" ]; then bad=1; elif ((rc != 0)) && [ -z "$bad" ]; then bad=1; fi
-  count "${ok:-0}" "${bad:-0}"
+  timeout 300 "$E2E_WINE" build/win64/vellora_win32_tests.exe >build/win64/win32-tests.log 2>&1 </dev/null
+  count_gtest $? build/win64/win32-tests.log
 
   layer "end-to-end tests under Xvfb and Wine"
   for script in tests/e2e/test_*.sh; do
@@ -73,6 +79,13 @@ fi
 
 layer "Windows i686 build"
 step "win32 build" bash -c 'cmake --preset win32 >/dev/null && cmake --build build/win32 -j'"$jobs"
+
+layer "native unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+if step "native-asan build" bash -c 'cmake --preset native-asan >/dev/null &&
+    cmake --build build/native-asan -j'"$jobs"' --target vellora_unit_tests'; then
+  build/native-asan/tests/vellora_unit_tests >build/native-asan/unit-tests.log 2>&1
+  count_gtest $? build/native-asan/unit-tests.log
+fi
 
 layer "done in $((SECONDS - started)) s"
 echo "$passed passed, $failed failed"
