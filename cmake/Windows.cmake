@@ -16,7 +16,8 @@ list(REMOVE_ITEM VELLORA_WIN32_SOURCES ${VELLORA_ENTRY})
 add_library(vellora_win32 STATIC ${VELLORA_WIN32_SOURCES})
 target_compile_definitions(vellora_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
                                                 _WIN32_WINNT=0x0601)
-target_link_libraries(vellora_win32 PUBLIC vellora_core)
+# ole32 and uuid for the shell's shortcut object.
+target_link_libraries(vellora_win32 PUBLIC vellora_core ole32 uuid)
 
 # The program.
 configure_file(${CMAKE_SOURCE_DIR}/resources/VelloraVersion.h.in

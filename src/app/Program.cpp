@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "app/StartWithWindows.h"
 #include "app/ZoomPresets.h"
 #include "cursor/MagnifiedCursor.h"
 #include "glass/GlassGeometry.h"
@@ -52,6 +53,7 @@ Program::Program(Platform& platform)
   GlassOptions.ShowGlass = [this] { ShowGlass(); };
   AttachEffectReactions(Options, Messages);
   AttachCursorReactions(Options, platform.GlassWindow, platform.Cursors);
+  AttachStartWithWindows(Options, platform.Shell, platform.Files);
   platform.StartupTimer.OnTick = [this] { StartupTimerTimer(); };
   platform.StartupTimer.SetInterval(1000);
   platform.StartupTimer.Start();

@@ -43,6 +43,7 @@ struct Platform {
   FileSystem& Files;
   SystemCursors& Cursors;
   vellora::Clock& Clock;
+  vellora::Shell& Shell;
 };
 
 // Runs one reaction; an error raised inside it ends the reaction and its text is shown in a

@@ -207,6 +207,17 @@ class HotkeyRegistrar {
   virtual void Unregister(int id) = 0;
 };
 
+// What the program asks of the Windows shell.
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  // Saves a shortcut to the target, with empty arguments and description, at the link path. A
+  // save the shell refuses is not reported; an error when the shell has no shortcut object.
+  virtual void CreateShortcut(const std::string& linkPath, const std::string& target) = 0;
+  // The environment variable's value; nothing when it is not set.
+  virtual std::optional<std::string> EnvironmentVariable(const std::string& name) const = 0;
+};
+
 // The outcome of writing a file: on failure, the system's reason in its own words.
 struct FileWrite {
   bool Written = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 
 #include "settings/IniDocument.h"
 #include "settings/PersistedKeys.h"
@@ -130,8 +131,12 @@ void SettingsFiles::LoadSettings(std::string_view name, Settings& settings) {
   if (ReadFormVersion(document, kOptionsSection) >= 0) {
     RestorePlacement(document, kOptionsSection, optionsWindow_, screen, kOptionsPlacement);
     for (const PersistedKey& key : OptionKeys()) {
-      if (const std::string* text = document.Find(kOptionsSection, key.Key)) {
+      const std::string* text = document.Find(kOptionsSection, key.Key);
+      if (text == nullptr) continue;
+      // An option's reaction that fails leaves that option loaded and the load goes on.
+      try {
         key.Read(settings, *text);
+      } catch (const std::exception&) {
       }
     }
     for (const HotkeyDescription* link : LinksInFileOrder()) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <windows.h>
+#include <objbase.h>
 
 #include "app/HotkeyDispatch.h"
 #include "app/Program.h"
@@ -24,6 +25,7 @@
 #include "win32/TrayIcon.h"
 #include "win32/Win32Clock.h"
 #include "win32/Win32FileSystem.h"
+#include "win32/WindowsShell.h"
 #include "win32/ZoneForm.h"
 
 namespace vellora::win32 {
@@ -77,6 +79,7 @@ int Run() {
   Win32FileSystem files;
   ShowGlobalCursor cursors;
   Win32Clock clock;
+  WindowsShell shell;
   Platform platform{.GlassWindow = glass,
                     .OptionsWindow = options,
                     .ZoneWindow = zone,
@@ -92,7 +95,8 @@ int Run() {
                     .Hotkeys = hotkeys,
                     .Files = files,
                     .Cursors = cursors,
-                    .Clock = clock};
+                    .Clock = clock,
+                    .Shell = shell};
 
   Program program(platform);
   zone.BindEditors(program.Zone.Top, program.Zone.Left, program.Zone.Width, program.Zone.Height);
@@ -136,6 +140,8 @@ void RestoreCursorsOnTerminate() {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   SetUnhandledExceptionFilter(vellora::win32::RestoreCursorsOnCrash);
+  // The shell's shortcut object lives in a single-threaded apartment.
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   std::set_terminate(vellora::win32::RestoreCursorsOnTerminate);
   try {
     return vellora::win32::Run();

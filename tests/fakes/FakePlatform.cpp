@@ -1,6 +1,7 @@
 #include "fakes/FakePlatform.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace vellora::fakes {
 
@@ -58,6 +59,17 @@ void FakeZoneWindow::ShowModal() {
   ++modalRuns;
   if (onModal) onModal(*this);
   visible = false;
+}
+
+void FakeShell::CreateShortcut(const std::string& linkPath, const std::string& target) {
+  if (!shellAvailable) throw std::runtime_error("Class not registered");
+  files_.WriteWholeFile(linkPath, target);
+}
+
+std::optional<std::string> FakeShell::EnvironmentVariable(const std::string& name) const {
+  const auto found = environment.find(name);
+  if (found == environment.end()) return std::nullopt;
+  return found->second;
 }
 
 void FakeClock::ProcessPendingMessages() {
@@ -196,7 +208,7 @@ FakeSystem::FakeSystem()
     : platform{glassWindow, optionsWindow, zoneWindow,  startupTimer, timerMotion,
                timerRender, timerMessage,  timerHint,   timerZone,    desktop,
                composition, dialogs,       hotkeys,     files,        cursors,
-               clock} {
+               clock,       shell} {
   glassWindow.clockNow = &clock.now;
   for (FakeTimer* timer :
        {&startupTimer, &timerMotion, &timerRender, &timerMessage, &timerHint, &timerZone}) {

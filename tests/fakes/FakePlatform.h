@@ -232,6 +232,20 @@ class FakeFileSystem : public FileSystem {
   int writes = 0;
 };
 
+// Shortcuts land in the fake file system, as the target's path; the environment is a map.
+class FakeShell : public Shell {
+ public:
+  explicit FakeShell(FakeFileSystem& files) : files_(files) {}
+  void CreateShortcut(const std::string& linkPath, const std::string& target) override;
+  std::optional<std::string> EnvironmentVariable(const std::string& name) const override;
+
+  std::map<std::string, std::string> environment{{"USERPROFILE", "C:\\Users\\Ada"}};
+  bool shellAvailable = true;
+
+ private:
+  FakeFileSystem& files_;
+};
+
 // The whole fake system wired as the program sees it.
 struct FakeSystem {
   FakeSystem();
@@ -247,6 +261,7 @@ struct FakeSystem {
   FakeHotkeys hotkeys;
   FakeFileSystem files;
   FakeCursors cursors{desktop};
+  FakeShell shell{files};
   Platform platform;
 
   // Creates the program as the Windows layer does at start.

@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 #include <windows.h>
+#include <objbase.h>
+#include <shlobj.h>
 
 #include "win32/Text.h"
 #include "win32/Win32FileSystem.h"
+#include "win32/WindowsShell.h"
 
 namespace vellora::win32 {
 namespace {
@@ -156,6 +159,34 @@ TEST(AnsiText, ConvertsThroughTheSystemCodePageSubstitutingWhatItCannotHold) {
     EXPECT_EQ(files.FromAnsi(c.ansi), c.utf8) << c.utf8;
   }
   EXPECT_EQ(files.ToAnsi("\xE4\xB8\xAD"), "?");  // a CJK character
+}
+
+// The shortcut that starts the program with Windows, in the folder it is saved to.
+TEST_F(FileSystemTest, TheShellSavesAShortcutToTheTargetAndOnlyWhereItCan) {
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  WindowsShell shell;
+  const std::string link = Path("Vellora.lnk");
+  shell.CreateShortcut(link, "D:\\Tools\\Vellora.exe");
+  ASSERT_TRUE(files.FileExists(link));
+
+  IShellLinkW* loaded = nullptr;
+  ASSERT_TRUE(SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
+                                         IID_IShellLinkW, reinterpret_cast<void**>(&loaded))));
+  IPersistFile* file = nullptr;
+  ASSERT_TRUE(SUCCEEDED(loaded->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))));
+  EXPECT_TRUE(SUCCEEDED(file->Load(ToUtf16(link).c_str(), STGM_READ)));
+  wchar_t target[MAX_PATH] = {};
+  loaded->GetPath(target, MAX_PATH, nullptr, 0);
+  EXPECT_EQ(std::wstring(target), L"D:\\Tools\\Vellora.exe");
+  file->Release();
+  loaded->Release();
+
+  shell.CreateShortcut(Path("Missing\\Vellora.lnk"), "D:\\Tools\\Vellora.exe");
+  EXPECT_FALSE(files.FileExists(Path("Missing\\Vellora.lnk")));
+  EXPECT_EQ(shell.EnvironmentVariable("VELLORA_SURELY_UNSET"), std::nullopt);
+  SetEnvironmentVariableW(L"VELLORA_TEST_PROFILE", L"C:\\Users\\Ada");
+  EXPECT_EQ(shell.EnvironmentVariable("VELLORA_TEST_PROFILE"), "C:\\Users\\Ada");
+  CoUninitialize();
 }
 
 }  // namespace

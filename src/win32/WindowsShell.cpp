@@ -1,0 +1,64 @@
+#include "win32/WindowsShell.h"
+
+#include <windows.h>
+#include <objidl.h>
+#include <shlobj.h>
+
+#include <stdexcept>
+
+#include "win32/Text.h"
+#include "win32/Win32Error.h"
+
+namespace vellora::win32 {
+namespace {
+
+// Releases a COM interface when its scope ends.
+template <typename Interface>
+class ComPointer {
+ public:
+  ComPointer() = default;
+  ComPointer(const ComPointer&) = delete;
+  ComPointer& operator=(const ComPointer&) = delete;
+  ~ComPointer() {
+    if (pointer_ != nullptr) pointer_->Release();
+  }
+  Interface** Out() { return &pointer_; }
+  Interface* operator->() const { return pointer_; }
+  Interface* Get() const { return pointer_; }
+
+ private:
+  Interface* pointer_ = nullptr;
+};
+
+}  // namespace
+
+void WindowsShell::CreateShortcut(const std::string& linkPath, const std::string& target) {
+  ComPointer<IShellLinkA> link;
+  const HRESULT created = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
+                                           IID_IShellLinkA, reinterpret_cast<void**>(link.Out()));
+  if (FAILED(created)) {
+    throw std::runtime_error("The shell cannot make shortcuts: " +
+                             SystemMessage(static_cast<DWORD>(created)));
+  }
+  link->SetArguments("");
+  link->SetDescription("");
+  link->SetPath(FromUtf16(ToUtf16(target), CP_ACP).c_str());
+  ComPointer<IPersistFile> file;
+  if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.Out())))) {
+    // A folder that does not exist or cannot be written makes no shortcut, and that is all.
+    file->Save(ToUtf16(linkPath).c_str(), FALSE);
+  }
+}
+
+std::optional<std::string> WindowsShell::EnvironmentVariable(const std::string& name) const {
+  const std::wstring wideName = ToUtf16(name);
+  const DWORD size = GetEnvironmentVariableW(wideName.c_str(), nullptr, 0);
+  if (size == 0) return std::nullopt;
+  std::wstring value(size, L'\0');
+  const DWORD length = GetEnvironmentVariableW(wideName.c_str(), value.data(), size);
+  if (length == 0 || length >= size) return std::nullopt;
+  value.resize(length);
+  return ToUtf8(value);
+}
+
+}  // namespace vellora::win32
