@@ -22,7 +22,7 @@ constexpr Shape kShapes[] = {
     {32643, L"NESW"},     {32645, L"NS"},    {32642, L"NWSE"},  {32644, L"WE"},
     {32516, L"UPARROW"},  {32514, L"WAIT"},
 };
-constexpr int kArrowShape = 1;
+constexpr std::size_t kArrowShape = 1;
 
 std::atomic<bool> cursorsHidden{false};
 
@@ -34,12 +34,12 @@ const wchar_t* SetLetter(CursorImage image) {
   }
 }
 
-// The shape of the current cursor: the first standard cursor it is; ARROW for any other.
-const Shape& ShapeOf(HCURSOR current) {
-  for (const Shape& shape : kShapes) {
-    if (LoadCursorW(nullptr, MAKEINTRESOURCEW(shape.Id)) == current) return shape;
+// The row of the current cursor: the first standard cursor it is; ARROW for any other.
+std::size_t ShapeOf(HCURSOR current) {
+  for (std::size_t row = 0; row < std::size(kShapes); ++row) {
+    if (LoadCursorW(nullptr, MAKEINTRESOURCEW(kShapes[row].Id)) == current) return row;
   }
-  return kShapes[kArrowShape];
+  return kArrowShape;
 }
 
 // The hotspot, with the icon's mask and colour bitmaps released.
@@ -54,6 +54,23 @@ bool Hotspot(HICON icon, POINT& hotspot) {
 
 }  // namespace
 
+static_assert(std::size(kShapes) == ShowGlobalCursor::kShapeCount);
+
+// A set's cursor for a shape at the system's cursor size, loaded once: the handle is shared and
+// stays valid for the program's life.
+const ShowGlobalCursor::SetCursor& ShowGlobalCursor::SetCursorFor(CursorImage image,
+                                                                 std::size_t shape) {
+  SetCursor& cached = setCursors_[static_cast<std::size_t>(image) - 1][shape];
+  if (cached.Cursor == nullptr) {
+    const std::wstring name = std::wstring(SetLetter(image)) + kShapes[shape].Name + L"_CUR";
+    cached.Cursor = static_cast<HCURSOR>(LoadImageW(GetModuleHandleW(nullptr), name.c_str(),
+                                                    IMAGE_CURSOR, 0, 0,
+                                                    LR_DEFAULTSIZE | LR_SHARED));
+    if (cached.Cursor != nullptr && !Hotspot(cached.Cursor, cached.Hotspot)) cached.Cursor = nullptr;
+  }
+  return cached;
+}
+
 void ShowGlobalCursor::DrawCursorImage(CursorImage image, Point sourceTopLeft,
                                        Bitmap32& target) {
   const DibPixelStorage* pixels = DibStorageOf(target);
@@ -61,30 +78,24 @@ void ShowGlobalCursor::DrawCursorImage(CursorImage image, Point sourceTopLeft,
   CURSORINFO info{};
   info.cbSize = sizeof info;
   if (!GetCursorInfo(&info)) return;
-  HICON picture = nullptr;
-  POINT hotspot{};
-  bool known = false;
-  if (image == CursorImage::CopyOriginal) {
-    if ((info.flags & CURSOR_SHOWING) == 0 || info.hCursor == nullptr) return;
-    picture = CopyIcon(info.hCursor);
-    known = picture != nullptr && Hotspot(picture, hotspot);
-  } else {
-    const std::wstring name = std::wstring(SetLetter(image)) + ShapeOf(info.hCursor).Name + L"_CUR";
-    // The image of the system's cursor size.
-    const auto loaded = static_cast<HCURSOR>(
-        LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
-    if (loaded == nullptr) return;
-    picture = CopyIcon(loaded);
-    known = picture != nullptr && Hotspot(loaded, hotspot);
-    DestroyCursor(loaded);
-  }
-  if (known) {
+  const auto draw = [&](HICON picture, POINT hotspot) {
     DrawIconEx(pixels->DC(), info.ptScreenPos.x - hotspot.x - sourceTopLeft.X,
                info.ptScreenPos.y - hotspot.y - sourceTopLeft.Y, picture, 0, 0, 0, nullptr,
                DI_NORMAL);
     GdiFlush();
+  };
+  if (image != CursorImage::CopyOriginal) {
+    const SetCursor& cursor = SetCursorFor(image, ShapeOf(info.hCursor));
+    if (cursor.Cursor != nullptr) draw(cursor.Cursor, cursor.Hotspot);
+    return;
   }
-  if (picture != nullptr) DestroyIcon(picture);
+  // The application's own cursor changes at any time: a copy of it, drawn with its hotspot.
+  if ((info.flags & CURSOR_SHOWING) == 0 || info.hCursor == nullptr) return;
+  const HICON copy = CopyIcon(info.hCursor);
+  if (copy == nullptr) return;
+  POINT hotspot{};
+  if (Hotspot(copy, hotspot)) draw(copy, hotspot);
+  DestroyIcon(copy);
 }
 
 void ShowGlobalCursor::SetSystemCursorsVisible(bool visible) {

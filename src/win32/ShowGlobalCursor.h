@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <windows.h>
+
 #include "platform/Ports.h"
 
 namespace vellora::win32 {
@@ -9,6 +13,9 @@ namespace vellora::win32 {
 // RestoreHiddenCursors is safe to call from anywhere, at any time, any number of times.
 class ShowGlobalCursor final : public SystemCursors {
  public:
+  // The system cursors it recognises, hides and restores.
+  static constexpr std::size_t kShapeCount = 14;
+
   void DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) override;
   // Hiding gives each system cursor a fresh blank copy, which the system takes over; showing
   // has the system reload the user's cursor settings.
@@ -16,6 +23,16 @@ class ShowGlobalCursor final : public SystemCursors {
 
   // Reloads the user's cursors when this process hid them and has not restored them.
   static void RestoreHiddenCursors();
+
+ private:
+  struct SetCursor {
+    HCURSOR Cursor = nullptr;
+    POINT Hotspot{};
+  };
+  const SetCursor& SetCursorFor(CursorImage image, std::size_t shape);
+
+  // The white, yellow and black sets, by shape.
+  std::array<std::array<SetCursor, kShapeCount>, 3> setCursors_{};
 };
 
 }  // namespace vellora::win32
