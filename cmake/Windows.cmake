@@ -16,8 +16,9 @@ list(REMOVE_ITEM VELLORA_WIN32_SOURCES ${VELLORA_ENTRY})
 add_library(vellora_win32 STATIC ${VELLORA_WIN32_SOURCES})
 target_compile_definitions(vellora_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
                                                 _WIN32_WINNT=0x0601)
-# ole32 and uuid for the shell's shortcut object.
-target_link_libraries(vellora_win32 PUBLIC vellora_core ole32 uuid)
+# ole32 and uuid for the shell's shortcut object, comctl32 for the options window's picture
+# lists, comdlg32 for its colour dialog.
+target_link_libraries(vellora_win32 PUBLIC vellora_core ole32 uuid comctl32 comdlg32)
 
 # The program.
 configure_file(${CMAKE_SOURCE_DIR}/resources/VelloraVersion.h.in

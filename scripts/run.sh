@@ -10,19 +10,18 @@ scripts/setup.sh
 cmake --preset win64 >/dev/null
 cmake --build build/win64 -j"$(nproc)"
 
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine=/usr/lib/wine/wine64
-
-if [[ -n ${DISPLAY:-} ]]; then
-  export WINEPREFIX=${WINEPREFIX:-$root/build/wineprefix}
-  [[ -d $WINEPREFIX ]] || "$wine" wineboot -i
-  cd build/win64/dist
-  exec "$wine" Vellora.exe
-fi
-
 # The test helpers report through their results, not through errexit.
 set +e
 source tests/e2e/lib.sh
+
+if [[ -n ${DISPLAY:-} ]]; then
+  set -e
+  export WINEPREFIX=${WINEPREFIX:-$root/build/wineprefix}
+  [[ -d $WINEPREFIX ]] || { "$E2E_WINE" wineboot -i && e2e_install_fonts "$WINEPREFIX"; }
+  cd build/win64/dist
+  exec "$E2E_WINE" Vellora.exe
+fi
+
 e2e_init
 e2e_start_display
 e2e_make_prefix "$E2E_TMP"

@@ -13,6 +13,15 @@
 #include "settings/ValueCodecs.h"
 
 namespace vellora {
+namespace {
+
+// What the toggle button will do: close a glass that shows, open a hidden one.
+PictureButton ToggleGlassButtonFor(bool glassVisible) {
+  return glassVisible ? PictureButton{"Toggle glass (close)", kGlassShownPicture}
+                      : PictureButton{"Toggle glass (open)", kGlassHiddenPicture};
+}
+
+}  // namespace
 
 void RunReaction(Dialogs& dialogs, const std::function<void()>& reaction) {
   try {
@@ -35,9 +44,9 @@ Program::Program(Platform& platform)
       Zone(Options, Glass, GlassOptions, platform.ZoneWindow, platform.TimerZone),
       Snapshot(Options, Glass.State, platform.GlassWindow, platform.Desktop, platform.Clock,
                platform.Files, platform.Dialogs),
+      HotkeyEditor(Options, platform.HotkeyEditorWindow, platform.Hotkeys, platform.Dialogs),
       platform_(platform),
-      settingsFiles_(platform.Files, platform.Desktop, platform.OptionsWindow,
-                     platform.ZoneWindow),
+      settingsFiles_(platform.Files, platform.Desktop, platform.OptionsWindow, platform.ZoneWindow),
       profileListStore_(platform.Files, platform.Desktop, platform.OptionsWindow) {
   Glass.State.StartupDone = false;
   for (Timer* timer : {&platform.TimerMotion, &platform.TimerRender, &platform.TimerMessage,
@@ -129,11 +138,13 @@ void Program::ShowGlass() {
 
 void Program::ToggleGlass() {
   if (platform_.GlassWindow.Visible()) {
+    ToggleGlassButton = ToggleGlassButtonFor(false);
     platform_.TimerMotion.Stop();
     platform_.TimerRender.Stop();
     platform_.GlassWindow.Hide();
     if (Options.HideOriginalCursor.Checked()) platform_.Cursors.SetSystemCursorsVisible(true);
   } else {
+    ToggleGlassButton = ToggleGlassButtonFor(true);
     platform_.TimerMotion.Start();
     platform_.TimerRender.Start();
     platform_.GlassWindow.Show();
@@ -145,6 +156,16 @@ void Program::ToggleGlass() {
 void Program::ExitProgram() { platform_.GlassWindow.Close(); }
 
 void Program::ShowOptions() { platform_.OptionsWindow.Show(); }
+
+void Program::ShowOptionsPage(int node) { platform_.OptionsWindow.ShowPage(node); }
+
+void Program::OpenHelpLink(HelpLink link) {
+  vellora::OpenHelpLink(link, platform_.Shell, platform_.Files);
+}
+
+void Program::OptionsShown() {
+  ToggleGlassButton = ToggleGlassButtonFor(platform_.GlassWindow.Visible());
+}
 
 void Program::OnGlassClosing() {
   settingsFiles_.SaveSettings(kCurrentSettingsFile, Options);

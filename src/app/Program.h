@@ -7,11 +7,13 @@
 #include <functional>
 #include <string>
 
+#include "app/HelpLinks.h"
 #include "app/Snapshot.h"
 #include "glass/Glass.h"
 #include "glass/GlassOptions.h"
 #include "glass/MotionLoop.h"
 #include "glass/ZoneSelection.h"
+#include "hotkeys/HotkeyEditor.h"
 #include "platform/Ports.h"
 #include "render/GlassRenderer.h"
 #include "render/StatusMessages.h"
@@ -27,7 +29,9 @@ inline constexpr std::string_view kProgramTitle = "Vellora";
 // What the core needs of the system, one port per concern.
 struct Platform {
   vellora::GlassWindow& GlassWindow;
-  Window& OptionsWindow;
+  vellora::OptionsWindow& OptionsWindow;
+  // The hotkey editor, on which the hotkeys are registered too.
+  Window& HotkeyEditorWindow;
   vellora::ZoneWindow& ZoneWindow;
   Timer& StartupTimer;
   Timer& TimerMotion;
@@ -45,6 +49,16 @@ struct Platform {
   vellora::Clock& Clock;
   vellora::Shell& Shell;
 };
+
+// A button of the options window whose caption and picture the program changes.
+struct PictureButton {
+  std::string Caption;
+  int Picture = 0;  // in the options window's list of button pictures
+};
+
+// The toggle button's pictures while the glass shows and while it is hidden.
+inline constexpr int kGlassShownPicture = 2;
+inline constexpr int kGlassHiddenPicture = 3;
 
 // Runs one reaction; an error raised inside it ends the reaction and its text is shown in a
 // message box, and the program goes on.
@@ -66,6 +80,8 @@ class Program {
   ZoneSelection Zone;
   vellora::Snapshot Snapshot;
   ProfileList Profiles;
+  vellora::HotkeyEditor HotkeyEditor;
+  PictureButton ToggleGlassButton{"Toggle glass", kGlassHiddenPicture};
   std::string CurrentProfileName{kCurrentProfileName};
   // The result of the last profile action, as the Profiles page shows it.
   std::string InformationLine;
@@ -86,6 +102,10 @@ class Program {
   void ExitProgram();
   // Shows the options window in front.
   void ShowOptions();
+  // Shows the options window at the page of that tree node.
+  void ShowOptionsPage(int node);
+  // The options window became visible: its toggle button tells what it will do to the glass.
+  void OptionsShown();
   void OnGlassShown();
   // The closing steps of the glass window.
   void OnGlassClosing();
@@ -111,6 +131,9 @@ class Program {
   void RemoveProfile();
   // The list and its selection are kept for the next run each time the options window closes.
   void OnOptionsClosed();
+
+  // A button of the Help or About page.
+  void OpenHelpLink(HelpLink link);
 
   // Sets the zoom to a preset of the tray menu and checks that preset.
   void ChooseZoomPreset(int preset);

@@ -40,9 +40,8 @@ void GlassOptions::ApplyFullscreenMode() {
     const Real ratio = ThumbnailRatio(s.ThumbnailRatio);
     const int width = static_cast<int>(Round(desktop.Width() / ratio));
     const int height = static_cast<int>(Round(desktop.Height() / ratio));
-    window_.PlaceThumbnail(Rect::FromSize(kThumbnailMargin,
-                                          desktop.Height() - height - kThumbnailMargin, width,
-                                          height));
+    window_.PlaceThumbnail(Rect::FromSize(
+        kThumbnailMargin, desktop.Height() - height - kThumbnailMargin, width, height));
     ShowThumbnail();
     s.ThumbnailRatio.Enabled = true;
   } else {

@@ -13,10 +13,10 @@
 namespace vellora {
 
 struct GeometryInput {
-  int GlassWidth = 0;     // W, whole pixels
-  int GlassHeight = 0;    // H
-  Real Zoom = 1;          // Z, already rounded to double precision
-  int BorderDistance = 0; // d
+  int GlassWidth = 0;      // W, whole pixels
+  int GlassHeight = 0;     // H
+  Real Zoom = 1;           // Z, already rounded to double precision
+  int BorderDistance = 0;  // d
   Rect Zone;
   Point TrackPoint;
 };

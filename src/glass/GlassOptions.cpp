@@ -89,13 +89,18 @@ void GlassOptions::ApplySizeStep() {
 void GlassOptions::SizeStepClick() {
   Label& link = settings_.SizeStep;
   switch (++link.Tag) {
-    case 1: link.Caption = "X1"; break;
-    case 2: link.Caption = "X10"; break;
+    case 1:
+      link.Caption = "X1";
+      break;
+    case 2:
+      link.Caption = "X10";
+      break;
     case 3:
       link.Caption = "X100";
       link.Tag = 0;
       break;
-    default: return;
+    default:
+      return;
   }
   ApplySizeStep();
 }

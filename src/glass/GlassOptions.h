@@ -34,8 +34,6 @@ class GlassOptions {
   // the secure distance: shown when the glass is too big to step aside in the zone.
   bool FixedWarningVisible = false;
   bool SecureWarningVisible = false;
-  // Either warning was shown or hidden.
-  std::function<void()> OnWarningsChanged;
 
   // The width or the height changed: never larger than the active zone.
   void OnGlassSizeChanged(NumericEditor& size, int zoneSize);

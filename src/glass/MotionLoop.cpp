@@ -55,8 +55,8 @@ void MotionLoop::UpdatePlacement() {
       .NeverCursorUnderGlass = s.NeverCursorUnderGlass.Checked(),
       .FullscreenMode = s.FullscreenMode.Checked(),
       .Zoom = AsDouble(s.ZoomFactor.Value()),
-      .BorderDistance = static_cast<int>(
-          Trunc(fixed ? s.FixedBorderDistance.Value() : s.BorderDistance.Value())),
+      .BorderDistance =
+          static_cast<int>(Trunc(fixed ? s.FixedBorderDistance.Value() : s.BorderDistance.Value())),
       .BorderWidth = static_cast<int>(Trunc(s.BorderWidth.Value())),
       .SecureDistance = static_cast<int>(Trunc(s.SecureDistance.Value())),
       .Fixed = {static_cast<int>(Trunc(s.FixedLeft.Value())),

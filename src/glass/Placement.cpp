@@ -63,14 +63,12 @@ PlacementResult UpdatePlacement(const PlacementInput& in) {
   }
   const Point source{SourceStart(core.X, cw, d, sw, zone.Left, zone.Right),
                      SourceStart(core.Y, ch, d, sh, zone.Top, zone.Bottom)};
-  const Point glass{
-      GlassStart(source.X, sw, in.Zoom, in.Glass.Width(), zone.Left, zone.Right),
-      GlassStart(source.Y, sh, in.Zoom, in.Glass.Height(), zone.Top, zone.Bottom)};
+  const Point glass{GlassStart(source.X, sw, in.Zoom, in.Glass.Width(), zone.Left, zone.Right),
+                    GlassStart(source.Y, sh, in.Zoom, in.Glass.Height(), zone.Top, zone.Bottom)};
 
-  PlacementResult result{Rect::FromSize(core.X, core.Y, cw, ch),
-                         Rect::FromSize(source.X, source.Y, sw, sh),
-                         Rect::FromSize(glass.X, glass.Y, in.Glass.Width(), in.Glass.Height()),
-                         std::nullopt};
+  PlacementResult result{
+      Rect::FromSize(core.X, core.Y, cw, ch), Rect::FromSize(source.X, source.Y, sw, sh),
+      Rect::FromSize(glass.X, glass.Y, in.Glass.Width(), in.Glass.Height()), std::nullopt};
   if (in.FullscreenMode) return result;
 
   const int b = in.BorderWidth;

@@ -76,10 +76,8 @@ void GlassOptions::CheckSecureWarning() {
 }
 
 void GlassOptions::ShowWarnings(bool fixed, bool secure) {
-  if (fixed == FixedWarningVisible && secure == SecureWarningVisible) return;
   FixedWarningVisible = fixed;
   SecureWarningVisible = secure;
-  if (OnWarningsChanged) OnWarningsChanged();
 }
 
 }  // namespace vellora

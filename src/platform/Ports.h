@@ -38,6 +38,14 @@ class Window {
   virtual void SetPlacement(const WindowPlacement& placement) = 0;
 };
 
+// The options window, whose page tree the core can point at a page.
+class OptionsWindow : public Window {
+ public:
+  // Shows the window with the tree node of that index selected, which shows its page, and
+  // gives the tree the keyboard focus.
+  virtual void ShowPage(int node) = 0;
+};
+
 // The five parts of the glass window, in the glass window's client coordinates.
 struct GlassLayout {
   Rect PanelTop;
@@ -214,6 +222,11 @@ class Shell {
   // Saves a shortcut to the target, with empty arguments and description, at the link path. A
   // save the shell refuses is not reported; an error when the shell has no shortcut object.
   virtual void CreateShortcut(const std::string& linkPath, const std::string& target) = 0;
+  // Opens a file or a web address in the program that Windows associates with it. Whether
+  // anything opens is not reported.
+  virtual void OpenDocument(const std::string& target) = 0;
+  // Opens a "mailto:" address in the user's mail program; not reported either.
+  virtual void OpenMail(const std::string& mailto) = 0;
   // The environment variable's value; nothing when it is not set.
   virtual std::optional<std::string> EnvironmentVariable(const std::string& name) const = 0;
 };

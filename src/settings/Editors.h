@@ -91,6 +91,8 @@ class Slider : public Editor {
   Slider(int position, int min, int max) : position_(position), min_(min), max_(max) {}
   int Position() const { return position_; }
   void SetPosition(int position);
+  int Min() const { return min_; }
+  int Max() const { return max_; }
 
  private:
   int position_;

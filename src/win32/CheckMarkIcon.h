@@ -5,10 +5,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "win32/OptionsPictures.h"
+
 namespace vellora::win32 {
 
-// A green check mark with a dark green edge, smoothed, on a transparent square of size by size
-// pixels: premultiplied 0xAARRGGBB values, row by row from the top.
+class VectorCanvas;
+
+// A green check mark with a dark green edge, across the canvas inside a clear margin of a unit.
+void DrawCheckMark(VectorCanvas& canvas);
+
+// The check mark, smoothed, on a transparent square of size by size pixels: premultiplied
+// 0xAARRGGBB values, row by row from the top.
 std::vector<std::uint32_t> CheckMarkPixels(int size);
 
 // The check mark as an icon with an alpha channel, for a button that confirms. A clear gap on
@@ -17,14 +24,11 @@ class CheckMarkIcon {
  public:
   // Throws when the system cannot make the icon.
   CheckMarkIcon(int size, int gap);
-  ~CheckMarkIcon();
-  CheckMarkIcon(const CheckMarkIcon&) = delete;
-  CheckMarkIcon& operator=(const CheckMarkIcon&) = delete;
 
-  HICON Handle() const { return icon_; }
+  HICON Handle() const { return icon_.Handle(); }
 
  private:
-  HICON icon_ = nullptr;
+  PictureIcon icon_;
 };
 
 }  // namespace vellora::win32

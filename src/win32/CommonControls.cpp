@@ -14,7 +14,7 @@ using InitCommonControlsExFn = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
 
 }  // namespace
 
-void LoadUpDownControl() {
+void LoadCommonControls(DWORD classes) {
   const HMODULE library = LoadLibraryW(L"comctl32.dll");
   if (library == nullptr) ThrowLastError("LoadLibraryW(comctl32.dll)");
   // Going through the generic function pointer type converts the looked-up address without a
@@ -22,8 +22,8 @@ void LoadUpDownControl() {
   const auto initialise = reinterpret_cast<InitCommonControlsExFn>(
       reinterpret_cast<void (*)()>(GetProcAddress(library, "InitCommonControlsEx")));
   if (initialise == nullptr) ThrowLastError("GetProcAddress(InitCommonControlsEx)");
-  const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_UPDOWN_CLASS};
-  Check(initialise(&classes), "InitCommonControlsEx");
+  const INITCOMMONCONTROLSEX wanted{sizeof(INITCOMMONCONTROLSEX), classes};
+  Check(initialise(&wanted), "InitCommonControlsEx");
 }
 
 }  // namespace vellora::win32

@@ -1,23 +1,73 @@
 #include "win32/HotkeyForm.h"
 
+#include <span>
+#include <string_view>
+
+#include "app/Program.h"
+#include "hotkeys/HotkeyTable.h"
+#include "win32/Text.h"
+#include "win32/Win32Error.h"
+
 namespace vellora::win32 {
 namespace {
 
-constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
 constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
+constexpr int kFontPoints = 8;
+
+// Sizes at 96 pixels per inch, scaled to the screen's resolution.
 constexpr int kClientWidth = 342;
 constexpr int kClientHeight = 110;
+constexpr int kPicture = 16;
+constexpr int kButtonPicture = 16;
+// Room for the entries of a drop-down list below its box.
+constexpr int kDroppedHeight = 160;
+
+// Enter presses Confirm and Escape Abort, as in a dialog.
+constexpr int kIdConfirm = IDOK;
+constexpr int kIdAbort = IDCANCEL;
+constexpr int kIdEnable = 101;
+constexpr int kIdModifier = 102;
+constexpr int kIdKey = 103;
+
+void AddEntries(HWND list, std::span<const std::string_view> entries) {
+  for (const std::string_view entry : entries) {
+    SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToUtf16(entry).c_str()));
+  }
+}
+
+int SelectedEntry(HWND list) { return static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0)); }
 
 }  // namespace
 
-HotkeyForm::HotkeyForm(const ApplicationWindow& application) {
+HotkeyForm::HotkeyForm(const ApplicationWindow& application)
+    : pixelsPerInch_(ScreenPixelsPerInch()),
+      font_(kFontPoints, pixelsPerInch_, FW_NORMAL),
+      hotkeyIcon_(OptionsPicture::HotkeyKey, Scaled(kPicture)),
+      confirmIcon_(OptionsPicture::Confirm, Scaled(kButtonPicture)),
+      abortIcon_(OptionsPicture::Abort, Scaled(kButtonPicture)) {
   CreateForm({.ClassName = L"TFormEditSelectedHotkey",
               .Caption = L"Edit hotkey",
               .Style = kStyle,
               .ExStyle = kExStyle,
-              .Bounds = CentredOnPrimaryScreen(kClientWidth, kClientHeight, kStyle, kExStyle),
+              .Bounds = CentredOnPrimaryScreen(Scaled(kClientWidth), Scaled(kClientHeight), kStyle,
+                                               kExStyle),
               .Parent = application.Handle(),
               .Background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
+  CreateControls();
+}
+
+void HotkeyForm::BindEditor(HotkeyEditor& editor, Dialogs& dialogs) {
+  editor_ = &editor;
+  dialogs_ = &dialogs;
+  RefreshControls();
+}
+
+void HotkeyForm::Show() {
+  RefreshControls();
+  HiddenForm::Show();
+  const HWND first = GetNextDlgTabItem(window_, nullptr, FALSE);
+  SetFocus(first != nullptr ? first : window_);
 }
 
 bool HotkeyForm::Register(int id, unsigned modifiers, unsigned keyCode) {
@@ -27,16 +77,118 @@ bool HotkeyForm::Register(int id, unsigned modifiers, unsigned keyCode) {
 // Unregistering an id that holds no hotkey fails harmlessly; the id is free either way.
 void HotkeyForm::Unregister(int id) { UnregisterHotKey(window_, id); }
 
+// In tab order: the action's name, the lists, the buttons, then the Enable box.
+void HotkeyForm::CreateControls() {
+  // Wide enough for the longest action name, up to the modifier list.
+  TntStaticTextSelectedHotkey =
+      CreateControl(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 0, 8, 26, 162, 17);
+  const DWORD list = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+  TntComboBoxFS =
+      CreateControl(L"COMBOBOX", L"", list, kIdModifier, 176, 22, 74, 21 + kDroppedHeight);
+  AddEntries(TntComboBoxFS, kModifierNames);
+  CreateControl(L"STATIC", L"+", SS_LEFT | SS_NOPREFIX, 0, 260, 25, 14, 17);
+  TntComboBoxVK = CreateControl(L"COMBOBOX", L"", list, kIdKey, 281, 22, 50, 21 + kDroppedHeight);
+  AddEntries(TntComboBoxVK, kKeyNames);
+  TntBitBtnConfirm = CreateControl(L"BUTTON", L"Confirm", BS_DEFPUSHBUTTON | WS_TABSTOP, kIdConfirm,
+                                   8, 72, 140, 25);
+  SendMessageW(TntBitBtnConfirm, BM_SETIMAGE, IMAGE_ICON,
+               reinterpret_cast<LPARAM>(confirmIcon_.Handle()));
+  TntBitBtnAbort =
+      CreateControl(L"BUTTON", L"Abort", BS_PUSHBUTTON | WS_TABSTOP, kIdAbort, 191, 72, 140, 25);
+  SendMessageW(TntBitBtnAbort, BM_SETIMAGE, IMAGE_ICON,
+               reinterpret_cast<LPARAM>(abortIcon_.Handle()));
+  TntCheckBoxEnable =
+      CreateControl(L"BUTTON", L"Enable", BS_CHECKBOX | WS_TABSTOP, kIdEnable, 26, 4, 97, 17);
+
+  const HWND picture =
+      CreateControl(L"STATIC", L"", SS_ICON | SS_CENTERIMAGE, 0, 4, 4, kPicture, kPicture);
+  SendMessageW(picture, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(hotkeyIcon_.Handle()));
+  // Setting the picture sizes the control to it; the box keeps its place.
+  SetWindowPos(picture, nullptr, Scaled(4), Scaled(4), Scaled(kPicture), Scaled(kPicture),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND HotkeyForm::CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, int id,
+                               int left, int top, int width, int height) {
+  const HWND control = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style,
+                                       Scaled(left), Scaled(top), Scaled(width), Scaled(height),
+                                       window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                       GetModuleHandleW(nullptr), nullptr);
+  if (control == nullptr) ThrowLastError("CreateWindowExW(" + ToUtf8(className) + ")");
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
+  return control;
+}
+
+int HotkeyForm::Scaled(int pixels) const { return MulDiv(pixels, pixelsPerInch_, 96); }
+
 LRESULT HotkeyForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_HOTKEY) {
-    WMHotkey(static_cast<int>(wParam));
-    return 0;
+  switch (message) {
+    case WM_HOTKEY:
+      WMHotkey(static_cast<int>(wParam));
+      return 0;
+    case WM_COMMAND:
+      WMCommand(LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    default:
+      break;
   }
   return HiddenForm::HandleMessage(message, wParam, lParam);
 }
 
+void HotkeyForm::WMCommand(WORD id, WORD code) {
+  if (editor_ == nullptr) return;
+  HotkeyEditor& editor = *editor_;
+  switch (id) {
+    case kIdConfirm:
+      if (code == BN_CLICKED) Change([&editor] { editor.ConfirmHotkeyEdit(); });
+      break;
+    case kIdAbort:
+      if (code == BN_CLICKED) Change([&editor] { editor.BitBtnAbortClick(); });
+      break;
+    case kIdEnable:
+      if (code == BN_CLICKED) Change([&editor] { editor.TntCheckBoxEnableClick(!editor.Enable); });
+      break;
+    case kIdModifier:
+      if (code == CBN_SELCHANGE) {
+        const int entry = SelectedEntry(TntComboBoxFS);
+        Change([&editor, entry] { editor.ModifierIndex = entry; });
+      }
+      break;
+    case kIdKey:
+      if (code == CBN_SELCHANGE) {
+        const int entry = SelectedEntry(TntComboBoxVK);
+        Change([&editor, entry] { editor.KeyIndex = entry; });
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 void HotkeyForm::WMHotkey(int id) {
   if (OnHotkey) OnHotkey(id);
+}
+
+// A message box of the reaction takes the activation with it; while the window stays open,
+// the control that had the keyboard focus gets it back.
+void HotkeyForm::Change(const std::function<void()>& change) {
+  const HWND focus = GetFocus();
+  RunReaction(*dialogs_, change);
+  RefreshControls();
+  if (Visible() && IsChild(window_, focus) && IsWindowEnabled(focus) && GetFocus() != focus) {
+    SetFocus(focus);
+  }
+}
+
+void HotkeyForm::RefreshControls() {
+  if (editor_ == nullptr) return;
+  const HotkeyEditor& editor = *editor_;
+  SetWindowTextW(TntStaticTextSelectedHotkey, ToUtf16(editor.ActionName).c_str());
+  SendMessageW(TntCheckBoxEnable, BM_SETCHECK, editor.Enable ? BST_CHECKED : BST_UNCHECKED, 0);
+  SendMessageW(TntComboBoxFS, CB_SETCURSEL, static_cast<WPARAM>(editor.ModifierIndex), 0);
+  SendMessageW(TntComboBoxVK, CB_SETCURSEL, static_cast<WPARAM>(editor.KeyIndex), 0);
+  EnableWindow(TntComboBoxFS, editor.Enable);
+  EnableWindow(TntComboBoxVK, editor.Enable);
 }
 
 }  // namespace vellora::win32

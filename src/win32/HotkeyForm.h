@@ -2,17 +2,30 @@
 
 #include <functional>
 
+#include "hotkeys/HotkeyEditor.h"
 #include "platform/Ports.h"
 #include "win32/ApplicationWindow.h"
 #include "win32/HiddenForm.h"
+#include "win32/OptionsPictures.h"
+#include "win32/TahomaFont.h"
 
 namespace vellora::win32 {
 
-// The dialog that edits one hotkey. The program's hotkeys are registered on this window, so
-// their WM_HOTKEY messages arrive here.
+// The modeless dialog that edits one hotkey: the action's name, its Enable box, the modifier
+// and key lists, Confirm and Abort. The program's hotkeys are registered on this window, so
+// their WM_HOTKEY messages arrive here too. Enter confirms and Escape aborts once the message
+// loop hands the window's messages to IsDialogMessageW.
 class HotkeyForm final : public HiddenForm, public HotkeyRegistrar {
  public:
   explicit HotkeyForm(const ApplicationWindow& application);
+
+  // The core's editor, which the controls show and change, once the program exists. Errors
+  // and refusals of its reactions show through the dialogs.
+  void BindEditor(HotkeyEditor& editor, Dialogs& dialogs);
+
+  // Shows the editor's state, also when the window is open already for another action, and
+  // gives the first control that takes the focus the keyboard focus.
+  void Show() override;
 
   // False when the system refuses, usually because another program holds the combination.
   bool Register(int id, unsigned modifiers, unsigned keyCode) override;
@@ -23,7 +36,30 @@ class HotkeyForm final : public HiddenForm, public HotkeyRegistrar {
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void CreateControls();
+  // The box is left, top, width and height at 96 pixels per inch.
+  HWND CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, int id, int left,
+                     int top, int width, int height);
+  int Scaled(int pixels) const;
+  void WMCommand(WORD id, WORD code);
   void WMHotkey(int id);
+  // A change the user made, then every control shows the editor again.
+  void Change(const std::function<void()>& change);
+  void RefreshControls();
+
+  int pixelsPerInch_;
+  TahomaFont font_;
+  PictureIcon hotkeyIcon_;
+  PictureIcon confirmIcon_;
+  PictureIcon abortIcon_;
+  HotkeyEditor* editor_ = nullptr;
+  Dialogs* dialogs_ = nullptr;
+  HWND TntStaticTextSelectedHotkey = nullptr;
+  HWND TntComboBoxFS = nullptr;
+  HWND TntComboBoxVK = nullptr;
+  HWND TntBitBtnConfirm = nullptr;
+  HWND TntBitBtnAbort = nullptr;
+  HWND TntCheckBoxEnable = nullptr;
 };
 
 }  // namespace vellora::win32

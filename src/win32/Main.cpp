@@ -1,12 +1,13 @@
 // The program's entry: one primary instance per executable, its windows, the core, and the
 // message loop that runs until the glass window is closed.
 
+#include <objbase.h>
+#include <windows.h>
+
 #include <cstdlib>
 #include <exception>
 #include <functional>
 #include <optional>
-#include <windows.h>
-#include <objbase.h>
 
 #include "app/HotkeyDispatch.h"
 #include "app/Program.h"
@@ -31,29 +32,42 @@
 namespace vellora::win32 {
 namespace {
 
+// The options window's tree nodes that the menu opens.
+constexpr int kGeneralNode = 0;
+constexpr int kHelpNode = 7;
+constexpr int kAboutNode = 8;
+
 void ConnectTray(TrayIcon& tray, Program& program, Dialogs& dialogs) {
   tray.RunCommand = [&dialogs](const std::function<void()>& command) {
     RunReaction(dialogs, command);
   };
   tray.Commands = {
-      .Options = [&program] { program.ShowOptions(); },
+      .Options = [&program] { program.ShowOptionsPage(kGeneralNode); },
       .ToggleGlass = [&program] { program.ToggleGlass(); },
       .ZoomPreset = [&program](int preset) { program.ChooseZoomPreset(preset); },
       .NextProfile = [&program] { program.LoadNextProfile(); },
       .PreviousProfile = [&program] { program.LoadPreviousProfile(); },
-      .Help = [&program] { program.ShowOptions(); },
-      .About = [&program] { program.ShowOptions(); },
+      .Help = [&program] { program.ShowOptionsPage(kHelpNode); },
+      .About = [&program] { program.ShowOptionsPage(kAboutNode); },
       .Exit = [&program] { program.ExitProgram(); },
       .CheckedZoomPreset = [&program] { return program.CheckedZoomPreset; },
   };
 }
 
-void RunMessageLoop() {
+// After each message the options window shows what it changed: a hotkey, the tray menu, a
+// timer or a profile load may change settings as much as the window's own controls.
+void RunMessageLoop(OptionsForm& options, const HotkeyForm& hotkeys) {
   MSG message;
   // GetMessageW answers -1 when the queue itself fails; waiting on would spin for ever.
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    // Tab, the arrows, Enter and Escape move through the options window's and the hotkey
+    // editor's controls as in a dialog.
+    if (!IsDialogMessageW(options.Handle(), &message) &&
+        !IsDialogMessageW(hotkeys.Handle(), &message)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    options.RefreshControls();
   }
 }
 
@@ -82,6 +96,7 @@ int Run() {
   WindowsShell shell;
   Platform platform{.GlassWindow = glass,
                     .OptionsWindow = options,
+                    .HotkeyEditorWindow = hotkeys,
                     .ZoneWindow = zone,
                     .StartupTimer = glass.StartupTimer,
                     .TimerMotion = glass.TimerMotion,
@@ -100,10 +115,11 @@ int Run() {
 
   Program program(platform);
   zone.BindEditors(program.Zone.Top, program.Zone.Left, program.Zone.Width, program.Zone.Height);
-  program.GlassOptions.OnWarningsChanged = [&] {
-    options.ShowWarnings(program.GlassOptions.FixedWarningVisible,
-                         program.GlassOptions.SecureWarningVisible);
-  };
+  options.CreatePages(program, dialogs);
+  hotkeys.BindEditor(program.HotkeyEditor, dialogs);
+  shell.Owner = options.Handle();
+  options.OnShown = [&program] { program.OptionsShown(); };
+  clock.OnPendingMessages = [&options] { options.RefreshControls(); };
   glass.OnClosing = [&program] { program.OnGlassClosing(); };
   glass.OnSessionEnd = [&program] {
     program.OnGlassClosing();
@@ -116,7 +132,7 @@ int Run() {
   tray.Show();
   RunReaction(dialogs, [&] { program.EarlyLanguageStep(); });
 
-  RunMessageLoop();
+  RunMessageLoop(options, hotkeys);
 
   RunReaction(dialogs, [&] { program.OnProgramEnd(); });
   ShowGlobalCursor::RestoreHiddenCursors();

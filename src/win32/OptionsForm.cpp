@@ -1,57 +1,201 @@
 #include "win32/OptionsForm.h"
 
-#include "glass/GlassOptions.h"
+#include <commctrl.h>
+
+#include "app/Program.h"
+#include "win32/AboutPage.h"
+#include "win32/CommonControls.h"
+#include "win32/EffectsPage.h"
+#include "win32/GeneralPage.h"
+#include "win32/GlassPage.h"
+#include "win32/HelpPage.h"
+#include "win32/HotkeysPage.h"
+#include "win32/ProfilesPage.h"
+#include "win32/ScreenshotsPage.h"
 #include "win32/Text.h"
 #include "win32/Win32Error.h"
 
 namespace vellora::win32 {
 namespace {
 
-constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
 constexpr int kClientWidth = 665;
 constexpr int kClientHeight = 512;
-constexpr COLORREF kWarningRed = RGB(255, 0, 0);
+constexpr int kFontPoints = 8;
+constexpr int kHeaderPoints = 10;
+constexpr int kTreePicture = 22;
+constexpr int kTreeIndent = 25;
+constexpr wchar_t kCaption[] = L"Vellora 1.3 - The screen magnifier";
+
+struct Node {
+  const wchar_t* Text;
+  bool TopLevel;
+  int Page;  // in the order the pages are made
+};
+
+constexpr std::array<Node, OptionsForm::kNodeCount> kNodes = {{
+    {L"Settings", true, 0},
+    {L"General", false, 0},
+    {L"Glass", false, 1},
+    {L"Effects", false, 2},
+    {L"Screenshots", false, 3},
+    {L"Hotkeys", false, 4},
+    {L"Profiles", false, 5},
+    {L"Help", true, 6},
+    {L"About", true, 7},
+}};
+
+// The tree's pictures: one per node in node order, then the selected node's.
+constexpr OptionsPicture kSelectedNodePicture = OptionsPicture::SelectedNode;
+
+int Scale(int pixels, int pixelsPerInch) { return MulDiv(pixels, pixelsPerInch, 96); }
 
 }  // namespace
 
-OptionsForm::OptionsForm(const ApplicationWindow& application) {
-  CreateForm({.ClassName = L"TFormOptions",
-              .Caption = L"Vellora Options",
-              .Style = kStyle,
-              .Bounds = CentredOnPrimaryScreen(kClientWidth, kClientHeight, kStyle, 0),
-              .Parent = application.Handle(),
-              .Background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
-  LabelWarningFixed = CreateWarning(250, 300);
-  LabelWarningSecure = CreateWarning(430, 340);
+OptionsForm::OptionsForm(const ApplicationWindow& application)
+    : pixelsPerInch_(ScreenPixelsPerInch()),
+      font_(kFontPoints, pixelsPerInch_, FW_NORMAL),
+      boldFont_(kFontPoints, pixelsPerInch_, FW_BOLD),
+      headerFont_(kHeaderPoints, pixelsPerInch_, FW_BOLD),
+      linkFont_(kFontPoints, pixelsPerInch_, FW_NORMAL, true) {
+  LoadCommonControls(ICC_TREEVIEW_CLASSES | ICC_BAR_CLASSES | ICC_UPDOWN_CLASS |
+                     ICC_STANDARD_CLASSES);
+  context_ = {.PixelsPerInch = pixelsPerInch_,
+              .Font = font_.Handle(),
+              .BoldFont = boldFont_.Handle(),
+              .HeaderFont = headerFont_.Handle(),
+              .LinkFont = linkFont_.Handle(),
+              .Change = {}};
+  CreateForm(
+      {.ClassName = L"TFormOptions",
+       .Caption = kCaption,
+       .Style = kStyle,
+       .ExStyle = kExStyle,
+       .Bounds = CentredOnPrimaryScreen(Scale(kClientWidth, pixelsPerInch_),
+                                        Scale(kClientHeight, pixelsPerInch_), kStyle, kExStyle),
+       .Parent = application.Handle(),
+       .Background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
+  CreateTree();
 }
 
-HWND OptionsForm::CreateWarning(int left, int top) {
-  const std::wstring text = ToUtf16(kGlassTooBigWarning);
-  const HWND label = CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | SS_LEFT | SS_NOPREFIX,
-                                     left, top, 230, 16, window_, nullptr,
-                                     GetModuleHandleW(nullptr), nullptr);
-  if (label == nullptr) ThrowLastError("CreateWindowExW");
-  SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_.Handle()), FALSE);
-  return label;
+OptionsForm::~OptionsForm() {
+  pages_.clear();
+  if (treePictures_ != nullptr) ImageList_Destroy(treePictures_);
 }
 
-void OptionsForm::ShowWarnings(bool fixed, bool secure) {
-  ShowWindow(LabelWarningFixed, fixed ? SW_SHOWNA : SW_HIDE);
-  ShowWindow(LabelWarningSecure, secure ? SW_SHOWNA : SW_HIDE);
+void OptionsForm::CreateTree() {
+  const auto scaled = [this](int pixels) { return Scale(pixels, pixelsPerInch_); };
+  TreeViewPages = CreateWindowExW(
+      WS_EX_CLIENTEDGE, WC_TREEVIEWW, L"",
+      WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_SHOWSELALWAYS | TVS_DISABLEDRAGDROP, scaled(8),
+      scaled(8), scaled(164), scaled(496), window_, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (TreeViewPages == nullptr) ThrowLastError("CreateWindowExW(tree)");
+  SendMessageW(TreeViewPages, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
+  SendMessageW(TreeViewPages, TVM_SETINDENT, static_cast<WPARAM>(scaled(kTreeIndent)), 0);
+
+  const int size = scaled(kTreePicture);
+  treePictures_ = ImageList_Create(size, size, ILC_COLOR32, kNodeCount + 1, 0);
+  if (treePictures_ == nullptr) ThrowLastError("ImageList_Create");
+  for (int node = 0; node < kNodeCount; ++node) {
+    ImageList_AddIcon(treePictures_, PictureIcon(static_cast<OptionsPicture>(node), size).Handle());
+  }
+  const int selected =
+      ImageList_AddIcon(treePictures_, PictureIcon(kSelectedNodePicture, size).Handle());
+  TreeView_SetImageList(TreeViewPages, treePictures_, TVSIL_NORMAL);
+
+  HTREEITEM parent = TVI_ROOT;
+  for (int node = 0; node < kNodeCount; ++node) {
+    TVINSERTSTRUCTW item{};
+    item.hParent = kNodes[static_cast<std::size_t>(node)].TopLevel ? TVI_ROOT : parent;
+    item.hInsertAfter = TVI_LAST;
+    item.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+    item.item.pszText = const_cast<wchar_t*>(kNodes[static_cast<std::size_t>(node)].Text);
+    item.item.iImage = node;
+    item.item.iSelectedImage = selected;
+    item.item.lParam = node;
+    nodes_[static_cast<std::size_t>(node)] = TreeView_InsertItem(TreeViewPages, &item);
+    if (node == 0) parent = nodes_[0];
+  }
+  ExpandAll();
+}
+
+void OptionsForm::CreatePages(Program& program, Dialogs& dialogs) {
+  context_.Change = [this, &dialogs](HWND touched, const std::function<void()>& change) {
+    RunReaction(dialogs, change);
+    RefreshControls(touched);
+  };
+  const HWND form = window_;
+  pages_.push_back(std::make_unique<GeneralPage>(form, context_, program));
+  pages_.push_back(std::make_unique<GlassPage>(form, context_, program));
+  pages_.push_back(std::make_unique<EffectsPage>(form, context_, program));
+  pages_.push_back(std::make_unique<ScreenshotsPage>(form, context_, program));
+  pages_.push_back(std::make_unique<HotkeysPage>(form, context_, program));
+  pages_.push_back(std::make_unique<ProfilesPage>(form, context_, program));
+  pages_.push_back(std::make_unique<HelpPage>(form, context_, program));
+  pages_.push_back(std::make_unique<AboutPage>(form, context_, program));
+  TreeView_SelectItem(TreeViewPages, nodes_[0]);
+  TreeViewPagesChange(0);
+}
+
+void OptionsForm::ShowPage(int node) {
+  Show();
+  TreeView_SelectItem(TreeViewPages, nodes_.at(static_cast<std::size_t>(node)));
+  SetFocus(TreeViewPages);
+}
+
+void OptionsForm::RefreshControls(HWND touched) {
+  for (const auto& page : pages_) page->Refresh(touched);
+}
+
+void OptionsForm::ExpandAll() const {
+  for (const HTREEITEM node : nodes_) TreeView_Expand(TreeViewPages, node, TVE_EXPAND);
+}
+
+void OptionsForm::TreeViewPagesChange(int node) {
+  if (pages_.empty()) return;
+  OptionsPage* page =
+      pages_.at(static_cast<std::size_t>(kNodes.at(static_cast<std::size_t>(node)).Page)).get();
+  if (page == shownPage_) return;
+  if (shownPage_ != nullptr) shownPage_->SetVisible(false);
+  page->SetVisible(true);
+  shownPage_ = page;
 }
 
 LRESULT OptionsForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CTLCOLORSTATIC) {
-    return WMCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+  switch (message) {
+    case WM_NOTIFY:
+      return WMNotify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_SHOWWINDOW:
+      WMShowWindow(wParam != FALSE);
+      break;
+    default:
+      break;
   }
-  return HiddenForm::HandleMessage(message, wParam, lParam);
+  return HiddenFormOf<OptionsWindow>::HandleMessage(message, wParam, lParam);
 }
 
-LRESULT OptionsForm::WMCtlColorStatic(HDC dc, HWND control) const {
-  const bool warning = control == LabelWarningFixed || control == LabelWarningSecure;
-  SetTextColor(dc, warning ? kWarningRed : GetSysColor(COLOR_WINDOWTEXT));
-  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+LRESULT OptionsForm::WMNotify(const NMHDR& header) {
+  if (header.hwndFrom != TreeViewPages) return 0;
+  switch (header.code) {
+    case TVN_SELCHANGEDW:
+      TreeViewPagesChange(
+          static_cast<int>(reinterpret_cast<const NMTREEVIEWW&>(header).itemNew.lParam));
+      return 0;
+    case NM_DBLCLK:
+      ExpandAll();
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+void OptionsForm::WMShowWindow(bool shown) {
+  if (!shown) return;
+  ExpandAll();
+  SetWindowTextW(window_, kCaption);
+  if (OnShown) OnShown();
+  RefreshControls();
 }
 
 }  // namespace vellora::win32

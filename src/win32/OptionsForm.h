@@ -1,28 +1,66 @@
 #pragma once
 
+#include <windows.h>
+
+// Its declarations build on those of windows.h.
+#include <commctrl.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "win32/ApplicationWindow.h"
 #include "win32/HiddenForm.h"
+#include "win32/OptionsPage.h"
+#include "win32/OptionsPictures.h"
 #include "win32/TahomaFont.h"
+
+namespace vellora {
+class Program;
+}
 
 namespace vellora::win32 {
 
-// The window of every setting. Its close box only hides it: the program goes on with the glass.
-class OptionsForm final : public HiddenForm {
+// The window of every setting: a tree of pages on the left, the selected page on the right.
+// Its close box only hides it: the program goes on with the glass.
+class OptionsForm final : public HiddenFormOf<OptionsWindow> {
  public:
-  explicit OptionsForm(const ApplicationWindow& application);
+  static constexpr int kNodeCount = 9;
 
-  // The red warnings that the glass is too big to step aside: below "Never cursor under
-  // glass", and beside the secure distance.
-  void ShowWarnings(bool fixed, bool secure);
+  explicit OptionsForm(const ApplicationWindow& application);
+  ~OptionsForm() override;
+
+  // The pages, bound to the program's settings; made once the program exists. Errors of the
+  // changes made in them show through the dialogs.
+  void CreatePages(Program& program, Dialogs& dialogs);
+
+  void ShowPage(int node) override;
+  // Every control of every page shows its setting; changes made elsewhere appear so.
+  void RefreshControls(HWND touched = nullptr);
+
+  // The window became visible; after it, the controls are refreshed.
+  std::function<void()> OnShown;
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  HWND CreateWarning(int left, int top);
-  LRESULT WMCtlColorStatic(HDC dc, HWND control) const;
+  void CreateTree();
+  void ExpandAll() const;
+  void TreeViewPagesChange(int node);
+  LRESULT WMNotify(const NMHDR& header);
+  void WMShowWindow(bool shown);
 
-  TahomaFont boldFont_{8, ScreenPixelsPerInch(), FW_BOLD};
-  HWND LabelWarningFixed = nullptr;
-  HWND LabelWarningSecure = nullptr;
+  int pixelsPerInch_;
+  TahomaFont font_;
+  TahomaFont boldFont_;
+  TahomaFont headerFont_;
+  TahomaFont linkFont_;
+  PageContext context_;
+  HWND TreeViewPages = nullptr;
+  HIMAGELIST treePictures_ = nullptr;
+  std::array<HTREEITEM, kNodeCount> nodes_{};
+  std::vector<std::unique_ptr<OptionsPage>> pages_;
+  OptionsPage* shownPage_ = nullptr;
 };
 
 }  // namespace vellora::win32

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "settings/DecimalReal.h"
 #include "win32/Win32Error.h"
 
 namespace vellora::win32 {
@@ -34,6 +35,22 @@ std::wstring TextOf(HWND window) {
 }  // namespace
 
 std::wstring WholeNumberText(Real value) { return std::to_wstring(Trunc(value)); }
+
+std::wstring OneDecimalText(Real value) {
+  const std::int64_t tenths = Round(value * 10);
+  const std::int64_t magnitude = tenths < 0 ? -tenths : tenths;
+  return (tenths < 0 ? L"-" : L"") + std::to_wstring(magnitude / 10) + L"." +
+         std::to_wstring(magnitude % 10);
+}
+
+std::optional<Real> ParseDecimalNumber(std::wstring_view text) {
+  std::string narrow;
+  for (const wchar_t character : text) {
+    if ((character < L'0' || character > L'9') && character != L'.') return std::nullopt;
+    narrow += static_cast<char>(character);
+  }
+  return ParseDecimalReal(narrow);
+}
 
 std::optional<std::int64_t> ParseWholeNumber(std::wstring_view text) {
   const bool negative = !text.empty() && text.front() == L'-';
@@ -102,7 +119,10 @@ void SpinEdit::Place(const RECT& bounds) const {
 void SpinEdit::TextChanged() {
   if (refreshing_ || editor_ == nullptr) return;
   typing_ = true;
-  if (const auto number = ParseWholeNumber(TextOf(edit_))) {
+  const std::wstring text = TextOf(edit_);
+  if (oneDecimal_) {
+    if (const auto number = ParseDecimalNumber(text)) editor_->SetValue(*number);
+  } else if (const auto number = ParseWholeNumber(text)) {
     editor_->SetValue(static_cast<Real>(*number));
   }
 }
@@ -110,7 +130,9 @@ void SpinEdit::TextChanged() {
 void SpinEdit::Step(int delta) {
   if (editor_ == nullptr) return;
   typing_ = false;
-  Real next = static_cast<Real>(Trunc(editor_->Value()) + delta);
+  Real next = oneDecimal_ ? static_cast<Real>(Round(editor_->Value() * 10)) / 10 +
+                                delta * editor_->Increment
+                          : static_cast<Real>(Trunc(editor_->Value()) + delta);
   if (const auto min = editor_->Min()) next = std::max(next, *min);
   if (const auto max = editor_->Max()) next = std::min(next, *max);
   editor_->SetValue(next);
@@ -124,18 +146,23 @@ void SpinEdit::FinishEditing() {
 void SpinEdit::Refresh() {
   if (editor_ == nullptr || (typing_ && GetFocus() == edit_)) return;
   typing_ = false;
-  const std::wstring text = WholeNumberText(editor_->Value());
+  const std::wstring text = Text();
   if (text == TextOf(edit_)) return;
   refreshing_ = true;
   SetWindowTextW(edit_, text.c_str());
   refreshing_ = false;
 }
 
-// Keys that type a character other than a digit, or a minus sign where negative numbers are
-// allowed, type nothing; control characters (backspace, copy and paste) pass.
+std::wstring SpinEdit::Text() const {
+  return oneDecimal_ ? OneDecimalText(editor_->Value()) : WholeNumberText(editor_->Value());
+}
+
+// Keys that type a character other than a digit, a minus sign where negative numbers are
+// allowed or a point where decimals are, type nothing; control characters (backspace, copy
+// and paste) pass.
 bool SpinEdit::Accepts(wchar_t character) const {
   return character < L' ' || (character >= L'0' && character <= L'9') ||
-         (character == L'-' && allowsNegative_);
+         (character == L'-' && allowsNegative_) || (character == L'.' && oneDecimal_);
 }
 
 LRESULT CALLBACK SpinEdit::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {

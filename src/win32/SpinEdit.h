@@ -13,16 +13,22 @@ namespace vellora::win32 {
 
 // The whole number a spin edit shows for a value: truncated toward zero.
 std::wstring WholeNumberText(Real value);
+// A value with one decimal, rounded to the nearest tenth: "2.0", "-0.5".
+std::wstring OneDecimalText(Real value);
 
 // The whole number the user typed: an optional minus sign and digits, nothing else.
 std::optional<std::int64_t> ParseWholeNumber(std::wstring_view text);
 
+// The decimal number the user typed: digits with at most one ".", no sign.
+std::optional<Real> ParseDecimalNumber(std::wstring_view text);
+
 // An edit box with up-down arrows beside it, showing a numeric editor's value as a whole
-// number. Typing a number or clicking an arrow sets the editor's value; the parent passes the
-// controls' notifications on and refreshes the boxes afterwards.
+// number or with one decimal. Typing a number or clicking an arrow sets the editor's value;
+// the parent passes the controls' notifications on and refreshes the boxes afterwards.
 class SpinEdit {
  public:
-  explicit SpinEdit(bool allowsNegative) : allowsNegative_(allowsNegative) {}
+  explicit SpinEdit(bool allowsNegative, bool oneDecimal = false)
+      : allowsNegative_(allowsNegative), oneDecimal_(oneDecimal) {}
   ~SpinEdit();
   SpinEdit(const SpinEdit&) = delete;
   SpinEdit& operator=(const SpinEdit&) = delete;
@@ -39,7 +45,7 @@ class SpinEdit {
 
   // EN_CHANGE: the text, when it is a whole number the user typed, becomes the editor's value.
   void TextChanged();
-  // UDN_DELTAPOS: the value moves by the arrows' step, within the editor's bounds.
+  // UDN_DELTAPOS: the value moves by the editor's step, within its bounds.
   void Step(int delta);
   // EN_KILLFOCUS: the box shows the editor's value again, whatever was typed.
   void FinishEditing();
@@ -49,8 +55,10 @@ class SpinEdit {
  private:
   static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
   bool Accepts(wchar_t character) const;
+  std::wstring Text() const;
 
   bool allowsNegative_;
+  bool oneDecimal_;
   NumericEditor* editor_ = nullptr;
   HWND edit_ = nullptr;
   HWND arrows_ = nullptr;

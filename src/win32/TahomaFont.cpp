@@ -12,10 +12,10 @@ int ScreenPixelsPerInch() {
 }
 
 // A negative height asks for the character height, not the cell height, as point sizes mean.
-TahomaFont::TahomaFont(int points, int pixelsPerInch, int weight)
-    : font_(CreateFontW(-MulDiv(points, pixelsPerInch, 72), 0, 0, 0, weight, FALSE, FALSE, FALSE,
-                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_DONTCARE, L"Tahoma")) {
+TahomaFont::TahomaFont(int points, int pixelsPerInch, int weight, bool underline)
+    : font_(CreateFontW(-MulDiv(points, pixelsPerInch, 72), 0, 0, 0, weight, FALSE, underline,
+                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                        DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma")) {
   if (font_ == nullptr) ThrowLastError("CreateFontW(Tahoma)");
 }
 

@@ -11,7 +11,7 @@ int ScreenPixelsPerInch();
 class TahomaFont {
  public:
   // Throws when the system cannot make the font.
-  TahomaFont(int points, int pixelsPerInch, int weight);
+  TahomaFont(int points, int pixelsPerInch, int weight, bool underline = false);
   ~TahomaFont();
   TahomaFont(const TahomaFont&) = delete;
   TahomaFont& operator=(const TahomaFont&) = delete;

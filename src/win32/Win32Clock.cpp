@@ -15,6 +15,7 @@ void Win32Clock::Wait(int milliseconds) {
 }
 
 void Win32Clock::ProcessPendingMessages() {
+  if (OnPendingMessages) OnPendingMessages();
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {

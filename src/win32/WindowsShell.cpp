@@ -1,8 +1,9 @@
 #include "win32/WindowsShell.h"
 
-#include <windows.h>
 #include <objidl.h>
+#include <shellapi.h>
 #include <shlobj.h>
+#include <windows.h>
 
 #include <stdexcept>
 
@@ -59,6 +60,15 @@ std::optional<std::string> WindowsShell::EnvironmentVariable(const std::string& 
   if (length == 0 || length >= size) return std::nullopt;
   value.resize(length);
   return ToUtf8(value);
+}
+
+void WindowsShell::OpenDocument(const std::string& target) {
+  ShellExecuteW(Owner, L"open", ToUtf16(target).c_str(), nullptr, nullptr, SW_SHOW);
+}
+
+void WindowsShell::OpenMail(const std::string& mailto) {
+  ShellExecuteW(GetDesktopWindow(), nullptr, ToUtf16(mailto).c_str(), nullptr, nullptr,
+                SW_SHOWNORMAL);
 }
 
 }  // namespace vellora::win32

@@ -1,15 +1,24 @@
 #pragma once
 
+#include <windows.h>
+
 #include "platform/Ports.h"
 
 namespace vellora::win32 {
 
-// The shell's shortcut object, through its ANSI interface, and the process's environment. The
-// thread must have initialised COM.
+// The shell's shortcut object, through its ANSI interface, its open requests, and the
+// process's environment. The thread must have initialised COM.
 class WindowsShell final : public Shell {
  public:
   void CreateShortcut(const std::string& linkPath, const std::string& target) override;
+  // An "open" request owned by the owner window, with the plain show command.
+  void OpenDocument(const std::string& target) override;
+  // The default action of the address, owned by the desktop, shown normal.
+  void OpenMail(const std::string& mailto) override;
   std::optional<std::string> EnvironmentVariable(const std::string& name) const override;
+
+  // The window that owns the open requests: the options window, whose buttons make them.
+  HWND Owner = nullptr;
 };
 
 }  // namespace vellora::win32

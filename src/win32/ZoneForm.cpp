@@ -51,7 +51,6 @@ HBRUSH MoneyGreenBrush() {
   return brush;
 }
 
-
 void Place(HWND control, int left, int top, int width, int height) {
   SetWindowPos(control, nullptr, left, top, std::max(width, 0), std::max(height, 0),
                SWP_NOZORDER | SWP_NOACTIVATE);
@@ -77,7 +76,7 @@ ZoneForm::ZoneForm(const ApplicationWindow& application)
       font_(kFontPoints, pixelsPerInch_, FW_NORMAL),
       boldFont_(kFontPoints, pixelsPerInch_, FW_BOLD),
       doneIcon_(Scaled(kIconSize), Scaled(kIconGap)) {
-  LoadUpDownControl();
+  LoadCommonControls(ICC_UPDOWN_CLASS);
   CreateForm({.ClassName = L"TFormSelectZone",
               .Caption = L"Select zone",
               .Style = kStyle,

@@ -102,6 +102,16 @@ e2e_start_display() {
   return 1
 }
 
+# e2e_install_fonts <prefix>: the Tahoma of Windows dialogs and the Marlett of window buttons,
+# from Debian's fonts-wine, which Wine does not find by itself; without them Wine draws the
+# program's Tahoma texts in a wider font.
+e2e_install_fonts() {
+  local font
+  for font in tahoma.ttf tahomabd.ttf marlett.ttf; do
+    cp /usr/share/wine/fonts/$font "$1/drive_c/windows/Fonts/" || return 1
+  done
+}
+
 # e2e_make_prefix <folder>: makes <folder>/wine-template once (reused when already complete) and
 # exports E2E_PREFIX_TEMPLATE. Tests never run in it; they run in copies (e2e_copy_prefix).
 e2e_make_prefix() {
@@ -114,6 +124,7 @@ e2e_make_prefix() {
   # Without a window manager, Wine's managed windows take about two seconds to hide; unmanaged
   # ones hide at once.
   WINEPREFIX=$template timeout 120 "$E2E_WINE" wineboot -i >/dev/null 2>&1 &&
+    e2e_install_fonts "$template" &&
     WINEPREFIX=$template timeout 60 "$E2E_WINE" reg add 'HKCU\Software\Wine\X11 Driver' \
       /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 &&
     WINEPREFIX=$template timeout 60 "$E2E_WINESERVER" -w &&

@@ -2,7 +2,8 @@
 //
 //   probe windows <exe>               top-level windows of that process, in Z-order, one per line
 //   probe children <class> <exe>      child windows (at any depth) of that process's first
-//                                     top-level window of that class, one per line
+//                                     top-level window of that class, one per line, with
+//                                     whether a check box or radio button is checked
 //   probe messagebox <exe>            caption and text of each visible message box of that process
 //   probe answer <exe> [ok|cancel|yes|no]
 //                                     presses a button of its first message box (default: OK, or
@@ -16,10 +17,15 @@
 //   probe move <class> <exe> <x> <y> <width> <height>
 //                                     moves and sizes that window (its outer rectangle)
 //   probe click <class> <exe> <text>  clicks the button with that text in that window
+//   probe select-node <class> <exe> <n>
+//                                     selects the n-th node, counted from 0 in the order shown,
+//                                     of the tree view in that window
 //
 // Exit codes: 0 success, 1 not found (or timed out), 2 usage error.
 #include <windows.h>
 
+// Their declarations build on those of windows.h.
+#include <commctrl.h>
 #include <fcntl.h>
 #include <io.h>
 #include <tlhelp32.h>
@@ -75,10 +81,19 @@ std::wstring ClassOf(HWND window) {
   return std::wstring(name, static_cast<std::size_t>(length > 0 ? length : 0));
 }
 
+// The text the window itself reports. GetWindowText would give another process's controls
+// only their stored caption, not what an edit box or a drop-down list shows.
 std::wstring TextOf(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  constexpr UINT kTimeoutMs = 2000;
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &length)) {
+    return {};
+  }
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                      SMTO_ABORTIFHUNG, kTimeoutMs, &copied);
+  text.resize(static_cast<std::size_t>(copied));
   return text;
 }
 
@@ -88,7 +103,8 @@ std::vector<DWORD> ProcessesNamed(const wchar_t* exe) {
   if (snapshot == INVALID_HANDLE_VALUE) return ids;
   PROCESSENTRY32W entry{};
   entry.dwSize = sizeof(entry);
-  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+  for (BOOL more = Process32FirstW(snapshot, &entry); more;
+       more = Process32NextW(snapshot, &entry)) {
     if (_wcsicmp(entry.szExeFile, exe) == 0) ids.push_back(entry.th32ProcessID);
   }
   CloseHandle(snapshot);
@@ -142,12 +158,12 @@ int ListWindows(const wchar_t* exe) {
     RECT r{};
     GetWindowRect(window, &r);
     const LONG_PTR ex_style = GetWindowLongPtrW(window, GWL_EXSTYLE);
-    std::printf("class=%s caption=%s rect=%ld,%ld,%ld,%ld visible=%d topmost=%d layered=%d "
-                "toolwindow=%d\n",
-                Utf8(ClassOf(window)).c_str(), Quoted(TextOf(window)).c_str(), r.left, r.top,
-                r.right, r.bottom, IsWindowVisible(window) ? 1 : 0,
-                (ex_style & WS_EX_TOPMOST) ? 1 : 0, (ex_style & WS_EX_LAYERED) ? 1 : 0,
-                (ex_style & WS_EX_TOOLWINDOW) ? 1 : 0);
+    std::printf(
+        "class=%s caption=%s rect=%ld,%ld,%ld,%ld visible=%d topmost=%d layered=%d "
+        "toolwindow=%d\n",
+        Utf8(ClassOf(window)).c_str(), Quoted(TextOf(window)).c_str(), r.left, r.top, r.right,
+        r.bottom, IsWindowVisible(window) ? 1 : 0, (ex_style & WS_EX_TOPMOST) ? 1 : 0,
+        (ex_style & WS_EX_LAYERED) ? 1 : 0, (ex_style & WS_EX_TOOLWINDOW) ? 1 : 0);
   }
   return kSuccess;
 }
@@ -160,9 +176,11 @@ int ListChildren(const wchar_t* class_name, const wchar_t* exe) {
     for (HWND child : children) {
       RECT r{};
       GetWindowRect(child, &r);
-      std::printf("class=%s text=%s rect=%ld,%ld,%ld,%ld visible=%d\n",
+      const bool checked =
+          ClassOf(child) == L"Button" && SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED;
+      std::printf("class=%s text=%s rect=%ld,%ld,%ld,%ld checked=%d visible=%d\n",
                   Utf8(ClassOf(child)).c_str(), Quoted(TextOf(child)).c_str(), r.left, r.top,
-                  r.right, r.bottom, IsWindowVisible(child) ? 1 : 0);
+                  r.right, r.bottom, checked ? 1 : 0, IsWindowVisible(child) ? 1 : 0);
     }
     return kSuccess;
   }
@@ -251,16 +269,15 @@ HWND FirstWindowOfClass(const wchar_t* class_name, const wchar_t* exe) {
 int Post(const wchar_t* class_name, const wchar_t* exe, long message, long wparam, long lparam) {
   const HWND window = FirstWindowOfClass(class_name, exe);
   return window != nullptr && PostMessageW(window, static_cast<UINT>(message),
-                                           static_cast<WPARAM>(wparam),
-                                           static_cast<LPARAM>(lparam))
+                                           static_cast<WPARAM>(wparam), static_cast<LPARAM>(lparam))
              ? kSuccess
              : kNotFound;
 }
 
 int Move(const wchar_t* class_name, const wchar_t* exe, long x, long y, long width, long height) {
   const HWND window = FirstWindowOfClass(class_name, exe);
-  return window != nullptr && SetWindowPos(window, nullptr, x, y, width, height,
-                                           SWP_NOZORDER | SWP_NOACTIVATE)
+  return window != nullptr &&
+                 SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE)
              ? kSuccess
              : kNotFound;
 }
@@ -279,13 +296,29 @@ int Click(const wchar_t* class_name, const wchar_t* exe, const wchar_t* text) {
   return kNotFound;
 }
 
+int SelectNode(const wchar_t* class_name, const wchar_t* exe, long index) {
+  const HWND window = FirstWindowOfClass(class_name, exe);
+  if (window == nullptr) return kNotFound;
+  const HWND tree = FindWindowExW(window, nullptr, L"SysTreeView32", nullptr);
+  if (tree == nullptr) return kNotFound;
+  // Item handles pass between processes as they are: no pointer travels with these messages.
+  LRESULT node = SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+  for (long n = 0; n < index && node != 0; ++n) {
+    node = SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, node);
+  }
+  if (node == 0) return kNotFound;
+  return SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, node) ? kSuccess : kNotFound;
+}
+
 int Usage() {
-  std::fputs("usage: probe windows <exe> | children <class> <exe> | messagebox <exe>\n"
-             "       | answer <exe> [ok|cancel|yes|no] | close <class> [<exe>] | pixel <x> <y>\n"
-             "       | wait-window <class> <ms>\n"
-             "       | post <class> <exe> <message> <wparam> <lparam>\n"
-             "       | move <class> <exe> <x> <y> <width> <height> | click <class> <exe> <text>\n",
-             stderr);
+  std::fputs(
+      "usage: probe windows <exe> | children <class> <exe> | messagebox <exe>\n"
+      "       | answer <exe> [ok|cancel|yes|no] | close <class> [<exe>] | pixel <x> <y>\n"
+      "       | wait-window <class> <ms>\n"
+      "       | post <class> <exe> <message> <wparam> <lparam>\n"
+      "       | move <class> <exe> <x> <y> <width> <height> | click <class> <exe> <text>\n"
+      "       | select-node <class> <exe> <n>\n",
+      stderr);
   return kUsage;
 }
 
@@ -309,16 +342,20 @@ int Run(int argc, wchar_t** argv) {
     return WaitWindow(argv[2], second);
   }
   long message = 0, wparam = 0, lparam = 0;
-  if (command == L"post" && argc == 7 && ParseInt(argv[4], message) &&
-      ParseInt(argv[5], wparam) && ParseInt(argv[6], lparam)) {
+  if (command == L"post" && argc == 7 && ParseInt(argv[4], message) && ParseInt(argv[5], wparam) &&
+      ParseInt(argv[6], lparam)) {
     return Post(argv[2], argv[3], message, wparam, lparam);
   }
   long values[4] = {};
   if (command == L"move" && argc == 8 && ParseInt(argv[4], values[0]) &&
-      ParseInt(argv[5], values[1]) && ParseInt(argv[6], values[2]) && ParseInt(argv[7], values[3])) {
+      ParseInt(argv[5], values[1]) && ParseInt(argv[6], values[2]) &&
+      ParseInt(argv[7], values[3])) {
     return Move(argv[2], argv[3], values[0], values[1], values[2], values[3]);
   }
   if (command == L"click" && argc == 5) return Click(argv[2], argv[3], argv[4]);
+  if (command == L"select-node" && argc == 5 && ParseInt(argv[4], first) && first >= 0) {
+    return SelectNode(argv[2], argv[3], first);
+  }
   return Usage();
 }
 

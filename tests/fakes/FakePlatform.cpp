@@ -34,11 +34,10 @@ void FakeWindow::PaintBorderNow(std::int32_t color) {
 void FakeWindow::CopyShownImage(Bitmap32& target) {
   for (int y = 0; y < target.Height(); ++y) {
     for (int x = 0; x < target.Width(); ++x) {
-      target.At(x, y) =
-          shownImage.Empty()
-              ? 0
-              : shownImage.At(x * shownImage.Width() / target.Width(),
-                              y * shownImage.Height() / target.Height());
+      target.At(x, y) = shownImage.Empty()
+                            ? 0
+                            : shownImage.At(x * shownImage.Width() / target.Width(),
+                                            y * shownImage.Height() / target.Height());
     }
   }
 }
@@ -89,7 +88,8 @@ void FakeCursors::DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap
 std::uint32_t ScreenPattern(Point p) {
   const auto x = static_cast<std::uint32_t>(p.X);
   const auto y = static_cast<std::uint32_t>(p.Y);
-  return 0xFF000000u | (x & 0xFF) << 16 | (y & 0xFF) << 8 | ((x >> 8) & 0xF) << 4 | ((y >> 8) & 0xF);
+  return 0xFF000000u | (x & 0xFF) << 16 | (y & 0xFF) << 8 | ((x >> 8) & 0xF) << 4 |
+         ((y >> 8) & 0xF);
 }
 
 bool FakeDesktop::FindCaret(Point& point) {
@@ -205,10 +205,12 @@ std::string FakeFileSystem::FromAnsi(std::string_view ansi) const {
 }
 
 FakeSystem::FakeSystem()
-    : platform{glassWindow, optionsWindow, zoneWindow,  startupTimer, timerMotion,
-               timerRender, timerMessage,  timerHint,   timerZone,    desktop,
-               composition, dialogs,       hotkeys,     files,        cursors,
-               clock,       shell} {
+    : platform{glassWindow, optionsWindow, hotkeyEditorWindow,
+               zoneWindow,  startupTimer,  timerMotion,
+               timerRender, timerMessage,  timerHint,
+               timerZone,   desktop,       composition,
+               dialogs,     hotkeys,       files,
+               cursors,     clock,         shell} {
   glassWindow.clockNow = &clock.now;
   for (FakeTimer* timer :
        {&startupTimer, &timerMotion, &timerRender, &timerMessage, &timerHint, &timerZone}) {

@@ -24,7 +24,6 @@ class FakeTopLevel : public Port {
   bool Visible() const override { return visible; }
   WindowPlacement Placement() const override { return placement; }
   void SetPlacement(const WindowPlacement& p) override { placement = p; }
-  Rect Bounds() const override { return placement.NormalPosition; }
 
   bool visible = false;
   WindowPlacement placement;
@@ -32,6 +31,7 @@ class FakeTopLevel : public Port {
 
 class FakeWindow : public FakeTopLevel<GlassWindow> {
  public:
+  Rect Bounds() const override { return placement.NormalPosition; }
   void MoveTo(Point topLeft) override;
   void Resize(int width, int height) override;
   void LayOut(const GlassLayout& l) override {
@@ -89,6 +89,7 @@ class FakeWindow : public FakeTopLevel<GlassWindow> {
 // window is shown modally.
 class FakeZoneWindow : public FakeTopLevel<ZoneWindow> {
  public:
+  Rect Bounds() const override { return placement.NormalPosition; }
   // Never smaller than the minimum size, as the system keeps it.
   void SetBounds(const Rect& bounds) override;
   void SetMinimumSize(int width, int height) override { minimum = {width, height}; }
@@ -99,6 +100,16 @@ class FakeZoneWindow : public FakeTopLevel<ZoneWindow> {
   Point minimum;
   int modalRuns = 0;
   std::function<void(FakeZoneWindow&)> onModal;
+};
+
+// The options window remembers the tree node it was last shown at.
+class FakeOptionsWindow : public FakeTopLevel<OptionsWindow> {
+ public:
+  void ShowPage(int node) override {
+    visible = true;
+    shownPage = node;
+  }
+  int shownPage = -1;
 };
 
 class FakeClock;
@@ -237,8 +248,12 @@ class FakeShell : public Shell {
  public:
   explicit FakeShell(FakeFileSystem& files) : files_(files) {}
   void CreateShortcut(const std::string& linkPath, const std::string& target) override;
+  void OpenDocument(const std::string& target) override { opened.push_back(target); }
+  void OpenMail(const std::string& mailto) override { opened.push_back("mail " + mailto); }
   std::optional<std::string> EnvironmentVariable(const std::string& name) const override;
 
+  // What was opened, in order; mail addresses after "mail ".
+  std::vector<std::string> opened;
   std::map<std::string, std::string> environment{{"USERPROFILE", "C:\\Users\\Ada"}};
   bool shellAvailable = true;
 
@@ -251,7 +266,9 @@ struct FakeSystem {
   FakeSystem();
 
   FakeClock clock;
-  FakeWindow glassWindow, optionsWindow;
+  FakeWindow glassWindow;
+  FakeOptionsWindow optionsWindow;
+  FakeTopLevel<Window> hotkeyEditorWindow;
   FakeZoneWindow zoneWindow;
   FakeTimer startupTimer{clock, 0}, timerMotion{clock, 100}, timerRender{clock, 200},
       timerMessage{clock, 400}, timerHint{clock, 300}, timerZone{clock, 100};

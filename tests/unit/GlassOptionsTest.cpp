@@ -2,11 +2,10 @@
 // mode enables, fullscreen mode with its thumbnail, the two switches, the size clamp and the
 // two warnings.
 
-#include "glass/GlassOptions.h"
-
 #include <gtest/gtest.h>
 
 #include "fakes/FakePlatform.h"
+#include "glass/GlassOptions.h"
 
 namespace vellora {
 namespace {
@@ -42,10 +41,10 @@ TEST_F(GlassOptionsTest, EachPlacementModeEnablesItsEditors) {
     EXPECT_EQ(S().BorderDistance.Enabled, row.borderDistance);
     EXPECT_EQ(S().FullscreenMode.Enabled, row.fullscreen);
     EXPECT_EQ(S().FixedBorderDistance.Enabled, row.fixedBorderDistance);
-    for (const Editor* editor : {static_cast<const Editor*>(&S().FixedLeft),
-                                 static_cast<const Editor*>(&S().FixedTop),
-                                 static_cast<const Editor*>(&S().NeverCursorUnderGlass),
-                                 static_cast<const Editor*>(&S().DoNotFollowCursor)}) {
+    for (const Editor* editor :
+         {static_cast<const Editor*>(&S().FixedLeft), static_cast<const Editor*>(&S().FixedTop),
+          static_cast<const Editor*>(&S().NeverCursorUnderGlass),
+          static_cast<const Editor*>(&S().DoNotFollowCursor)}) {
       EXPECT_EQ(editor->Enabled, row.fixedPosition);
     }
     EXPECT_EQ(S().SecureDistance.Enabled, row.secureDistance);
@@ -113,8 +112,8 @@ TEST_F(GlassOptionsTest, TheThumbnailRatioCyclesThroughSixRatios) {
   const struct {
     const char* caption;
     int tag, width;
-  } clicks[] = {{"8", 4, 160}, {"10", 5, 128}, {"12", 0, 107}, {"3", 1, 427}, {"4", 2, 320},
-                {"6", 3, 213}};
+  } clicks[] = {{"8", 4, 160}, {"10", 5, 128}, {"12", 0, 107},
+                {"3", 1, 427}, {"4", 2, 320},  {"6", 3, 213}};
   for (const auto& click : clicks) {
     S().ThumbnailRatio.Click();
     EXPECT_EQ(S().ThumbnailRatio.Caption, click.caption);
@@ -126,7 +125,8 @@ TEST_F(GlassOptionsTest, TheThumbnailRatioCyclesThroughSixRatios) {
 TEST_F(GlassOptionsTest, AThumbnailRatioThatIsNoNumberStopsFullscreenWithAnError) {
   S().ThumbnailRatio.Caption = "six";
   RunReaction(system.dialogs, [&] { S().FullscreenMode.SetChecked(true); });
-  EXPECT_EQ(system.dialogs.messages, (std::vector<std::string>{"'six' is not a valid integer value"}));
+  EXPECT_EQ(system.dialogs.messages,
+            (std::vector<std::string>{"'six' is not a valid integer value"}));
   EXPECT_EQ(S().GlassWidth.Value(), 1280) << "the steps before the thumbnail ran";
   EXPECT_TRUE(S().GlassWidth.Enabled) << "the steps after it did not";
 }
@@ -177,8 +177,6 @@ TEST_F(GlassOptionsTest, TheFixedWarningShowsWhenNoSideIsLeftToStepAsideTo) {
 }
 
 TEST_F(GlassOptionsTest, TheSecureWarningShowsFromHalfTheZoneLessTheDistance) {
-  int changes = 0;
-  Options().OnWarningsChanged = [&] { ++changes; };
   S().SecureDistance.SetValue(40);
   S().GlassWidth.SetValue(599);  // trunc(1280 / 2 - 40) = 600
   Choose(PlacementMode::FollowMouseSecurely);
@@ -190,7 +188,6 @@ TEST_F(GlassOptionsTest, TheSecureWarningShowsFromHalfTheZoneLessTheDistance) {
   EXPECT_TRUE(Options().SecureWarningVisible);
   Choose(PlacementMode::UnderCursor);
   EXPECT_FALSE(Options().SecureWarningVisible);
-  EXPECT_EQ(changes, 4) << "shown, hidden by the narrower glass, shown by the taller, hidden";
 }
 
 }  // namespace

@@ -71,6 +71,24 @@ TEST_F(ProgramTest, ToggleGlassTwiceLeavesTheFirstState) {
   EXPECT_EQ(system.glassWindow.Bounds(), (Rect{-4, -4, 304, 304}));
 }
 
+TEST_F(ProgramTest, TheToggleButtonTellsWhatItWillDoToTheGlass) {
+  auto program = system.Start();
+  system.Advance(1000);
+  const auto button = [&] {
+    return std::make_pair(program->ToggleGlassButton.Caption, program->ToggleGlassButton.Picture);
+  };
+  program->OptionsShown();
+  EXPECT_EQ(button(), std::make_pair(std::string("Toggle glass (open)"), kGlassHiddenPicture));
+  program->ToggleGlass();
+  EXPECT_EQ(button(), std::make_pair(std::string("Toggle glass (close)"), kGlassShownPicture));
+  program->ToggleGlass();
+  EXPECT_EQ(button(), std::make_pair(std::string("Toggle glass (open)"), kGlassHiddenPicture));
+
+  program->ShowGlass();  // shown without the button: the next showing of the window tells
+  program->OptionsShown();
+  EXPECT_EQ(button(), std::make_pair(std::string("Toggle glass (close)"), kGlassShownPicture));
+}
+
 TEST_F(ProgramTest, ExitWithTheGlassHiddenStillSavesAndRestoresTheDesktop) {
   auto program = system.Start();
   system.Advance(1000);

@@ -12,17 +12,9 @@
 namespace vellora::win32 {
 namespace {
 
+using testing::ClassOf;
 using testing::ClientSize;
-
-std::wstring ClassOf(HWND window) {
-  wchar_t name[64];
-  return std::wstring(name, static_cast<std::size_t>(GetClassNameW(window, name, 64)));
-}
-
-std::wstring CaptionOf(HWND window) {
-  wchar_t text[64];
-  return std::wstring(text, static_cast<std::size_t>(GetWindowTextW(window, text, 64)));
-}
+using testing::TextOf;
 
 class FormsTest : public ::testing::Test {
  protected:
@@ -40,14 +32,14 @@ TEST_F(FormsTest, StartHiddenOwnedByTheApplicationWithTheirClassesAndCaptions) {
     bool toolWindow;
     bool topmost;
   } forms[] = {
-      {options.Handle(), L"TFormOptions", L"Vellora Options", false, false},
+      {options.Handle(), L"TFormOptions", L"Vellora 1.3 - The screen magnifier", false, false},
       {zone.Handle(), L"TFormSelectZone", L"Select zone", true, true},
       {hotkeys.Handle(), L"TFormEditSelectedHotkey", L"Edit hotkey", true, false},
   };
   for (const auto& form : forms) {
     SCOPED_TRACE(::testing::PrintToString(form.className));
     EXPECT_EQ(ClassOf(form.window), form.className);
-    EXPECT_EQ(CaptionOf(form.window), form.caption);
+    EXPECT_EQ(TextOf(form.window), form.caption);
     EXPECT_FALSE(IsWindowVisible(form.window));
     EXPECT_EQ(GetWindow(form.window, GW_OWNER), application.Handle());
     const LONG_PTR exStyle = GetWindowLongPtrW(form.window, GWL_EXSTYLE);
@@ -56,16 +48,17 @@ TEST_F(FormsTest, StartHiddenOwnedByTheApplicationWithTheirClassesAndCaptions) {
   }
 }
 
-TEST_F(FormsTest, FixedSizeFormsAreCentredOnThePrimaryScreen) {
+TEST_F(FormsTest, StartCentredOnThePrimaryScreenAtTheirClientSize) {
   const struct {
     HWND window;
     SIZE client;
-  } forms[] = {{options.Handle(), {665, 512}}, {hotkeys.Handle(), {342, 110}}};
+    bool sizingBorder;
+  } forms[] = {{options.Handle(), {665, 512}, false}, {hotkeys.Handle(), {342, 110}, true}};
   for (const auto& form : forms) {
     const SIZE client = ClientSize(form.window);
     EXPECT_EQ(client.cx, form.client.cx);
     EXPECT_EQ(client.cy, form.client.cy);
-    EXPECT_FALSE(GetWindowLongPtrW(form.window, GWL_STYLE) & WS_THICKFRAME);
+    EXPECT_EQ((GetWindowLongPtrW(form.window, GWL_STYLE) & WS_THICKFRAME) != 0, form.sizingBorder);
     RECT bounds{};
     GetWindowRect(form.window, &bounds);
     EXPECT_LE(std::abs(bounds.left + bounds.right - GetSystemMetrics(SM_CXSCREEN)), 1);
@@ -81,26 +74,6 @@ TEST_F(FormsTest, TheCloseBoxOnlyHides) {
     EXPECT_TRUE(IsWindow(window));
     EXPECT_FALSE(IsWindowVisible(window));
   }
-}
-
-// The two red warnings exist from the start, hidden, and are shown and hidden one by one.
-TEST_F(FormsTest, TheGlassWarningsOfTheOptionsWindowShowOnRequest) {
-  std::vector<HWND> warnings;
-  for (HWND child = FindWindowExW(options.Handle(), nullptr, L"Static", nullptr); child != nullptr;
-       child = FindWindowExW(options.Handle(), child, L"Static", nullptr)) {
-    wchar_t text[64] = {};
-    GetWindowTextW(child, text, 64);
-    if (std::wstring(text) == L"Warning ! Glass dimension too big ! ") warnings.push_back(child);
-  }
-  ASSERT_EQ(warnings.size(), 2u);
-  EXPECT_FALSE(IsWindowVisible(warnings[0]) || IsWindowVisible(warnings[1]));
-  options.Show();
-  options.ShowWarnings(false, true);
-  EXPECT_FALSE(IsWindowVisible(warnings[0]));
-  EXPECT_TRUE(IsWindowVisible(warnings[1]));
-  options.ShowWarnings(true, false);
-  EXPECT_TRUE(IsWindowVisible(warnings[0]));
-  EXPECT_FALSE(IsWindowVisible(warnings[1]));
 }
 
 // The settings file restores windows while they are still hidden.

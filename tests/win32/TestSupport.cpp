@@ -35,6 +35,23 @@ SIZE ClientSize(HWND window) {
   return {client.right, client.bottom};
 }
 
+std::wstring TextOf(HWND window) {
+  wchar_t text[256];
+  return std::wstring(text, static_cast<std::size_t>(GetWindowTextW(window, text, 256)));
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64];
+  return std::wstring(name, static_cast<std::size_t>(GetClassNameW(window, name, 64)));
+}
+
+RECT ClientBounds(HWND child) {
+  RECT bounds{};
+  GetWindowRect(child, &bounds);
+  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&bounds), 2);
+  return bounds;
+}
+
 ColourWindow::ColourWindow(const RECT& bounds, COLORREF colour) : colour_(colour) {
   CreateForm({.ClassName = L"VelloraTestColour",
               .Style = WS_POPUP,

@@ -30,6 +30,11 @@ void ForgetQuit();
 // The window's client size.
 SIZE ClientSize(HWND window);
 
+// A window's text, its class name, and a child's rectangle in its parent's client area.
+std::wstring TextOf(HWND window);
+std::wstring ClassOf(HWND window);
+RECT ClientBounds(HWND child);
+
 // A topmost window of one solid colour, shown without taking the focus: something known on
 // the screen to copy and read.
 class ColourWindow final : public FormWindow {

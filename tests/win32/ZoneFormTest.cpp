@@ -13,25 +13,11 @@
 namespace vellora::win32 {
 namespace {
 
+using testing::ClassOf;
+using testing::ClientBounds;
 using testing::ClientSize;
 using testing::PumpUntil;
-
-std::wstring TextOf(HWND window) {
-  wchar_t text[256];
-  return std::wstring(text, static_cast<std::size_t>(GetWindowTextW(window, text, 256)));
-}
-
-std::wstring ClassOf(HWND window) {
-  wchar_t name[64];
-  return std::wstring(name, static_cast<std::size_t>(GetClassNameW(window, name, 64)));
-}
-
-RECT ClientBounds(HWND child) {
-  RECT bounds{};
-  GetWindowRect(child, &bounds);
-  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&bounds), 2);
-  return bounds;
-}
+using testing::TextOf;
 
 bool Inside(const RECT& inner, const RECT& outer) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&

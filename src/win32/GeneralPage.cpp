@@ -1,0 +1,72 @@
+#include "win32/GeneralPage.h"
+
+#include <array>
+#include <string_view>
+
+#include "app/Program.h"
+#include "win32/Text.h"
+
+namespace vellora::win32 {
+namespace {
+
+constexpr std::array<std::string_view, 4> kLanguages = {"English", "French", "Greek", "Italian"};
+constexpr std::array<OptionsPicture, 4> kFlags = {
+    OptionsPicture::FlagEnglish, OptionsPicture::FlagFrench, OptionsPicture::FlagGreek,
+    OptionsPicture::FlagItalian};
+constexpr int kLanguageEntryHeight = 20;
+
+constexpr int kLeft = 24;
+constexpr int kCheckBoxWidth = 440;
+constexpr int kCheckBoxHeight = 17;
+constexpr int kButtonWidth = 160;
+constexpr int kButtonHeight = 34;
+constexpr int kFirstColumn = 72;
+constexpr int kSecondColumn = 256;
+
+}  // namespace
+
+GeneralPage::GeneralPage(HWND form, const PageContext& context, Program& program)
+    : OptionsPage(form, context, L"General", OptionsPicture::General) {
+  Settings& s = program.Options;
+  const std::pair<const wchar_t*, CheckBox*> checkBoxes[] = {
+      {L"Start on Windows startup", &s.StartWithWindows},
+      {L"Show glass on Vellora start", &s.ShowGlassAtStart},
+      {L"Show options window on Vellora start", &s.ShowOptionsAtStart},
+      {L"Show informations on the glass", &s.ShowInfoOnGlass},
+  };
+  int top = 48;
+  for (const auto& [caption, editor] : checkBoxes) {
+    AddCheckBox(caption, {kLeft, top, kCheckBoxWidth, kCheckBoxHeight}, *editor);
+    top += 26;
+  }
+
+  AddLabel(L"Language", {kLeft, 164, 64, 14});
+  AddPictureList({kLeft + 72, 158, 160, 24}, kLanguages, kFlags, kLanguageEntryHeight,
+                 s.LanguageIndex);
+
+  const HWND toggle = AddButton(L"Toggle glass", {kFirstColumn, 224, kButtonWidth, kButtonHeight},
+                                OptionsPicture::GlassOpen, [&program] { program.ToggleGlass(); });
+  OnRefresh(toggle,
+            [this, toggle, &program, shown = Shown<std::string, int>()](bool force) mutable {
+              const PictureButton& button = program.ToggleGlassButton;
+              if (!shown.Differs(force, button.Caption, button.Picture)) return;
+              SetWindowTextW(toggle, ToUtf16(button.Caption).c_str());
+              SetButtonPicture(toggle, button.Picture);
+            });
+  const HWND snapshot =
+      AddButton(L"Take snapshot", {kSecondColumn, 224, kButtonWidth, kButtonHeight},
+                OptionsPicture::Snapshot, [&program] { program.Snapshot.TakeSnapshot(); });
+  OnRefresh(snapshot, [this, snapshot, &program, shown = Shown<int>()](bool force) mutable {
+    if (shown.Differs(force, program.Snapshot.ButtonPicture)) {
+      SetButtonPicture(snapshot, program.Snapshot.ButtonPicture);
+    }
+  });
+  AddButton(L"Restore defaults", {kFirstColumn, 268, kButtonWidth, kButtonHeight},
+            OptionsPicture::RestoreDefaults, [&program] { program.RestoreDefaults(); });
+  AddButton(L"Close Options", {kSecondColumn, 268, kButtonWidth, kButtonHeight},
+            OptionsPicture::CloseOptions, [form] { SendMessageW(form, WM_CLOSE, 0, 0); });
+  AddButton(L"Close Vellora", {kSecondColumn, 312, kButtonWidth, kButtonHeight},
+            OptionsPicture::CloseProgram, [&program] { program.ExitProgram(); });
+}
+
+}  // namespace vellora::win32

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "win32/OptionsPage.h"
+
+namespace vellora {
+class Program;
+}
+
+namespace vellora::win32 {
+
+class GeneralPage final : public OptionsPage {
+ public:
+  GeneralPage(HWND form, const PageContext& context, Program& program);
+};
+
+}  // namespace vellora::win32

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "win32/OptionsPage.h"
+
+namespace vellora {
+class Program;
+struct Settings;
+}  // namespace vellora
+
+namespace vellora::win32 {
+
+// The size, placement, refresh, zoom, active zone, quality, border and cursor of the glass.
+class GlassPage final : public OptionsPage {
+ public:
+  GlassPage(HWND form, const PageContext& context, Program& program);
+
+ private:
+  void AddDimensionGroup(Settings& s);
+  void AddPositionGroup(Program& program);
+  void AddRefreshGroup(Settings& s);
+  void AddZoomGroup(Settings& s);
+  void AddActiveZoneGroup(Settings& s);
+  void AddQualityGroup(Settings& s);
+  void AddBorderGroup(Settings& s);
+  void AddOtherGroup(Settings& s);
+
+  // The bold red note that the glass is too big to step aside, shown while visible is set.
+  void AddSizeWarning(Box box, const bool& visible);
+  // The width of a text in the page's font, in page pixels at 96 dpi.
+  int TextWidth(std::wstring_view text) const;
+};
+
+}  // namespace vellora::win32

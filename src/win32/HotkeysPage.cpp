@@ -1,0 +1,67 @@
+#include "win32/HotkeysPage.h"
+
+#include "app/Program.h"
+#include "hotkeys/HotkeyTable.h"
+#include "win32/Text.h"
+
+namespace vellora::win32 {
+namespace {
+
+// The framed box that holds the rows.
+constexpr Box kRowsBox{16, 32, 441, 441};
+constexpr int kInset = 8;
+constexpr int kRowHeight = 19;
+// The columns from left to right: action name, modifier, "+", key, edit link.
+constexpr int kNameWidth = 170;
+constexpr int kModifierWidth = 46;
+constexpr int kPlusWidth = 20;
+constexpr int kKeyWidth = 28;
+constexpr int kLinkWidth = 148;
+
+constexpr COLORREF kEnabledBlue = RGB(0, 0, 255);
+constexpr COLORREF kDisabledRed = RGB(255, 0, 0);
+
+}  // namespace
+
+HotkeysPage::HotkeysPage(HWND form, const PageContext& context, Program& program)
+    : OptionsPage(form, context, L"Hotkeys", OptionsPicture::Hotkeys) {
+  // Below every row, so that its frame never paints over them.
+  const HWND frame =
+      CreateControl(L"STATIC", L"", SS_LEFT | WS_CLIPSIBLINGS, kRowsBox, nullptr, WS_EX_CLIENTEDGE);
+  SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+
+  const int modifierLeft = kRowsBox.Left + kInset + kNameWidth;
+  const int plusLeft = modifierLeft + kModifierWidth;
+  const int keyLeft = plusLeft + kPlusWidth;
+  const int linkLeft = keyLeft + kKeyWidth;
+  int top = kRowsBox.Top + kInset;
+  for (const HotkeyPageRow& row : kHotkeyPageRows) {
+    const Hotkey& hotkey = program.Options.HotkeyFor(row.Action);
+    AddLabel(ToUtf16(DescribeHotkey(row.Action).PageName),
+             {kRowsBox.Left + kInset, top, kNameWidth, kRowHeight});
+    const HWND modifier = AddText({modifierLeft, top, kModifierWidth, kRowHeight},
+                                  [&hotkey] { return ToUtf16(hotkey.ModifierName); });
+    AddLabel(L"+", {plusLeft, top, kPlusWidth, kRowHeight}, SS_LEFT, context.BoldFont);
+    const HWND key = AddText({keyLeft, top, kKeyWidth, kRowHeight},
+                             [&hotkey] { return ToUtf16(hotkey.KeyName); });
+    for (const HWND bold : {modifier, key}) {
+      SendMessageW(bold, WM_SETFONT, reinterpret_cast<WPARAM>(context.BoldFont), FALSE);
+    }
+
+    const HWND link = AddLabel(ToUtf16(row.EditCaption), {linkLeft, top, kLinkWidth, kRowHeight},
+                               SS_LEFT | SS_NOTIFY);
+    MakeLink(link);
+    SetTextColour(link, [&hotkey] { return hotkey.Enabled ? kEnabledBlue : kDisabledRed; });
+    OnRefresh(link, [link, &hotkey, shown = Shown<bool>()](bool force) mutable {
+      if (shown.Differs(force, hotkey.Enabled)) InvalidateRect(link, nullptr, TRUE);
+    });
+    OnCommand(link, [this, link, &program, action = row.Action](WORD code) {
+      if (code == STN_CLICKED) {
+        Change(link, [&program, action] { program.HotkeyEditor.OpenHotkeyEditor(action); });
+      }
+    });
+    top += kRowHeight;
+  }
+}
+
+}  // namespace vellora::win32

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "settings/Editors.h"
+#include "win32/FormWindow.h"
+#include "win32/OptionsPictures.h"
+#include "win32/SpinEdit.h"
+
+namespace vellora::win32 {
+
+// The look a control showed last, so that a refresh changes only what differs.
+template <typename... Parts>
+class Shown {
+ public:
+  bool Differs(bool force, const Parts&... now) {
+    std::tuple<Parts...> state{now...};
+    if (!force && last_ == state) return false;
+    last_ = std::move(state);
+    return true;
+  }
+
+ private:
+  std::optional<std::tuple<Parts...>> last_;
+};
+
+// What the pages of the options window share.
+struct PageContext {
+  int PixelsPerInch = 96;
+  HFONT Font = nullptr;
+  HFONT BoldFont = nullptr;
+  HFONT HeaderFont = nullptr;
+  HFONT LinkFont = nullptr;
+  // Runs a change the user made in a control as one reaction of the program; afterwards every
+  // control of the window shows its setting again, the touched one even when its setting
+  // stayed (a refused change).
+  std::function<void(HWND touched, const std::function<void()>& change)> Change;
+};
+
+// A rectangle in the page at 96 pixels per inch: left, top, width, height.
+struct Box {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+};
+
+// One page of the options window: a header strip with the page's title and picture, and
+// controls, each bound to the setting it shows and changes. The page turns the controls'
+// notifications into changes of their settings and shows the settings again on Refresh.
+class OptionsPage : public FormWindow {
+ public:
+  static constexpr int kWidth = 489;
+  static constexpr int kHeight = 496;
+  static constexpr int kHeaderHeight = 26;
+
+  OptionsPage(HWND form, const PageContext& context, std::wstring_view title,
+              OptionsPicture picture);
+  ~OptionsPage() override;
+
+  // Every control shows its setting; only what differs from what it shows is changed, the
+  // touched control's look always.
+  void Refresh(HWND touched = nullptr);
+  void SetVisible(bool visible);
+
+ protected:
+  int Scaled(int pixels) const;
+  RECT Scaled(Box box) const;
+
+  // A framed group with its caption and a small picture at its top right.
+  HWND AddGroup(std::wstring_view caption, Box box, OptionsPicture picture, bool bold = false);
+  // A fixed text; SS_LEFT unless another static style is given, the page's font unless
+  // another is.
+  HWND AddLabel(std::wstring_view text, Box box, DWORD style = SS_LEFT, HFONT font = nullptr);
+  // A label that names an editor: available while the editor is. One line unless another style
+  // is given, ending in "..." rather than losing words when it does not fit.
+  HWND AddEditorLabel(std::wstring_view text, Box box, const Editor& editor,
+                      DWORD style = SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS, HFONT font = nullptr);
+  HWND AddPicture(OptionsPicture picture, Box box);
+  HWND AddCheckBox(std::wstring_view caption, Box box, CheckBox& editor);
+  HWND AddRadioButton(std::wstring_view caption, Box box, RadioGroup& editor, int index);
+  SpinEdit& AddSpinEdit(Box box, NumericEditor& editor, bool oneDecimal = false,
+                        HFONT font = nullptr);
+  // A label showing the editor's caption, hidden and disabled with it; a click runs the
+  // editor's reaction.
+  HWND AddLink(Box box, Label& editor);
+  // A label showing a label editor's caption, enabled with it.
+  HWND AddCaption(Box box, const Label& editor);
+  // A label whose text the program builds, shown again at each refresh.
+  HWND AddText(Box box, std::function<std::wstring()> text, DWORD style = SS_LEFT);
+  HWND AddDropDown(Box box, std::span<const std::string_view> entries, ListEditor& editor);
+  // A drop-down list whose entries carry pictures, entryHeight pixels high.
+  HWND AddPictureList(Box box, std::span<const std::string_view> entries,
+                      std::span<const OptionsPicture> pictures, int entryHeight,
+                      ListEditor& editor);
+  // The named colours with swatches, after an entry that opens the colour dialog.
+  HWND AddColourList(Box box, ListEditor& editor);
+  HWND AddSlider(Box box, Slider& editor);
+  // A push button, with a picture at the left of its caption when it has one.
+  HWND AddButton(std::wstring_view caption, Box box, std::optional<OptionsPicture> picture,
+                 std::function<void()> click);
+
+  // Puts the picture of the buttons' list at the index on the button: the normal and busy
+  // pictures of "Take snapshot", then those of the toggle button while the glass shows and
+  // while it is hidden.
+  void SetButtonPicture(HWND button, int index);
+
+  // Ties a control to its settings: what it shows at each refresh (forced for a touched
+  // control), and what its notifications do.
+  void OnRefresh(HWND control, std::function<void(bool force)> refresh);
+  void OnCommand(HWND control, std::function<void(WORD code)> command);
+  void OnDrawItem(HWND control, std::function<void(const DRAWITEMSTRUCT&)> draw);
+  // Text colours other than the window text's, asked for at each painting.
+  void SetTextColour(HWND control, std::function<COLORREF()> colour);
+  // Blue and underlined, with the hand cursor, as links look.
+  void MakeLink(HWND control);
+  // Runs the user's change of the control through the window.
+  void Change(HWND touched, const std::function<void()>& change) const;
+
+  HWND CreateControl(const wchar_t* className, std::wstring_view text, DWORD style, Box box,
+                     HFONT font = nullptr, DWORD exStyle = 0);
+  // The id the next control gets.
+  int NextId() const { return nextId_; }
+  HICON Icon(OptionsPicture picture, int size);
+
+  const PageContext& context_;
+
+ private:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void WMPaint();
+  LRESULT WMCtlColor(HDC dc, HWND control);
+  bool WMSetCursor(HWND control);
+  void WMCommand(WORD code, HWND control);
+  LRESULT WMNotify(const NMHDR& header);
+  void WMHScroll(HWND control);
+  void WMDrawItem(const DRAWITEMSTRUCT& item);
+  void WMMeasureItem(MEASUREITEMSTRUCT& item) const;
+  void PickColour(HWND list, ListEditor& editor);
+  // A drop-down list showing the entry that entryOf gives for the editor's value; picking an
+  // entry picks its index.
+  HWND AddListControl(Box box, DWORD style, std::span<const std::string_view> entries,
+                      ListEditor& editor, int (*entryOf)(int value));
+  void DrawEntry(const DRAWITEMSTRUCT& item, const std::function<void(RECT&)>& drawPicture) const;
+
+  std::wstring title_;
+  // The group made last: the next one lies just above it.
+  HWND lastGroup_ = nullptr;
+  OptionsPicture picture_;
+  int nextId_ = 1000;
+  std::vector<std::pair<HWND, std::function<void(bool)>>> refreshers_;
+  std::map<HWND, std::function<void(WORD)>> commands_;
+  std::map<HWND, std::function<void(const DRAWITEMSTRUCT&)>> drawers_;
+  std::map<HWND, std::function<COLORREF()>> textColours_;
+  std::map<HWND, Slider*> sliders_;
+  std::vector<HWND> links_;
+  std::vector<std::unique_ptr<SpinEdit>> spinEdits_;
+  std::map<std::pair<OptionsPicture, int>, std::unique_ptr<PictureIcon>> icons_;
+  // Item heights of owner-drawn lists by control id, asked for while the list is created.
+  std::map<UINT, int> itemHeights_;
+};
+
+}  // namespace vellora::win32

@@ -1,0 +1,85 @@
+#include "win32/ProfilesPage.h"
+
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "win32/Text.h"
+
+namespace vellora::win32 {
+namespace {
+
+constexpr int kGroupLeft = 24;
+constexpr int kGroupWidth = 441;
+constexpr int kInnerLeft = 40;
+constexpr int kButtonWidth = 88;
+constexpr int kButtonHeight = 26;
+constexpr int kDroppedHeight = 200;
+
+std::wstring TextOf(HWND control) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+}  // namespace
+
+ProfilesPage::ProfilesPage(HWND form, const PageContext& context, Program& program)
+    : OptionsPage(form, context, L"Profiles", OptionsPicture::Profiles) {
+  AddLabel(L"Using profile : ", {kGroupLeft + 8, 46, 84, 14});
+  const HWND current = AddText({kGroupLeft + 92, 46, 330, 14},
+                               [&program] { return ToUtf16(program.CurrentProfileName); });
+  SendMessageW(current, WM_SETFONT, reinterpret_cast<WPARAM>(context.BoldFont), FALSE);
+
+  AddGroup(L"Profiles", {kGroupLeft, 72, kGroupWidth, 170}, OptionsPicture::Profiles);
+  const HWND ComboBoxProfiles =
+      CreateControl(L"COMBOBOX", L"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
+                    {kInnerLeft, 100, 270, 22 + kDroppedHeight});
+  OnCommand(ComboBoxProfiles, [this, ComboBoxProfiles, &program](WORD code) {
+    if (code != CBN_SELCHANGE) return;
+    const int entry = static_cast<int>(SendMessageW(ComboBoxProfiles, CB_GETCURSEL, 0, 0));
+    Change(ComboBoxProfiles, [&program, entry] { program.SelectProfile(entry); });
+  });
+  OnRefresh(ComboBoxProfiles, [ComboBoxProfiles, &program,
+                               shown = Shown<std::vector<std::string>, int>()](bool force) mutable {
+    const ProfileList& list = program.Profiles;
+    if (!shown.Differs(force, list.Names, list.Selected)) return;
+    SendMessageW(ComboBoxProfiles, CB_RESETCONTENT, 0, 0);
+    for (const std::string& name : list.Names) {
+      SendMessageW(ComboBoxProfiles, CB_ADDSTRING, 0,
+                   reinterpret_cast<LPARAM>(ToUtf16(name).c_str()));
+    }
+    SendMessageW(ComboBoxProfiles, CB_SETCURSEL, static_cast<WPARAM>(list.Selected), 0);
+  });
+
+  const std::pair<const wchar_t*, void (Program::*)()> operations[] = {
+      {L"Load", &Program::LoadSelectedProfile},
+      {L"Update", &Program::UpdateProfile},
+      {L"Remove", &Program::RemoveProfile},
+  };
+  int left = kInnerLeft;
+  for (const auto& [caption, operation] : operations) {
+    AddButton(caption, {left, 134, kButtonWidth, kButtonHeight}, std::nullopt,
+              [&program, operation] { (program.*operation)(); });
+    left += kButtonWidth + 8;
+  }
+
+  AddLabel(L"New profile", {kInnerLeft, 182, 120, 14});
+  const HWND name = CreateControl(L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP,
+                                  {kInnerLeft, 200, 270, 21}, nullptr, WS_EX_CLIENTEDGE);
+  OnCommand(name, [name, &program](WORD code) {
+    if (code == EN_CHANGE) program.NewProfileName = ToUtf8(TextOf(name));
+  });
+  OnRefresh(name, [name, &program](bool) {
+    const std::wstring text = ToUtf16(program.NewProfileName);
+    if (TextOf(name) != text) SetWindowTextW(name, text.c_str());
+  });
+  AddButton(L"New", {kInnerLeft + 280, 198, kButtonWidth, kButtonHeight}, std::nullopt,
+            [&program] { program.NewProfile(); });
+
+  AddText({kGroupLeft, 252, kGroupWidth, 14},
+          [&program] { return ToUtf16(program.InformationLine); });
+}
+
+}  // namespace vellora::win32

@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# The options window as a user works it: Shift+O opens it, every page of its tree shows (a
+# screenshot of each is kept in build/screenshots), the zoom typed into its editor reaches the
+# glass, the tray menu's Help and About open their pages, the hotkey editor refuses a taken
+# combination, Restore defaults reaches every editor, and the Profiles page's buttons.
+#
+# The glass is the fixed glass of lib.sh: its pixel (700, 500) shows the backdrop at
+# (200 + floor(100.5 / zoom), same) with the nearest-pixel quality.
+set -uo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
+
+E2E_DIST=${E2E_DIST:-$E2E_ROOT/build/win64/dist}
+shots=$E2E_ROOT/build/screenshots
+
+e2e_begin || exit 1
+e2e_copy_prefix "$E2E_TMP/prefix" || exit 1
+e2e_start_backdrop "$E2E_TMP/clicks.log" || exit 1
+# Keys reach Wine while the pointer is over one of its windows: the backdrop, beside the glass.
+e2e_move_pointer 1100 900
+
+shows_zoom() {
+  local at=$((200 + 201 / (2 * $1)))
+  e2e_equal "$(e2e_backdrop_colour "$at" "$at")" "$(e2e_probe pixel 700 500)"
+}
+
+window_shown() { e2e_probe windows Vellora.exe | grep -q "^class=$1 .* visible=1 "; }
+window_hidden() { e2e_probe windows Vellora.exe | grep -q "^class=$1 .* visible=0 "; }
+# child <window-class> <child-class> <text>: that child's line of `probe children`.
+child() {
+  e2e_probe children "$1" Vellora.exe | grep -F "class=$2 text=\"$3\" " | head -1 | grep .
+}
+option() { child TFormOptions "$@"; }
+option_shown() { option "$@" | grep -q ' visible=1$'; }
+# click_child <window-class> <child-class> <text>: a real click at the middle of that child.
+click_child() {
+  local rect
+  rect=$(child "$@" | sed -nE 's/.* rect=([-0-9,]+) .*/\1/p')
+  [[ -n $rect ]] || { echo "no $2 \"$3\" in $1"; return 1; }
+  IFS=, read -r left top right bottom <<<"$rect"
+  e2e_click $(((left + right) / 2)) $(((top + bottom) / 2))
+}
+# type_into <child-class> <text> <new text>: replaces what an edit box of the options window
+# shows by typing, as a user does.
+type_into() {
+  click_child TFormOptions "$1" "$2" && e2e_key End shift+Home BackSpace &&
+    xdotool type --delay 50 "$3"
+}
+# information_is <text>: the Profiles page's information line, quotes escaped as the probe
+# writes them.
+information_is() { option Static "$1" >/dev/null; }
+message_is() { e2e_probe messagebox Vellora.exe | grep -qF "text=\"$1\""; }
+select_node() { e2e_probe select-node TFormOptions Vellora.exe "$1" >/dev/null; }
+
+# start_with_options <case> <key=value>...: the fixed glass with those settings, and the
+# options window opened by its hotkey and moved below the glass, off the glass's source, where
+# it neither hides the glass nor is hidden by it.
+start_with_options() {
+  local rect
+  e2e_start_case "$1" "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0 "${@:2}"
+  e2e_key shift+o
+  e2e_expect "$1: Shift+O opens the options window" e2e_wait_for 20 window_shown TFormOptions
+  rect=$(e2e_probe windows Vellora.exe | sed -nE 's/^class=TFormOptions .* rect=([-0-9,]+) .*/\1/p')
+  IFS=, read -r left top right bottom <<<"$rect"
+  e2e_probe move TFormOptions Vellora.exe 300 710 $((right - left)) $((bottom - top)) >/dev/null
+}
+
+scenario_pages() {
+  start_with_options pages
+  # The glass hidden, the whole window can show at the screen's corner.
+  e2e_key shift+g
+  e2e_expect "pages: Shift+G hides the glass" e2e_wait_for 10 window_hidden TFormMain
+  local pages=("0 settings Toggle glass (open)" "1 general Take snapshot"
+    "2 glass Under cursor" "3 effects Enable Grayscale" "4 screenshots BMP"
+    "5 hotkeys edit glass" "6 profiles New" "7 help Read the documentation"
+    "8 about Vellora version 1.3")
+  local page node name text
+  mkdir -p "$shots"
+  # The whole window on the screen, for its pictures.
+  e2e_probe move TFormOptions Vellora.exe 0 0 $((right - left)) $((bottom - top)) >/dev/null
+  for page in "${pages[@]}"; do
+    read -r node name text <<<"$page"
+    select_node "$node"
+    e2e_expect "pages: node $node shows the $name page" e2e_wait_for 10 eval \
+      "option Button '$text' | grep -q ' visible=1\$' || option Static '$text' | grep -q ' visible=1\$'"
+    sleep 0.3
+    import -window root -crop "$((right - left))x$((bottom - top))+0+0" +repage \
+      "$shots/options-$node-$name.png"
+  done
+  e2e_stop_vellora
+}
+
+scenario_zoom_editor() {
+  start_with_options zoom
+  select_node 2
+  type_into Edit 2.0 4
+  e2e_expect "zoom: 4 typed into the zoom editor gives the glass a zoom of 4" \
+    e2e_wait_for 10 shows_zoom 4
+  e2e_stop_vellora
+}
+
+menu_open() { e2e_probe windows Vellora.exe | grep -q '^class=#32768 .* visible=1 '; }
+tray_menu() {
+  # What the shell sends the icon's window on a right click: WM_APP + 1, icon 1, WM_RBUTTONUP.
+  e2e_probe post TTrayIcon Vellora.exe $((0x8001)) 1 $((0x205)) >/dev/null
+  e2e_wait_for 10 menu_open && sleep 0.5
+}
+
+scenario_tray_pages() {
+  e2e_start_case tray "${E2E_FIXED_GLASS[@]}"
+  tray_menu
+  # From the bottom: "Exit", "About", "Help".
+  e2e_key Up Up Up Return
+  e2e_expect "tray: Help opens the Help page" e2e_wait_for 10 option_shown Button \
+    "Read the documentation"
+  tray_menu
+  e2e_key Up Up Return
+  e2e_expect "tray: About opens the About page" e2e_wait_for 10 option_shown Static \
+    "Vellora version 1.3"
+  e2e_stop_vellora
+}
+
+scenario_hotkey_editor() {
+  start_with_options hotkey
+  select_node 5
+  click_child TFormOptions Static "edit cursor"
+  e2e_expect "hotkey: the edit link opens the editor" e2e_wait_for 10 window_shown \
+    TFormEditSelectedHotkey
+  # The editor opens with its modifier list focused. Toggle cursor is SHIFT+C: the key list to
+  # G makes Toggle glass's SHIFT+G; Enter confirms.
+  e2e_key Tab g Return
+  e2e_expect "hotkey: SHIFT+G is refused as Toggle glass's" e2e_wait_for 10 message_is \
+    "Hotkey combination is already assigned"
+  e2e_probe answer Vellora.exe >/dev/null
+  e2e_expect "hotkey: the editor stays open" window_shown TFormEditSelectedHotkey
+  # The key list has the focus again.
+  e2e_key c Return
+  e2e_expect "hotkey: its own SHIFT+C is accepted and the editor closes" e2e_wait_for 10 \
+    window_hidden TFormEditSelectedHotkey
+  e2e_expect "hotkey: no message" eval '! e2e_probe messagebox Vellora.exe'
+  e2e_stop_vellora
+}
+
+default_folder_shown() {
+  e2e_probe children TFormOptions Vellora.exe | grep -q 'Output.*Screenshots" '
+}
+
+scenario_restore_defaults() {
+  start_with_options defaults JvSpinEditZoomFactor_Value=5.5 JvSpinEditGlassWidth_Value=420.0 \
+    ComboBoxQuality_ItemIndex=6 CheckBoxEnableNegative_Checked=TRUE
+  select_node 2
+  e2e_expect "defaults: the editors show the stored values first" option Edit 5.5
+  select_node 3
+  e2e_expect "defaults: Negative is ticked first" eval \
+    "option Button 'Enable Negative' | grep -q ' checked=1 '"
+  select_node 1
+  e2e_probe click TFormOptions Vellora.exe "Restore defaults" >/dev/null
+  e2e_expect "defaults: the zoom editor shows 2.5" e2e_wait_for 10 option Edit 2.5
+  e2e_expect "defaults: the width editor shows 400" option Edit 400
+  e2e_expect "defaults: the quality list shows Draft" option ComboBox Draft
+  e2e_expect "defaults: the magnified cursor copies the original" option ComboBox \
+    "Copy original cursor"
+  e2e_expect "defaults: the snapshot folder is under the current directory" default_folder_shown
+  e2e_expect "defaults: Negative is cleared" eval \
+    "option Button 'Enable Negative' | grep -q ' checked=0 '"
+  e2e_stop_vellora
+}
+
+scenario_profiles() {
+  start_with_options profiles
+  local folder=$E2E_TMP/profiles/Profiles
+  select_node 6
+  type_into Edit "New profile name" work
+  e2e_probe click TFormOptions Vellora.exe New >/dev/null
+  e2e_expect "profiles: New saves the profile" e2e_wait_for 10 information_is \
+    'Profile \"work\" saved.'
+  e2e_expect "profiles: its file exists" test -f "$folder/work.ini"
+  e2e_expect "profiles: the list selects it" option ComboBox work
+  e2e_key F1 F1
+  e2e_probe click TFormOptions Vellora.exe Load >/dev/null
+  e2e_expect "profiles: Load loads it" e2e_wait_for 10 information_is 'Profile \"work\" loaded.'
+  e2e_expect "profiles: the glass is back at zoom 2" e2e_wait_for 10 shows_zoom 2
+  e2e_expect "profiles: the current profile is Work" option Static work
+  e2e_probe click TFormOptions Vellora.exe Update >/dev/null
+  e2e_expect "profiles: Update saves it" e2e_wait_for 10 information_is 'Profile \"work\" updated.'
+  e2e_probe click TFormOptions Vellora.exe Remove >/dev/null
+  e2e_expect "profiles: Remove deletes it" e2e_wait_for 10 information_is 'Profile removed'
+  e2e_expect "profiles: its file is gone" test ! -e "$folder/work.ini"
+  e2e_expect "profiles: Current is selected again" option ComboBox Current
+  e2e_stop_vellora
+}
+
+scenario_pages
+scenario_zoom_editor
+scenario_tray_pages
+scenario_hotkey_editor
+scenario_restore_defaults
+scenario_profiles
+e2e_summary
