@@ -1,5 +1,7 @@
 #include "app/HelpLinks.h"
 
+#include "i18n/Translation.h"
+
 namespace vellora {
 namespace {
 
@@ -13,7 +15,7 @@ std::string ProductPageWith(std::string_view page) {
 
 }  // namespace
 
-const std::string_view kQuickDocumentation =
+const std::string_view kQuickDocumentation = English(
     "The options window sets up the magnifying glass.\r\n"
     "\r\n"
     "General: starting with Windows, what shows at start, the language, and the buttons that "
@@ -26,7 +28,7 @@ const std::string_view kQuickDocumentation =
     "Hotkeys: the keys that drive Vellora from any program, each one editable.\r\n"
     "Profiles: named sets of every setting, to create, load, update and remove.\r\n"
     "Help: this text, the documentation and the ways to get support.\r\n"
-    "About: the version of Vellora and who translated it.";
+    "About: the version of Vellora and who translated it.");
 
 std::string_view SupportMailAddress() { return kSupportMail; }
 

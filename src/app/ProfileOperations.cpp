@@ -5,6 +5,7 @@
 
 #include "app/Program.h"
 #include "hotkeys/HotkeyRegistration.h"
+#include "i18n/Translation.h"
 #include "settings/ProfileNames.h"
 
 namespace vellora {
@@ -18,7 +19,7 @@ std::string Program::SelectedProfileName() const {
 
 std::string Program::ProfileFileOrRefusal(const std::string& name) {
   if (IsSafeProfileName(name)) return ProfileFileName(name);
-  InformationLine = "Profile name \"" + name + "\" is not a valid file name.";
+  InformationLine = Tr("Profile name \"") + name + Tr("\" is not a valid file name.");
   return {};
 }
 
@@ -26,26 +27,27 @@ void Program::NewProfile() {
   InformationLine.clear();
   const std::string name = NewProfileName;
   if (name.empty()) {
-    InformationLine = "Give a name to your new profile";
+    InformationLine = Tr("Give a name to your new profile");
     return;
   }
   const std::string file = ProfileFileOrRefusal(name);
   if (file.empty()) return;
   if (platform_.Files.FileExists(SettingsPath(platform_.Files, file))) {
-    InformationLine = "Profile \"" + name + "\" already exists. Use a different profile name";
+    InformationLine =
+        Tr("Profile \"") + name + Tr("\" already exists. Use a different profile name");
     return;
   }
   Profiles.Names.push_back(name);
   Profiles.Selected = static_cast<int>(
       std::find(Profiles.Names.begin(), Profiles.Names.end(), name) - Profiles.Names.begin());
   settingsFiles_.SaveSettings(file, Options);
-  InformationLine = "Profile \"" + name + "\" saved.";
+  InformationLine = Tr("Profile \"") + name + Tr("\" saved.");
 }
 
 void Program::SelectProfile(int index) {
   Profiles.Selected = index;
   InformationLine =
-      "Now you can Load, update or remove the \"" + SelectedProfileName() + "\" profile.";
+      Tr("Now you can Load, update or remove the \"") + SelectedProfileName() + Tr("\" profile.");
 }
 
 void Program::LoadSelectedProfile() {
@@ -55,11 +57,12 @@ void Program::LoadSelectedProfile() {
   if (file.empty()) return;
   settingsFiles_.LoadSettings(file, Options);
   GlassOptions.ApplySizeStep();
-  InformationLine = "Profile \"" + name + "\" loaded.";
+  InformationLine = Tr("Profile \"") + name + Tr("\" loaded.");
   UnregisterAllHotkeys(platform_.Hotkeys);
   RegisterAllHotkeys(Options, platform_.Hotkeys, platform_.Dialogs);
   Glass.ComputeGeometry(true);
   Renderer.ApplyQuality();
+  ApplyLanguage();
   CurrentProfileName = name;
 }
 
@@ -69,32 +72,32 @@ void Program::UpdateProfile() {
   const std::string file = ProfileFileOrRefusal(name);
   if (file.empty()) return;
   settingsFiles_.SaveSettings(file, Options);
-  InformationLine = "Profile \"" + name + "\" updated.";
+  InformationLine = Tr("Profile \"") + name + Tr("\" updated.");
 }
 
 void Program::RemoveProfile() {
   InformationLine.clear();
   const std::string name = SelectedProfileName();
   if (name == kCurrentProfileName) {
-    InformationLine = "You can not delete the \"Current\" profile";
+    InformationLine = Tr("You can not delete the \"Current\" profile");
     return;
   }
   const std::string file = ProfileFileOrRefusal(name);
   if (file.empty()) return;
   const std::string path = SettingsPath(platform_.Files, file);
   if (!platform_.Files.FileExists(path)) {
-    InformationLine = "Profile not found";
+    InformationLine = Tr("Profile not found");
     return;
   }
   if (!platform_.Files.RemoveFile(path)) {
-    InformationLine = "Profile \"" + name + "\" could not be removed";
+    InformationLine = Tr("Profile \"") + name + Tr("\" could not be removed");
     return;
   }
   std::vector<std::string>& names = Profiles.Names;
   names.erase(std::find(names.begin(), names.end(), name));
   const auto current = std::find(names.begin(), names.end(), kCurrentProfileName);
   Profiles.Selected = current == names.end() ? -1 : static_cast<int>(current - names.begin());
-  InformationLine = "Profile removed";
+  InformationLine = Tr("Profile removed");
 }
 
 void Program::LoadNextProfile() {
@@ -102,21 +105,21 @@ void Program::LoadNextProfile() {
   if (Profiles.Selected < last) {
     ++Profiles.Selected;
     LoadSelectedProfile();
-    Messages.PostStatusMessage("Loaded profile : " + SelectedProfileName());
+    Messages.PostStatusMessage(Tr("Loaded profile : ") + SelectedProfileName());
   } else {
     LoadSelectedProfile();
-    Messages.PostStatusMessage(SelectedProfileName() + " is the last profile");
+    Messages.PostStatusMessage(SelectedProfileName() + Tr(" is the last profile"));
   }
 }
 
 void Program::LoadPreviousProfile() {
   if (Profiles.Selected <= 0) {
     LoadSelectedProfile();
-    Messages.PostStatusMessage(SelectedProfileName() + " is the first profile");
+    Messages.PostStatusMessage(SelectedProfileName() + Tr(" is the first profile"));
   } else {
     --Profiles.Selected;
     LoadSelectedProfile();
-    Messages.PostStatusMessage("Loaded profile : " + SelectedProfileName());
+    Messages.PostStatusMessage(Tr("Loaded profile : ") + SelectedProfileName());
   }
 }
 

@@ -8,6 +8,8 @@
 #include "cursor/MagnifiedCursor.h"
 #include "glass/GlassGeometry.h"
 #include "hotkeys/HotkeyRegistration.h"
+#include "i18n/Language.h"
+#include "i18n/Translation.h"
 #include "render/EffectReactions.h"
 #include "settings/IniDocument.h"
 #include "settings/ValueCodecs.h"
@@ -17,8 +19,9 @@ namespace {
 
 // What the toggle button will do: close a glass that shows, open a hidden one.
 PictureButton ToggleGlassButtonFor(bool glassVisible) {
-  return glassVisible ? PictureButton{"Toggle glass (close)", kGlassShownPicture}
-                      : PictureButton{"Toggle glass (open)", kGlassHiddenPicture};
+  return glassVisible
+             ? PictureButton{std::string(English("Toggle glass (close)")), kGlassShownPicture}
+             : PictureButton{std::string(English("Toggle glass (open)")), kGlassHiddenPicture};
 }
 
 }  // namespace
@@ -63,6 +66,7 @@ Program::Program(Platform& platform)
   AttachEffectReactions(Options, Messages);
   AttachCursorReactions(Options, platform.GlassWindow, platform.Cursors);
   AttachStartWithWindows(Options, platform.Shell, platform.Files);
+  Options.LanguageIndex.SetReaction([this] { ApplyLanguage(); });
   platform.StartupTimer.OnTick = [this] { StartupTimerTimer(); };
   platform.StartupTimer.SetInterval(1000);
   platform.StartupTimer.Start();
@@ -76,9 +80,24 @@ void Program::EarlyLanguageStep() {
     const std::string* text = document.Find(kOptionsSection, "JvImageComboBoxLanguages_ItemIndex");
     const std::string value = text ? *text : "0";
     const auto index = DecodeInt(value);
-    if (!index) throw std::runtime_error("'" + value + "' is not a valid integer value");
+    if (!index) throw std::runtime_error("'" + value + Tr("' is not a valid integer value"));
     Options.LanguageIndex.SetValue(*index);
   }
+  ApplyLanguage();
+}
+
+void Program::ApplyLanguage() {
+  // The language list reacts only to the user's pick, so nothing here runs this again.
+  const int index = Options.LanguageIndex.Value();
+  OptionsShown();
+  if (index < 0 || index >= static_cast<int>(kLanguageCodes.size())) return;
+  if (index == 0) {
+    UseCatalogue(std::nullopt);
+  } else {
+    SelectLanguage(kLanguageCodes[static_cast<std::size_t>(index)], platform_.Files,
+                   platform_.Dialogs);
+  }
+  platform_.Language.Retranslate();
 }
 
 void Program::StartupTimerTimer() {
@@ -120,6 +139,7 @@ void Program::StartupSequence() {
   RegisterAllHotkeys(Options, platform_.Hotkeys, platform_.Dialogs);
   Glass.State.StatusMessage.Text.clear();
   CurrentProfileName = kCurrentProfileName;
+  ApplyLanguage();
   Renderer.ApplyQuality();
   Glass.State.StartupDone = true;
 }

@@ -14,6 +14,7 @@
 #include "glass/MotionLoop.h"
 #include "glass/ZoneSelection.h"
 #include "hotkeys/HotkeyEditor.h"
+#include "i18n/Translation.h"
 #include "platform/Ports.h"
 #include "render/GlassRenderer.h"
 #include "render/StatusMessages.h"
@@ -48,6 +49,7 @@ struct Platform {
   SystemCursors& Cursors;
   vellora::Clock& Clock;
   vellora::Shell& Shell;
+  LanguageView& Language;
 };
 
 // A button of the options window whose caption and picture the program changes.
@@ -81,7 +83,7 @@ class Program {
   vellora::Snapshot Snapshot;
   ProfileList Profiles;
   vellora::HotkeyEditor HotkeyEditor;
-  PictureButton ToggleGlassButton{"Toggle glass", kGlassHiddenPicture};
+  PictureButton ToggleGlassButton{std::string(English("Toggle glass")), kGlassHiddenPicture};
   std::string CurrentProfileName{kCurrentProfileName};
   // The result of the last profile action, as the Profiles page shows it.
   std::string InformationLine;
@@ -91,8 +93,11 @@ class Program {
   int CheckedZoomPreset = -1;
 
   // Reads the stored language before the message loop runs, straight from the current
-  // directory's settings file.
+  // directory's settings file, and applies it.
   void EarlyLanguageStep();
+  // Shows every window in the language of LanguageIndex: English, or the language of its
+  // catalogue; an index outside the list changes nothing.
+  void ApplyLanguage();
 
   void StartupTimerTimer();
   void StartupSequence();

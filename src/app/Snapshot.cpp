@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "i18n/Translation.h"
 #include "snapshot/SnapshotFiles.h"
 
 namespace vellora {
@@ -26,7 +27,7 @@ Snapshot::Snapshot(const Settings& settings, const GlassState& state, GlassWindo
 
 void Snapshot::TakeSnapshot() {
   if (!window_.Visible()) {
-    dialogs_.ShowMessage("Please open the glass first.");
+    dialogs_.ShowMessage(Tr("Please open the glass first."));
     return;
   }
   ButtonPicture = 1;
@@ -76,7 +77,8 @@ void Snapshot::Save(const Bitmap32& picture) {
       jpeg ? EncodeJpeg(picture, settings_.JpegQuality.Position()) : EncodeBmp(picture);
   const FileWrite written = files_.WriteWholeFile(path, content);
   if (!written) {
-    throw std::runtime_error("Cannot create file \"" + path + "\". " + written.FailureReason);
+    throw std::runtime_error(Tr("Cannot create file \"") + path + Tr("\". ") +
+                             written.FailureReason);
   }
 }
 

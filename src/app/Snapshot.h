@@ -16,8 +16,8 @@ std::string SnapshotFileName(const LocalDateTime& time);
 
 class Snapshot {
  public:
-  Snapshot(const Settings& settings, const GlassState& state, GlassWindow& window,
-           Desktop& desktop, Clock& clock, FileSystem& files, Dialogs& dialogs);
+  Snapshot(const Settings& settings, const GlassState& state, GlassWindow& window, Desktop& desktop,
+           Clock& clock, FileSystem& files, Dialogs& dialogs);
 
   // The picture of the "Take snapshot" button: 0 normal, 1 while a snapshot is taken.
   int ButtonPicture = 0;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "glass/GlassOptions.h"
+#include "i18n/Translation.h"
 #include "settings/ValueCodecs.h"
 
 namespace vellora {
@@ -14,7 +15,7 @@ constexpr int kThumbnailMargin = 16;
 
 int ThumbnailRatio(const Label& link) {
   const auto ratio = DecodeInt(link.Caption);
-  if (!ratio) throw std::runtime_error("'" + link.Caption + "' is not a valid integer value");
+  if (!ratio) throw std::runtime_error("'" + link.Caption + Tr("' is not a valid integer value"));
   return *ratio;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "glass/DeadZone.h"
+#include "i18n/Translation.h"
 
 namespace vellora {
 namespace {
@@ -49,7 +50,7 @@ int ParseZoneValue(std::string_view text) {
   int value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
-    throw std::runtime_error("'" + std::string(text) + "' is not a valid integer value");
+    throw std::runtime_error("'" + std::string(text) + Tr("' is not a valid integer value"));
   }
   return value;
 }

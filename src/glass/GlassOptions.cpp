@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "i18n/Translation.h"
+
 namespace vellora {
 
 std::string GeneralDecimal(Real value) {
@@ -27,7 +29,7 @@ GlassOptions::GlassOptions(Settings& settings, Glass& glass, StatusMessages& mes
       [this, &s] { OnGlassSizeChanged(s.GlassHeight, glass_.State.ActiveZoneRect.Height()); });
   s.ZoomFactor.SetReaction([this, &s] {
     glass_.ComputeGeometry(false);
-    messages_.PostStatusMessage("Zoom X" + GeneralDecimal(AsDouble(s.ZoomFactor.Value())));
+    messages_.PostStatusMessage(Tr("Zoom X") + GeneralDecimal(AsDouble(s.ZoomFactor.Value())));
   });
   for (NumericEditor* distance : {&s.BorderDistance, &s.FixedBorderDistance}) {
     distance->SetReaction([this] { glass_.ComputeGeometry(false); });
@@ -74,8 +76,8 @@ void GlassOptions::OnGlassSizeChanged(NumericEditor& size, int zoneSize) {
     if (settings_.NeverCursorUnderGlass.Checked()) CheckFixedWarning();
   }
   if (settings_.Placement() == PlacementMode::FollowMouseSecurely) CheckSecureWarning();
-  messages_.PostStatusMessage("Glass width : " + GeneralDecimal(settings_.GlassWidth.Value()) +
-                              ", height : " + GeneralDecimal(settings_.GlassHeight.Value()));
+  messages_.PostStatusMessage(Tr("Glass width : ") + GeneralDecimal(settings_.GlassWidth.Value()) +
+                              Tr(", height : ") + GeneralDecimal(settings_.GlassHeight.Value()));
 }
 
 void GlassOptions::ApplySizeStep() {

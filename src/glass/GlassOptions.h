@@ -9,6 +9,7 @@
 #include <string>
 
 #include "glass/Glass.h"
+#include "i18n/Translation.h"
 #include "platform/Ports.h"
 #include "render/StatusMessages.h"
 #include "settings/Settings.h"
@@ -18,7 +19,8 @@ namespace vellora {
 // A number as the glass tells it: the shortest general decimal form, "2" for 2.0, "2.5".
 std::string GeneralDecimal(Real value);
 
-inline constexpr std::string_view kGlassTooBigWarning = "Warning ! Glass dimension too big ! ";
+inline constexpr std::string_view kGlassTooBigWarning =
+    English("Warning ! Glass dimension too big ! ");
 
 class GlassOptions {
  public:

@@ -1,6 +1,7 @@
 #include "glass/MotionLoop.h"
 
 #include "glass/Placement.h"
+#include "i18n/Translation.h"
 #include "platform/CursorPosition.h"
 
 namespace vellora {
@@ -13,8 +14,8 @@ MotionLoop::MotionLoop(Settings& settings, GlassState& state, GlassWindow& glass
       optionsWindow_(optionsWindow),
       desktop_(desktop) {
   settings.FollowCaret.SetReaction([&settings, &messages] {
-    messages.PostStatusMessage(settings.FollowCaret.Checked() ? "Glass is following caret"
-                                                              : "Glass is following mouse");
+    messages.PostStatusMessage(settings.FollowCaret.Checked() ? Tr("Glass is following caret")
+                                                              : Tr("Glass is following mouse"));
   });
 }
 

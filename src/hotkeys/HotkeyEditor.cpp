@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hotkeys/HotkeyRegistration.h"
+#include "i18n/Translation.h"
 #include "settings/AsciiCase.h"
 
 namespace vellora {
@@ -43,13 +44,13 @@ void HotkeyEditor::ConfirmHotkeyEdit() {
   // Only a name from an edited file leaves a list without an entry; a hotkey without a key
   // could never be registered.
   if (ModifierIndex < 0 || KeyIndex < 0) {
-    dialogs_.ShowMessage(kCombinationIncomplete);
+    dialogs_.ShowMessage(Tr(kCombinationIncomplete));
     return;
   }
   const std::string_view modifier = TextOf(kModifierNames, ModifierIndex);
   const std::string_view key = TextOf(kKeyNames, KeyIndex);
   if (IsCombinationAssigned(modifier, key)) {
-    dialogs_.ShowMessage(kCombinationAssigned);
+    dialogs_.ShowMessage(Tr(kCombinationAssigned));
     return;
   }
   hotkey.Enabled = true;

@@ -7,13 +7,15 @@
 #include <string_view>
 
 #include "hotkeys/HotkeyTable.h"
+#include "i18n/Translation.h"
 #include "platform/Ports.h"
 #include "settings/Settings.h"
 
 namespace vellora {
 
-inline constexpr std::string_view kCombinationAssigned = "Hotkey combination is already assigned";
-inline constexpr std::string_view kCombinationIncomplete = "Choose a modifier and a key";
+inline constexpr std::string_view kCombinationAssigned =
+    English("Hotkey combination is already assigned");
+inline constexpr std::string_view kCombinationIncomplete = English("Choose a modifier and a key");
 
 class HotkeyEditor {
  public:

@@ -1,5 +1,7 @@
 #include "hotkeys/HotkeyRegistration.h"
 
+#include "i18n/Translation.h"
+
 namespace vellora {
 
 unsigned ModifierFlagsFromName(std::string_view name) {
@@ -19,25 +21,25 @@ unsigned KeyCodeFromName(std::string_view name) {
 
 std::string_view HotkeyFailureMessage(HotkeyAction action) {
   static constexpr std::array<std::string_view, kHotkeyCount> kMessages = {
-      "Unable to assign \"Toggle glass\" hotkey.",
-      "Unable to assign \"Toggle cursor\" hotkey.",
-      "Unable to assign \"Show options\" hotkey.",
-      "Unable to assign \"Increase zoom\" hotkey.",
-      "Unable to assign \"Decrese zoom\" hotkey.",
-      "Unable to assign \"Increase lens width\" hotkey.",
-      "Unable to assign \"Decrease lens width\" hotkey.",
-      "Unable to assign \"Increase lens height\" hotkey.",
-      "Unable to assign \"Decrease lens height\" hotkey.",
-      "Unable to assign \"Toggle greyscale effect\" hotkey.",
-      "Unable to assign \"Toggle horizontal flip effect\" hotkey.",
-      "Unable to assign \"Toggle vertical flip effect\" hotkey.",
-      "Unable to assign \"Toggle negative effect\" hotkey.",
-      "Unable to assign \"Toggle WEB effect\" hotkey.",
-      "Unable to assign \"Take snapshot\" hotkey.",
-      "Unable to assign \"Exit\" hotkey.",
-      "Unable to assign \"Follow caret\" hotkey.",
-      "Unable to assign \"Load next profile\" hotkey.",
-      "Unable to assign \"Load previous profile\" hotkey.",
+      English("Unable to assign \"Toggle glass\" hotkey."),
+      English("Unable to assign \"Toggle cursor\" hotkey."),
+      English("Unable to assign \"Show options\" hotkey."),
+      English("Unable to assign \"Increase zoom\" hotkey."),
+      English("Unable to assign \"Decrese zoom\" hotkey."),
+      English("Unable to assign \"Increase lens width\" hotkey."),
+      English("Unable to assign \"Decrease lens width\" hotkey."),
+      English("Unable to assign \"Increase lens height\" hotkey."),
+      English("Unable to assign \"Decrease lens height\" hotkey."),
+      English("Unable to assign \"Toggle greyscale effect\" hotkey."),
+      English("Unable to assign \"Toggle horizontal flip effect\" hotkey."),
+      English("Unable to assign \"Toggle vertical flip effect\" hotkey."),
+      English("Unable to assign \"Toggle negative effect\" hotkey."),
+      English("Unable to assign \"Toggle WEB effect\" hotkey."),
+      English("Unable to assign \"Take snapshot\" hotkey."),
+      English("Unable to assign \"Exit\" hotkey."),
+      English("Unable to assign \"Follow caret\" hotkey."),
+      English("Unable to assign \"Load next profile\" hotkey."),
+      English("Unable to assign \"Load previous profile\" hotkey."),
   };
   return kMessages[HotkeyIndex(action)];
 }
@@ -50,7 +52,7 @@ void RegisterAllHotkeys(const Settings& settings, HotkeyRegistrar& registrar, Di
     const bool registered =
         key != 0 &&
         registrar.Register(HotkeyId(row.Action), ModifierFlagsFromName(hotkey.ModifierName), key);
-    if (!registered) dialogs.ShowMessage(HotkeyFailureMessage(row.Action));
+    if (!registered) dialogs.ShowMessage(Tr(HotkeyFailureMessage(row.Action)));
   }
 }
 

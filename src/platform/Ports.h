@@ -46,6 +46,14 @@ class OptionsWindow : public Window {
   virtual void ShowPage(int node) = 0;
 };
 
+// The program's windows as they show texts.
+class LanguageView {
+ public:
+  virtual ~LanguageView() = default;
+  // Every window shows its texts in the present language again, from their English texts.
+  virtual void Retranslate() = 0;
+};
+
 // The five parts of the glass window, in the glass window's client coordinates.
 struct GlassLayout {
   Rect PanelTop;
@@ -206,6 +214,8 @@ class Dialogs {
   virtual ~Dialogs() = default;
   // A modal message box with an OK button and the program's title.
   virtual void ShowMessage(std::string_view text) = 0;
+  // The same with a title of its own.
+  virtual void ShowTitledMessage(std::string_view title, std::string_view text) = 0;
 };
 
 class HotkeyRegistrar {
@@ -227,6 +237,8 @@ class Shell {
   virtual void OpenDocument(const std::string& target) = 0;
   // Opens a "mailto:" address in the user's mail program; not reported either.
   virtual void OpenMail(const std::string& mailto) = 0;
+  // The name of the Windows user locale, such as "fr-FR".
+  virtual std::string UserLocaleName() const = 0;
   // The environment variable's value; nothing when it is not set.
   virtual std::optional<std::string> EnvironmentVariable(const std::string& name) const = 0;
 };

@@ -3,12 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "i18n/Translation.h"
+
 namespace vellora {
 namespace {
 
 void EffectChanged(const CheckBox& effect, std::string_view name, StatusMessages& messages) {
-  messages.PostStatusMessage(std::string(name) + " effect : " +
-                             (effect.Checked() ? "enabled" : "disabled"));
+  messages.PostStatusMessage(Tr(name) + Tr(" effect : ") +
+                             (effect.Checked() ? Tr("enabled") : Tr("disabled")));
 }
 
 void ColourAdjustChanged(Settings& s) {
@@ -27,11 +29,11 @@ void ColourAdjustChanged(Settings& s) {
 
 void AttachEffectReactions(Settings& s, StatusMessages& messages) {
   const std::pair<CheckBox*, std::string_view> effects[] = {
-      {&s.Grayscale, "Grayscale"},
-      {&s.Negative, "Negative"},
-      {&s.FlipHorizontal, "Horizontal flip"},
-      {&s.FlipVertical, "Vertical flip"},
-      {&s.WebDesignerGlass, "Web designer"},
+      {&s.Grayscale, English("Grayscale")},
+      {&s.Negative, English("Negative")},
+      {&s.FlipHorizontal, English("Horizontal flip")},
+      {&s.FlipVertical, English("Vertical flip")},
+      {&s.WebDesignerGlass, English("Web designer")},
   };
   for (const auto& [effect, name] : effects) {
     effect->SetReaction([effect, name, &messages] { EffectChanged(*effect, name, messages); });
@@ -39,7 +41,7 @@ void AttachEffectReactions(Settings& s, StatusMessages& messages) {
   // The colour adjustment enables its sliders before it tells.
   s.ColourAdjust.SetReaction([&s, &messages] {
     ColourAdjustChanged(s);
-    EffectChanged(s.ColourAdjust, "B/C/S", messages);
+    EffectChanged(s.ColourAdjust, English("B/C/S"), messages);
   });
   const std::pair<Slider*, Label*> sliders[] = {{&s.Brightness, &s.BrightnessValue},
                                                 {&s.Contrast, &s.ContrastValue},

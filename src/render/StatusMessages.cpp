@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "i18n/Translation.h"
+
 namespace vellora {
 
 StatusMessages::StatusMessages(const Settings& settings, GlassState& state, GlassWindow& window,
@@ -45,9 +47,9 @@ std::string WebDesignerReadout(std::uint32_t colour, Point point) {
   const unsigned r = colour & 0xFF;
   const unsigned g = (colour >> 8) & 0xFF;
   const unsigned b = (colour >> 16) & 0xFF;
-  return "R : " + std::to_string(r) + " G: " + std::to_string(g) + " B: " + std::to_string(b) +
-         " #" + WebColorHex(colour) + " - Cursor X : " + std::to_string(point.X) +
-         " ,Y : " + std::to_string(point.Y);
+  return Tr("R : ") + std::to_string(r) + Tr(" G: ") + std::to_string(g) + Tr(" B: ") +
+         std::to_string(b) + " #" + WebColorHex(colour) + Tr(" - Cursor X : ") +
+         std::to_string(point.X) + Tr(" ,Y : ") + std::to_string(point.Y);
 }
 
 }  // namespace vellora

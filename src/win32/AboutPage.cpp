@@ -5,22 +5,22 @@
 namespace vellora::win32 {
 
 AboutPage::AboutPage(HWND form, const PageContext& context, Program& program)
-    : OptionsPage(form, context, L"About", OptionsPicture::About) {
-  AddGroup(L"", {24, 44, 441, 116}, OptionsPicture::Version);
-  AddLabel(L"Vellora version 1.3", {40, 66, 300, 16}, SS_LEFT, context.BoldFont);
-  AddButton(L"Official page", {40, 104, 196, 34}, OptionsPicture::OfficialPage,
+    : OptionsPage(form, context, "About", OptionsPicture::About) {
+  AddGroup("", {24, 44, 441, 116}, OptionsPicture::Version);
+  AddLabel("Vellora version 1.3", {40, 66, 300, 16}, SS_LEFT, context.BoldFont);
+  AddButton("Official page", {40, 104, 196, 34}, OptionsPicture::OfficialPage,
             [&program] { program.OpenHelpLink(HelpLink::ProductPage); });
-  AddButton(L"Download the latest version", {252, 104, 196, 34}, OptionsPicture::Download,
+  AddButton("Download the latest version", {252, 104, 196, 34}, OptionsPicture::Download,
             [&program] { program.OpenHelpLink(HelpLink::Download); });
 
-  AddGroup(L"Translations", {24, 172, 441, 104}, OptionsPicture::Translations);
-  const wchar_t* const credits[] = {
-      L"French: translated by the Vellora team",
-      L"Greek: translated by the Vellora team",
-      L"Italian: translated by the Vellora team",
+  AddGroup("Translations", {24, 172, 441, 104}, OptionsPicture::Translations);
+  const std::string_view credits[] = {
+      "French: translated by the Vellora team",
+      "Greek: translated by the Vellora team",
+      "Italian: translated by the Vellora team",
   };
   int top = 196;
-  for (const wchar_t* credit : credits) {
+  for (const std::string_view credit : credits) {
     AddLabel(credit, {40, top, 400, 14});
     top += 24;
   }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <windows.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
-#include <windows.h>
 
 #include "win32/FormWindow.h"
 

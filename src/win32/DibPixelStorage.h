@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <windows.h>
+
+#include <cstdint>
 
 #include "render/Bitmap32.h"
 

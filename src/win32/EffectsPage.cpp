@@ -13,26 +13,26 @@ constexpr int kRowHeight = 17;
 }  // namespace
 
 EffectsPage::EffectsPage(HWND form, const PageContext& context, Program& program)
-    : OptionsPage(form, context, L"Effects", OptionsPicture::Effects) {
+    : OptionsPage(form, context, "Effects", OptionsPicture::Effects) {
   Settings& s = program.Options;
-  const auto effect = [this](const wchar_t* caption, int top, OptionsPicture picture,
+  const auto effect = [this](std::string_view caption, int top, OptionsPicture picture,
                              CheckBox& editor) {
     AddPicture(picture, {kPictureLeft, top, 16, 16});
     AddCheckBox(caption, {kCheckBoxLeft, top, kCheckBoxWidth, kRowHeight}, editor);
   };
-  effect(L"Enable Grayscale", 38, OptionsPicture::Grayscale, s.Grayscale);
-  effect(L"Enable Negative", 60, OptionsPicture::Negative, s.Negative);
-  effect(L"Flip horizontally", 82, OptionsPicture::FlipHorizontal, s.FlipHorizontal);
-  effect(L"Flip vertically", 104, OptionsPicture::FlipVertical, s.FlipVertical);
-  AddLabel(L"By enabling both flip horizontal and vertical you get a 180 degrees rotation",
+  effect("Enable Grayscale", 38, OptionsPicture::Grayscale, s.Grayscale);
+  effect("Enable Negative", 60, OptionsPicture::Negative, s.Negative);
+  effect("Flip horizontally", 82, OptionsPicture::FlipHorizontal, s.FlipHorizontal);
+  effect("Flip vertically", 104, OptionsPicture::FlipVertical, s.FlipVertical);
+  AddLabel("By enabling both flip horizontal and vertical you get a 180 degrees rotation",
            {kPictureLeft, 128, 420, 28});
 
-  AddGroup(L"Brightness/Contrast/Saturation", {26, 160, 359, 138}, OptionsPicture::ColourAdjust);
-  AddCheckBox(L"Enable", {40, 182, 120, kRowHeight}, s.ColourAdjust);
-  const std::tuple<const wchar_t*, Slider*, Label*> sliders[] = {
-      {L"Brightness", &s.Brightness, &s.BrightnessValue},
-      {L"Contrast", &s.Contrast, &s.ContrastValue},
-      {L"Saturation", &s.Saturation, &s.SaturationValue},
+  AddGroup("Brightness/Contrast/Saturation", {26, 160, 359, 138}, OptionsPicture::ColourAdjust);
+  AddCheckBox("Enable", {40, 182, 120, kRowHeight}, s.ColourAdjust);
+  const std::tuple<std::string_view, Slider*, Label*> sliders[] = {
+      {"Brightness", &s.Brightness, &s.BrightnessValue},
+      {"Contrast", &s.Contrast, &s.ContrastValue},
+      {"Saturation", &s.Saturation, &s.SaturationValue},
   };
   int top = 208;
   for (const auto& [caption, slider, value] : sliders) {
@@ -42,7 +42,7 @@ EffectsPage::EffectsPage(HWND form, const PageContext& context, Program& program
     top += 30;
   }
 
-  effect(L"Enable web designer glass", 316, OptionsPicture::WebDesigner, s.WebDesignerGlass);
+  effect("Enable web designer glass", 316, OptionsPicture::WebDesigner, s.WebDesignerGlass);
 }
 
 }  // namespace vellora::win32

@@ -1,4 +1,5 @@
 #include "win32/ExecutableCaption.h"
+
 #include <windows.h>
 
 namespace vellora::win32 {

@@ -55,7 +55,8 @@ LRESULT FormWindow::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK FormWindow::WndProc(HWND window, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept {
   if (message == WM_NCCREATE) {
-    auto* form = static_cast<FormWindow*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+    auto* form =
+        static_cast<FormWindow*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
     form->window_ = window;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
   }

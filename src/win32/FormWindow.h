@@ -39,8 +39,7 @@ class FormWindow {
   HWND window_ = nullptr;
 
  private:
-  static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam,
-                                  LPARAM lParam) noexcept;
+  static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 };
 
 // Adds and removes extended styles; throws when the window refuses.

@@ -26,13 +26,13 @@ constexpr int kSecondColumn = 256;
 }  // namespace
 
 GeneralPage::GeneralPage(HWND form, const PageContext& context, Program& program)
-    : OptionsPage(form, context, L"General", OptionsPicture::General) {
+    : OptionsPage(form, context, "General", OptionsPicture::General) {
   Settings& s = program.Options;
-  const std::pair<const wchar_t*, CheckBox*> checkBoxes[] = {
-      {L"Start on Windows startup", &s.StartWithWindows},
-      {L"Show glass on Vellora start", &s.ShowGlassAtStart},
-      {L"Show options window on Vellora start", &s.ShowOptionsAtStart},
-      {L"Show informations on the glass", &s.ShowInfoOnGlass},
+  const std::pair<std::string_view, CheckBox*> checkBoxes[] = {
+      {"Start on Windows startup", &s.StartWithWindows},
+      {"Show glass on Vellora start", &s.ShowGlassAtStart},
+      {"Show options window on Vellora start", &s.ShowOptionsAtStart},
+      {"Show informations on the glass", &s.ShowInfoOnGlass},
   };
   int top = 48;
   for (const auto& [caption, editor] : checkBoxes) {
@@ -40,11 +40,11 @@ GeneralPage::GeneralPage(HWND form, const PageContext& context, Program& program
     top += 26;
   }
 
-  AddLabel(L"Language", {kLeft, 164, 64, 14});
+  AddLabel("Language", {kLeft, 164, 64, 14});
   AddPictureList({kLeft + 72, 158, 160, 24}, kLanguages, kFlags, kLanguageEntryHeight,
                  s.LanguageIndex);
 
-  const HWND toggle = AddButton(L"Toggle glass", {kFirstColumn, 224, kButtonWidth, kButtonHeight},
+  const HWND toggle = AddButton("Toggle glass", {kFirstColumn, 224, kButtonWidth, kButtonHeight},
                                 OptionsPicture::GlassOpen, [&program] { program.ToggleGlass(); });
   OnRefresh(toggle,
             [this, toggle, &program, shown = Shown<std::string, int>()](bool force) mutable {
@@ -54,18 +54,18 @@ GeneralPage::GeneralPage(HWND form, const PageContext& context, Program& program
               SetButtonPicture(toggle, button.Picture);
             });
   const HWND snapshot =
-      AddButton(L"Take snapshot", {kSecondColumn, 224, kButtonWidth, kButtonHeight},
+      AddButton("Take snapshot", {kSecondColumn, 224, kButtonWidth, kButtonHeight},
                 OptionsPicture::Snapshot, [&program] { program.Snapshot.TakeSnapshot(); });
   OnRefresh(snapshot, [this, snapshot, &program, shown = Shown<int>()](bool force) mutable {
     if (shown.Differs(force, program.Snapshot.ButtonPicture)) {
       SetButtonPicture(snapshot, program.Snapshot.ButtonPicture);
     }
   });
-  AddButton(L"Restore defaults", {kFirstColumn, 268, kButtonWidth, kButtonHeight},
+  AddButton("Restore defaults", {kFirstColumn, 268, kButtonWidth, kButtonHeight},
             OptionsPicture::RestoreDefaults, [&program] { program.RestoreDefaults(); });
-  AddButton(L"Close Options", {kSecondColumn, 268, kButtonWidth, kButtonHeight},
+  AddButton("Close Options", {kSecondColumn, 268, kButtonWidth, kButtonHeight},
             OptionsPicture::CloseOptions, [form] { SendMessageW(form, WM_CLOSE, 0, 0); });
-  AddButton(L"Close Vellora", {kSecondColumn, 312, kButtonWidth, kButtonHeight},
+  AddButton("Close Vellora", {kSecondColumn, 312, kButtonWidth, kButtonHeight},
             OptionsPicture::CloseProgram, [&program] { program.ExitProgram(); });
 }
 

@@ -111,9 +111,9 @@ void GlassForm::BringToTop() {
 }
 
 void GlassForm::InvalidateParts() {
-  for (const HWND part : {PanelRight.Handle(), PanelTop.Handle(), PanelBottom.Handle(),
-                          PanelLeft.Handle(), MessageLabel.Handle(), ImageZoom.Handle(),
-                          Image32Hint.Handle()}) {
+  for (const HWND part :
+       {PanelRight.Handle(), PanelTop.Handle(), PanelBottom.Handle(), PanelLeft.Handle(),
+        MessageLabel.Handle(), ImageZoom.Handle(), Image32Hint.Handle()}) {
     Check(InvalidateRect(part, nullptr, TRUE), "InvalidateRect");
   }
 }
@@ -174,11 +174,10 @@ LRESULT GlassForm::FormCreate() {
     timer->Attach(window_);
   }
   desktopDC_ = GetDC(GetDesktopWindow());
-  const bool created = desktopDC_ != nullptr && PanelTop.Create(window_) &&
-                       PanelLeft.Create(window_) && PanelRight.Create(window_) &&
-                       PanelBottom.Create(window_) && ImageZoom.Create(window_) &&
-                       MessageLabel.Create(ImageZoom.Handle()) &&
-                       Image32Hint.Create(ImageZoom.Handle());
+  const bool created =
+      desktopDC_ != nullptr && PanelTop.Create(window_) && PanelLeft.Create(window_) &&
+      PanelRight.Create(window_) && PanelBottom.Create(window_) && ImageZoom.Create(window_) &&
+      MessageLabel.Create(ImageZoom.Handle()) && Image32Hint.Create(ImageZoom.Handle());
   if (!created) return -1;
   ExcludeFromCapture(window_);
   return 0;

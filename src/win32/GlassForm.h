@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <windows.h>
+
+#include <functional>
 
 #include "platform/Ports.h"
 #include "win32/ApplicationWindow.h"

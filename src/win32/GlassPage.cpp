@@ -52,7 +52,7 @@ std::wstring JoinedZone(const Settings& s) {
 }  // namespace
 
 GlassPage::GlassPage(HWND form, const PageContext& context, Program& program)
-    : OptionsPage(form, context, L"Glass settings", OptionsPicture::Glass) {
+    : OptionsPage(form, context, "Glass settings", OptionsPicture::Glass) {
   Settings& s = program.Options;
   AddDimensionGroup(s);
   AddPositionGroup(program);
@@ -65,41 +65,30 @@ GlassPage::GlassPage(HWND form, const PageContext& context, Program& program)
 }
 
 void GlassPage::AddSizeWarning(Box box, const bool& visible) {
-  const HWND warning = AddLabel(ToUtf16(kGlassTooBigWarning), box,
-                                SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS, context_.BoldFont);
+  const HWND warning =
+      AddLabel(kGlassTooBigWarning, box, SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS, context_.BoldFont);
   SetTextColour(warning, [] { return kWarningRed; });
   OnRefresh(warning, [warning, &visible, shown = Shown<bool>()](bool force) mutable {
     if (shown.Differs(force, visible)) ShowWindow(warning, visible ? SW_SHOWNA : SW_HIDE);
   });
 }
 
-int GlassPage::TextWidth(std::wstring_view text) const {
-  const HDC dc = GetDC(window_);
-  const HGDIOBJ previous = SelectObject(dc, context_.Font);
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, previous);
-  ReleaseDC(window_, dc);
-  // Rounded up, so that the text never lacks its last pixel.
-  return (static_cast<int>(size.cx) * 96 + context_.PixelsPerInch - 1) / context_.PixelsPerInch;
-}
-
 void GlassPage::AddDimensionGroup(Settings& s) {
-  AddGroup(L"Dimension", {8, 28, 241, 74}, OptionsPicture::Dimension);
+  AddGroup("Dimension", {8, 28, 241, 74}, OptionsPicture::Dimension);
   constexpr int kEditLeft = 60;
   constexpr int kEditWidth = 72;
   constexpr int kWidthRow = 46;
   constexpr int kHeightRow = 71;
-  AddEditorLabel(L"Width", {kLeftInner, kWidthRow + kLabelDrop, 40, kTextHeight}, s.GlassWidth);
+  AddEditorLabel("Width", {kLeftInner, kWidthRow + kLabelDrop, 40, kTextHeight}, s.GlassWidth);
   AddSpinEdit({kEditLeft, kWidthRow, kEditWidth, kEditHeight}, s.GlassWidth);
-  AddEditorLabel(L"Height", {kLeftInner, kHeightRow + kLabelDrop, 40, kTextHeight}, s.GlassHeight);
+  AddEditorLabel("Height", {kLeftInner, kHeightRow + kLabelDrop, 40, kTextHeight}, s.GlassHeight);
   AddSpinEdit({kEditLeft, kHeightRow, kEditWidth, kEditHeight}, s.GlassHeight);
   AddLink({kEditLeft + kEditWidth + 8, kHeightRow + kLabelDrop, 36, kTextHeight}, s.SizeStep);
 }
 
 void GlassPage::AddPositionGroup(Program& program) {
   Settings& s = program.Options;
-  AddGroup(L"Position", {8, 102, 241, 322}, OptionsPicture::Position);
+  AddGroup("Position", {8, 102, 241, 322}, OptionsPicture::Position);
   // Each mode's radio button, then the rows that matter in that mode, indented; the editors
   // line up at the group's right edge.
   constexpr int kDependent = kLeftInner + kIndent;
@@ -107,48 +96,49 @@ void GlassPage::AddPositionGroup(Program& program) {
   constexpr int kEditWidth = 44;
   constexpr int kEditLeft = kLeftEnd - kEditWidth;
   constexpr int kLabelWidth = kEditLeft - 2 - kDependent;
-  const auto addDistance = [&](const wchar_t* caption, int row, NumericEditor& editor) {
+  const auto addDistance = [&](std::string_view caption, int row, NumericEditor& editor) {
     AddEditorLabel(caption, {kDependent, row + kLabelDrop, kLabelWidth, kTextHeight}, editor);
     AddSpinEdit({kEditLeft, row, kEditWidth, kEditHeight}, editor);
   };
 
-  AddRadioButton(L"Under cursor", {kLeftInner, 120, kDependentWidth, kCheckHeight}, s.PlacementMode,
+  AddRadioButton("Under cursor", {kLeftInner, 120, kDependentWidth, kCheckHeight}, s.PlacementMode,
                  0);
-  addDistance(L"Minimum distance from border", 139, s.BorderDistance);
-  AddCheckBox(L"Enable fullscreen mode", {kDependent, 163, kDependentWidth, kCheckHeight},
+  addDistance("Minimum distance from border", 139, s.BorderDistance);
+  AddCheckBox("Enable fullscreen mode", {kDependent, 163, kDependentWidth, kCheckHeight},
               s.FullscreenMode);
-  // The ratio follows the check box's caption as if it ended it.
+  // The ratio at the row's end, where a caption in any language leaves it room.
   constexpr int kThumbnailRow = 182;
-  constexpr std::wstring_view kThumbnail = L"Enable thumbnail with ratio :";
   constexpr int kThumbnailLeft = kDependent + kIndent;
-  const int thumbnailWidth = kMarkWidth + TextWidth(kThumbnail);
-  AddCheckBox(kThumbnail, {kThumbnailLeft, kThumbnailRow, thumbnailWidth, kCheckHeight},
+  constexpr int kRatioWidth = 16;
+  constexpr int kRatioLeft = kLeftEnd - kRatioWidth;
+  AddCheckBox("Enable thumbnail with ratio :",
+              {kThumbnailLeft, kThumbnailRow, kRatioLeft - kContinuingLinkGap - kThumbnailLeft,
+               kCheckHeight},
               s.ThumbnailEnabled);
-  const int ratioLeft = kThumbnailLeft + thumbnailWidth + kContinuingLinkGap;
-  AddLink({ratioLeft, kThumbnailRow + 2, kLeftEnd - ratioLeft, kTextHeight}, s.ThumbnailRatio);
+  AddLink({kRatioLeft, kThumbnailRow + 2, kRatioWidth, kTextHeight}, s.ThumbnailRatio);
 
-  AddRadioButton(L"Fixed position", {kLeftInner, 203, kDependentWidth, kCheckHeight},
+  AddRadioButton("Fixed position", {kLeftInner, 203, kDependentWidth, kCheckHeight},
                  s.PlacementMode, 1);
-  addDistance(L"Minimum distance from border", 222, s.FixedBorderDistance);
+  addDistance("Minimum distance from border", 222, s.FixedBorderDistance);
   constexpr int kCoordinateRow = 246;
   constexpr int kCoordinateWidth = 56;
   constexpr int kLeftEditLeft = kDependent + 26;
   constexpr int kTopEditLeft = kLeftEnd - kCoordinateWidth;
-  AddEditorLabel(L"Left", {kDependent, kCoordinateRow + kLabelDrop, 24, kTextHeight}, s.FixedLeft);
+  AddEditorLabel("Left", {kDependent, kCoordinateRow + kLabelDrop, 24, kTextHeight}, s.FixedLeft);
   AddSpinEdit({kLeftEditLeft, kCoordinateRow, kCoordinateWidth, kEditHeight}, s.FixedLeft);
-  AddEditorLabel(L"Top", {kTopEditLeft - 30, kCoordinateRow + kLabelDrop, 26, kTextHeight},
+  AddEditorLabel("Top", {kTopEditLeft - 30, kCoordinateRow + kLabelDrop, 26, kTextHeight},
                  s.FixedTop, SS_RIGHT);
   AddSpinEdit({kTopEditLeft, kCoordinateRow, kCoordinateWidth, kEditHeight}, s.FixedTop);
-  AddCheckBox(L"Do not follow cursor/caret", {kDependent, 270, kDependentWidth, kCheckHeight},
+  AddCheckBox("Do not follow cursor/caret", {kDependent, 270, kDependentWidth, kCheckHeight},
               s.DoNotFollowCursor);
-  AddCheckBox(L"Never cursor under glass", {kDependent, 289, kDependentWidth, kCheckHeight},
+  AddCheckBox("Never cursor under glass", {kDependent, 289, kDependentWidth, kCheckHeight},
               s.NeverCursorUnderGlass);
   AddSizeWarning({kDependent, 308, kDependentWidth, kTextHeight},
                  program.GlassOptions.FixedWarningVisible);
 
-  AddRadioButton(L"Follow the mouse securely", {kLeftInner, 326, kDependentWidth, kCheckHeight},
+  AddRadioButton("Follow the mouse securely", {kLeftInner, 326, kDependentWidth, kCheckHeight},
                  s.PlacementMode, 2);
-  addDistance(L"Distance", 345, s.SecureDistance);
+  addDistance("Distance", 345, s.SecureDistance);
   AddSizeWarning({kDependent, 369, kDependentWidth, kTextHeight},
                  program.GlassOptions.SecureWarningVisible);
 
@@ -156,9 +146,9 @@ void GlassPage::AddPositionGroup(Program& program) {
   // clicking it ticks the box as a caption would.
   constexpr int kFreezeRow = 388;
   CheckBox& freeze = s.FreezeOutsideActiveZone;
-  const HWND box = AddCheckBox(L"", {kDependent, kFreezeRow, 14, kCheckHeight}, freeze);
+  const HWND box = AddCheckBox("", {kDependent, kFreezeRow, 14, kCheckHeight}, freeze);
   const HWND caption = AddEditorLabel(
-      L"Freeze glass position when you are NOT in active zone",
+      "Freeze glass position when you are NOT in active zone",
       {kDependent + kMarkWidth, kFreezeRow + 2, kDependentWidth - kMarkWidth, kTwoLinesHeight},
       freeze, SS_LEFT | SS_NOTIFY);
   OnCommand(caption, [this, box, &freeze](WORD code) {
@@ -167,82 +157,82 @@ void GlassPage::AddPositionGroup(Program& program) {
 }
 
 void GlassPage::AddRefreshGroup(Settings& s) {
-  AddGroup(L"Refresh", {8, 430, 241, 63}, OptionsPicture::Refresh);
+  AddGroup("Refresh", {8, 430, 241, 63}, OptionsPicture::Refresh);
   constexpr int kEditLeft = 136;
   constexpr int kEditWidth = 50;
-  const std::pair<const wchar_t*, NumericEditor*> rows[] = {
-      {L"Detect motion every", &s.MotionIntervalMs},
-      {L"Render every", &s.RenderIntervalMs},
+  const std::pair<std::string_view, NumericEditor*> rows[] = {
+      {"Detect motion every", &s.MotionIntervalMs},
+      {"Render every", &s.RenderIntervalMs},
   };
   int row = 445;
   for (const auto& [caption, editor] : rows) {
     AddEditorLabel(caption, {kLeftInner, row + kLabelDrop, kEditLeft - 4 - kLeftInner, kTextHeight},
                    *editor);
     AddSpinEdit({kEditLeft, row, kEditWidth, kEditHeight}, *editor);
-    AddEditorLabel(L"ms", {kEditLeft + kEditWidth + 6, row + kLabelDrop, 24, kTextHeight}, *editor);
+    AddEditorLabel("ms", {kEditLeft + kEditWidth + 6, row + kLabelDrop, 24, kTextHeight}, *editor);
     row += 23;
   }
 }
 
 void GlassPage::AddZoomGroup(Settings& s) {
-  AddGroup(L"Zoom factor", {255, 28, 226, 57}, OptionsPicture::Zoom, true);
+  AddGroup("Zoom factor", {255, 28, 226, 57}, OptionsPicture::Zoom, true);
   constexpr int kRow = 51;
-  AddEditorLabel(L"X", {kRightInner, kRow + kLabelDrop, 12, kTextHeight}, s.ZoomFactor, SS_LEFT,
+  AddEditorLabel("X", {kRightInner, kRow + kLabelDrop, 12, kTextHeight}, s.ZoomFactor, SS_LEFT,
                  context_.BoldFont);
   AddSpinEdit({kRightInner + 16, kRow, 64, kEditHeight}, s.ZoomFactor, true, context_.BoldFont);
 }
 
 void GlassPage::AddActiveZoneGroup(Settings& s) {
-  AddGroup(L"Active zone", {255, 88, 226, 112}, OptionsPicture::ActiveZone);
+  AddGroup("Active zone", {255, 88, 226, 112}, OptionsPicture::ActiveZone);
   constexpr int kWidth = kRightEnd - kRightInner;
-  AddRadioButton(L"Full screen", {kRightInner, 106, kWidth, kCheckHeight}, s.ActiveZoneMode, 0);
+  AddRadioButton("Full screen", {kRightInner, 106, kWidth, kCheckHeight}, s.ActiveZoneMode, 0);
   constexpr int kSelectRow = 126;
-  constexpr std::wstring_view kSelectRange = L"Select range";
-  const int selectWidth = kMarkWidth + TextWidth(kSelectRange);
-  AddRadioButton(kSelectRange, {kRightInner, kSelectRow, selectWidth, kCheckHeight},
-                 s.ActiveZoneMode, 1);
-  const int changeLeft = kRightInner + selectWidth + kBesideLinkGap;
-  AddLink({changeLeft, kSelectRow + 2, kRightEnd - changeLeft, kTextHeight}, s.ChangeSelectedRange);
-  // The values go below the caption, which takes a second line where a wide font needs it.
+  constexpr int kChangeWidth = 60;
+  constexpr int kChangeLeft = kRightEnd - kChangeWidth;
+  AddRadioButton(
+      "Select range",
+      {kRightInner, kSelectRow, kChangeLeft - kBesideLinkGap - kRightInner, kCheckHeight},
+      s.ActiveZoneMode, 1);
+  AddLink({kChangeLeft, kSelectRow + 2, kChangeWidth, kTextHeight}, s.ChangeSelectedRange);
+  // The caption has room for a second line, which a longer translation may need.
   constexpr int kCaptionRow = 148;
-  constexpr std::wstring_view kCaption = L"Current zone (Top,Left,Width,Height) :";
-  const int captionLines = TextWidth(kCaption) > kWidth ? 2 : 1;
-  AddLabel(kCaption, {kRightInner, kCaptionRow, kWidth, captionLines * kLineHeight + 1});
-  AddText({kRightInner, kCaptionRow + captionLines * kLineHeight + 5, kWidth, kTextHeight},
+  AddLabel("Current zone (Top,Left,Width,Height) :",
+           {kRightInner, kCaptionRow, kWidth, kTwoLinesHeight});
+  AddText({kRightInner, kCaptionRow + kTwoLinesHeight + 4, kWidth, kTextHeight},
           [&s] { return JoinedZone(s); });
 }
 
 void GlassPage::AddQualityGroup(Settings& s) {
-  AddGroup(L"Quality (Resamplers)", {255, 204, 225, 84}, OptionsPicture::Quality);
+  AddGroup("Quality (Resamplers)", {255, 204, 225, 84}, OptionsPicture::Quality);
   AddDropDown({kRightInner, 222, kListWidth, kEditHeight}, kQualities, s.Quality);
-  AddEditorLabel(L"From worst and faster(top) to better and slower (bottom)",
+  AddEditorLabel("From worst and faster(top) to better and slower (bottom)",
                  {kRightInner, 250, kRightEnd - kRightInner, kTwoLinesHeight}, s.Quality, SS_LEFT);
 }
 
 void GlassPage::AddBorderGroup(Settings& s) {
-  AddGroup(L"Border", {255, 290, 226, 68}, OptionsPicture::Border);
+  AddGroup("Border", {255, 290, 226, 68}, OptionsPicture::Border);
   constexpr int kEditLeft = kRightInner + 42;
   constexpr int kWidthRow = 306;
   constexpr int kColourRow = 331;
-  AddEditorLabel(L"Width", {kRightInner, kWidthRow + kLabelDrop, 38, kTextHeight}, s.BorderWidth);
+  AddEditorLabel("Width", {kRightInner, kWidthRow + kLabelDrop, 38, kTextHeight}, s.BorderWidth);
   AddSpinEdit({kEditLeft, kWidthRow, 50, kEditHeight}, s.BorderWidth);
-  AddEditorLabel(L"Color", {kRightInner, kColourRow + kLabelDrop, 38, kTextHeight}, s.BorderColor);
+  AddEditorLabel("Color", {kRightInner, kColourRow + kLabelDrop, 38, kTextHeight}, s.BorderColor);
   AddColourList({kEditLeft, kColourRow, kListWidth, kEditHeight}, s.BorderColor);
 }
 
 void GlassPage::AddOtherGroup(Settings& s) {
-  AddGroup(L"Other", {255, 362, 226, 131}, OptionsPicture::Other);
+  AddGroup("Other", {255, 362, 226, 131}, OptionsPicture::Other);
   constexpr int kWidth = kRightEnd - kRightInner;
-  AddCheckBox(L"Hide original cursor", {kRightInner, 380, kWidth, kCheckHeight},
+  AddCheckBox("Hide original cursor", {kRightInner, 380, kWidth, kCheckHeight},
               s.HideOriginalCursor);
-  AddEditorLabel(L"Show magnified cursor :", {kRightInner, 401, kWidth, kTextHeight}, s.CursorType);
+  AddEditorLabel("Show magnified cursor :", {kRightInner, 401, kWidth, kTextHeight}, s.CursorType);
   AddDropDown({kRightInner, 417, kListWidth, kEditHeight}, kCursorTypes, s.CursorType);
   constexpr int kSizeRow = 442;
   constexpr int kSizeEditLeft = kRightInner + 68;
-  AddEditorLabel(L"with size :", {kRightInner, kSizeRow + kLabelDrop, 64, kTextHeight},
+  AddEditorLabel("with size :", {kRightInner, kSizeRow + kLabelDrop, 64, kTextHeight},
                  s.CursorSize);
   AddSpinEdit({kSizeEditLeft, kSizeRow, 50, kEditHeight}, s.CursorSize);
-  AddCheckBox(L"Follow caret on text editing", {kRightInner, 467, kWidth, kCheckHeight},
+  AddCheckBox("Follow caret on text editing", {kRightInner, 467, kWidth, kCheckHeight},
               s.FollowCaret);
 }
 

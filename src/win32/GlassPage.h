@@ -28,8 +28,6 @@ class GlassPage final : public OptionsPage {
 
   // The bold red note that the glass is too big to step aside, shown while visible is set.
   void AddSizeWarning(Box box, const bool& visible);
-  // The width of a text in the page's font, in page pixels at 96 dpi.
-  int TextWidth(std::wstring_view text) const;
 };
 
 }  // namespace vellora::win32

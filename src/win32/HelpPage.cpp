@@ -1,6 +1,7 @@
 #include "win32/HelpPage.h"
 
 #include "app/Program.h"
+#include "i18n/Translation.h"
 #include "win32/Text.h"
 
 namespace vellora::win32 {
@@ -11,42 +12,45 @@ constexpr DWORD kWrapped = BS_MULTILINE;
 }  // namespace
 
 HelpPage::HelpPage(HWND form, const PageContext& context, Program& program)
-    : OptionsPage(form, context, L"Help", OptionsPicture::Help) {
-  const auto button = [this, &program](const std::wstring& caption, Box box, OptionsPicture picture,
+    : OptionsPage(form, context, "Help", OptionsPicture::Help) {
+  const auto button = [this, &program](std::string_view caption, Box box, OptionsPicture picture,
                                        HelpLink link) {
     const HWND control =
         AddButton(caption, box, picture, [&program, link] { program.OpenHelpLink(link); });
     SetWindowLongPtrW(control, GWL_STYLE, GetWindowLongPtrW(control, GWL_STYLE) | kWrapped);
+    return control;
   };
 
-  AddGroup(L"Documentation", {8, 32, 473, 298}, OptionsPicture::Documentation);
-  AddGroup(L"Offline", {16, 50, 282, 272}, OptionsPicture::Offline);
-  AddGroup(L"Quick", {24, 68, 266, 194}, OptionsPicture::Quick);
+  AddGroup("Documentation", {8, 32, 473, 298}, OptionsPicture::Documentation);
+  AddGroup("Offline", {16, 50, 282, 272}, OptionsPicture::Offline);
+  AddGroup("Quick", {24, 68, 266, 194}, OptionsPicture::Quick);
   const HWND quick = CreateControl(
-      L"EDIT", L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
+      L"EDIT", "", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
       {32, 88, 250, 166}, nullptr, WS_EX_CLIENTEDGE);
-  OnRefresh(quick, [quick, shown = Shown<std::string_view>()](bool force) mutable {
-    if (shown.Differs(force, kQuickDocumentation)) {
-      SetWindowTextW(quick, ToUtf16(kQuickDocumentation).c_str());
-    }
+  // Set again with every other text in a new language.
+  OnRefresh(quick, [quick](bool force) {
+    if (force) SetWindowTextW(quick, ToUtf16(Tr(kQuickDocumentation)).c_str());
   });
-  AddGroup(L"Full", {24, 266, 266, 50}, OptionsPicture::Full);
-  button(L"Read the documentation", {32, 282, 250, 28}, OptionsPicture::ReadDocumentation,
+  AddGroup("Full", {24, 266, 266, 50}, OptionsPicture::Full);
+  button("Read the documentation", {32, 282, 250, 28}, OptionsPicture::ReadDocumentation,
          HelpLink::Documentation);
-  AddGroup(L"Online", {306, 50, 167, 272}, OptionsPicture::Online);
-  button(L"Visit the online documentation", {314, 74, 151, 56}, OptionsPicture::OnlineDocumentation,
+  AddGroup("Online", {306, 50, 167, 272}, OptionsPicture::Online);
+  button("Visit the online documentation", {314, 74, 151, 56}, OptionsPicture::OnlineDocumentation,
          HelpLink::OnlineDocumentation);
 
-  AddGroup(L"Support", {8, 336, 280, 152}, OptionsPicture::Support);
-  button(L"Official support", {16, 358, 264, 32}, OptionsPicture::Support, HelpLink::Support);
-  button(L"Email : " + ToUtf16(SupportMailAddress()), {16, 398, 264, 32}, OptionsPicture::Email,
-         HelpLink::Mail);
-  button(L"Official forum", {16, 438, 264, 32}, OptionsPicture::Forum, HelpLink::Forum);
+  AddGroup("Support", {8, 336, 280, 152}, OptionsPicture::Support);
+  button("Official support", {16, 358, 264, 32}, OptionsPicture::Support, HelpLink::Support);
+  const HWND mail = button("", {16, 398, 264, 32}, OptionsPicture::Email, HelpLink::Mail);
+  OnRefresh(mail, [mail](bool force) {
+    if (!force) return;
+    const std::string caption = Tr("Email : ") + std::string(SupportMailAddress());
+    SetWindowTextW(mail, ToUtf16(caption).c_str());
+  });
+  button("Official forum", {16, 438, 264, 32}, OptionsPicture::Forum, HelpLink::Forum);
 
-  AddGroup(L"Other", {296, 336, 185, 152}, OptionsPicture::Other);
-  button(L"Official page", {304, 358, 169, 32}, OptionsPicture::OfficialPage,
-         HelpLink::ProductPage);
-  button(L"Download the latest version", {304, 398, 169, 32}, OptionsPicture::Download,
+  AddGroup("Other", {296, 336, 185, 152}, OptionsPicture::Other);
+  button("Official page", {304, 358, 169, 32}, OptionsPicture::OfficialPage, HelpLink::ProductPage);
+  button("Download the latest version", {304, 398, 169, 32}, OptionsPicture::Download,
          HelpLink::Download);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/Program.h"
 #include "hotkeys/HotkeyTable.h"
+#include "i18n/Translation.h"
 #include "win32/Text.h"
 #include "win32/Win32Error.h"
 
@@ -47,13 +48,14 @@ HotkeyForm::HotkeyForm(const ApplicationWindow& application)
       confirmIcon_(OptionsPicture::Confirm, Scaled(kButtonPicture)),
       abortIcon_(OptionsPicture::Abort, Scaled(kButtonPicture)) {
   CreateForm({.ClassName = L"TFormEditSelectedHotkey",
-              .Caption = L"Edit hotkey",
+              .Caption = L"",
               .Style = kStyle,
               .ExStyle = kExStyle,
               .Bounds = CentredOnPrimaryScreen(Scaled(kClientWidth), Scaled(kClientHeight), kStyle,
                                                kExStyle),
               .Parent = application.Handle(),
               .Background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
+  texts_.Add(window_, English("Edit hotkey"));
   CreateControls();
 }
 
@@ -78,44 +80,50 @@ bool HotkeyForm::Register(int id, unsigned modifiers, unsigned keyCode) {
 void HotkeyForm::Unregister(int id) { UnregisterHotKey(window_, id); }
 
 // In tab order: the action's name, the lists, the buttons, then the Enable box.
+void HotkeyForm::Retranslate() {
+  texts_.Retranslate();
+  if (editor_ != nullptr) RefreshControls();
+}
+
 void HotkeyForm::CreateControls() {
   // Wide enough for the longest action name, up to the modifier list.
   TntStaticTextSelectedHotkey =
-      CreateControl(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 0, 8, 26, 162, 17);
+      CreateControl(L"STATIC", "", SS_LEFT | SS_NOPREFIX, 0, 8, 26, 162, 17);
   const DWORD list = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
   TntComboBoxFS =
-      CreateControl(L"COMBOBOX", L"", list, kIdModifier, 176, 22, 74, 21 + kDroppedHeight);
+      CreateControl(L"COMBOBOX", "", list, kIdModifier, 176, 22, 74, 21 + kDroppedHeight);
   AddEntries(TntComboBoxFS, kModifierNames);
-  CreateControl(L"STATIC", L"+", SS_LEFT | SS_NOPREFIX, 0, 260, 25, 14, 17);
-  TntComboBoxVK = CreateControl(L"COMBOBOX", L"", list, kIdKey, 281, 22, 50, 21 + kDroppedHeight);
+  SetWindowTextW(CreateControl(L"STATIC", "", SS_LEFT | SS_NOPREFIX, 0, 260, 25, 14, 17), L"+");
+  TntComboBoxVK = CreateControl(L"COMBOBOX", "", list, kIdKey, 281, 22, 50, 21 + kDroppedHeight);
   AddEntries(TntComboBoxVK, kKeyNames);
-  TntBitBtnConfirm = CreateControl(L"BUTTON", L"Confirm", BS_DEFPUSHBUTTON | WS_TABSTOP, kIdConfirm,
-                                   8, 72, 140, 25);
+  TntBitBtnConfirm = CreateControl(L"BUTTON", English("Confirm"), BS_DEFPUSHBUTTON | WS_TABSTOP,
+                                   kIdConfirm, 8, 72, 140, 25);
   SendMessageW(TntBitBtnConfirm, BM_SETIMAGE, IMAGE_ICON,
                reinterpret_cast<LPARAM>(confirmIcon_.Handle()));
-  TntBitBtnAbort =
-      CreateControl(L"BUTTON", L"Abort", BS_PUSHBUTTON | WS_TABSTOP, kIdAbort, 191, 72, 140, 25);
+  TntBitBtnAbort = CreateControl(L"BUTTON", English("Abort"), BS_PUSHBUTTON | WS_TABSTOP, kIdAbort,
+                                 191, 72, 140, 25);
   SendMessageW(TntBitBtnAbort, BM_SETIMAGE, IMAGE_ICON,
                reinterpret_cast<LPARAM>(abortIcon_.Handle()));
-  TntCheckBoxEnable =
-      CreateControl(L"BUTTON", L"Enable", BS_CHECKBOX | WS_TABSTOP, kIdEnable, 26, 4, 97, 17);
+  TntCheckBoxEnable = CreateControl(L"BUTTON", English("Enable"), BS_CHECKBOX | WS_TABSTOP,
+                                    kIdEnable, 26, 4, 97, 17);
 
   const HWND picture =
-      CreateControl(L"STATIC", L"", SS_ICON | SS_CENTERIMAGE, 0, 4, 4, kPicture, kPicture);
+      CreateControl(L"STATIC", "", SS_ICON | SS_CENTERIMAGE, 0, 4, 4, kPicture, kPicture);
   SendMessageW(picture, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(hotkeyIcon_.Handle()));
   // Setting the picture sizes the control to it; the box keeps its place.
   SetWindowPos(picture, nullptr, Scaled(4), Scaled(4), Scaled(kPicture), Scaled(kPicture),
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-HWND HotkeyForm::CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, int id,
+HWND HotkeyForm::CreateControl(const wchar_t* className, std::string_view text, DWORD style, int id,
                                int left, int top, int width, int height) {
-  const HWND control = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style,
+  const HWND control = CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | style,
                                        Scaled(left), Scaled(top), Scaled(width), Scaled(height),
                                        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                        GetModuleHandleW(nullptr), nullptr);
   if (control == nullptr) ThrowLastError("CreateWindowExW(" + ToUtf8(className) + ")");
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
+  texts_.Add(control, text);
   return control;
 }
 
@@ -183,7 +191,7 @@ void HotkeyForm::Change(const std::function<void()>& change) {
 void HotkeyForm::RefreshControls() {
   if (editor_ == nullptr) return;
   const HotkeyEditor& editor = *editor_;
-  SetWindowTextW(TntStaticTextSelectedHotkey, ToUtf16(editor.ActionName).c_str());
+  SetWindowTextW(TntStaticTextSelectedHotkey, TranslatedText(editor.ActionName).c_str());
   SendMessageW(TntCheckBoxEnable, BM_SETCHECK, editor.Enable ? BST_CHECKED : BST_UNCHECKED, 0);
   SendMessageW(TntComboBoxFS, CB_SETCURSEL, static_cast<WPARAM>(editor.ModifierIndex), 0);
   SendMessageW(TntComboBoxVK, CB_SETCURSEL, static_cast<WPARAM>(editor.KeyIndex), 0);

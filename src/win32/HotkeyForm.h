@@ -8,6 +8,7 @@
 #include "win32/HiddenForm.h"
 #include "win32/OptionsPictures.h"
 #include "win32/TahomaFont.h"
+#include "win32/TranslatedTexts.h"
 
 namespace vellora::win32 {
 
@@ -22,6 +23,8 @@ class HotkeyForm final : public HiddenForm, public HotkeyRegistrar {
   // The core's editor, which the controls show and change, once the program exists. Errors
   // and refusals of its reactions show through the dialogs.
   void BindEditor(HotkeyEditor& editor, Dialogs& dialogs);
+  // Every text in the present language.
+  void Retranslate();
 
   // Shows the editor's state, also when the window is open already for another action, and
   // gives the first control that takes the focus the keyboard focus.
@@ -38,7 +41,7 @@ class HotkeyForm final : public HiddenForm, public HotkeyRegistrar {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void CreateControls();
   // The box is left, top, width and height at 96 pixels per inch.
-  HWND CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, int id, int left,
+  HWND CreateControl(const wchar_t* className, std::string_view text, DWORD style, int id, int left,
                      int top, int width, int height);
   int Scaled(int pixels) const;
   void WMCommand(WORD id, WORD code);
@@ -53,6 +56,7 @@ class HotkeyForm final : public HiddenForm, public HotkeyRegistrar {
   PictureIcon confirmIcon_;
   PictureIcon abortIcon_;
   HotkeyEditor* editor_ = nullptr;
+  TranslatedTexts texts_;
   Dialogs* dialogs_ = nullptr;
   HWND TntStaticTextSelectedHotkey = nullptr;
   HWND TntComboBoxFS = nullptr;

@@ -24,10 +24,10 @@ constexpr COLORREF kDisabledRed = RGB(255, 0, 0);
 }  // namespace
 
 HotkeysPage::HotkeysPage(HWND form, const PageContext& context, Program& program)
-    : OptionsPage(form, context, L"Hotkeys", OptionsPicture::Hotkeys) {
+    : OptionsPage(form, context, "Hotkeys", OptionsPicture::Hotkeys) {
   // Below every row, so that its frame never paints over them.
   const HWND frame =
-      CreateControl(L"STATIC", L"", SS_LEFT | WS_CLIPSIBLINGS, kRowsBox, nullptr, WS_EX_CLIENTEDGE);
+      CreateControl(L"STATIC", "", SS_LEFT | WS_CLIPSIBLINGS, kRowsBox, nullptr, WS_EX_CLIENTEDGE);
   SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
   const int modifierLeft = kRowsBox.Left + kInset + kNameWidth;
@@ -37,19 +37,19 @@ HotkeysPage::HotkeysPage(HWND form, const PageContext& context, Program& program
   int top = kRowsBox.Top + kInset;
   for (const HotkeyPageRow& row : kHotkeyPageRows) {
     const Hotkey& hotkey = program.Options.HotkeyFor(row.Action);
-    AddLabel(ToUtf16(DescribeHotkey(row.Action).PageName),
+    AddLabel(DescribeHotkey(row.Action).PageName,
              {kRowsBox.Left + kInset, top, kNameWidth, kRowHeight});
     const HWND modifier = AddText({modifierLeft, top, kModifierWidth, kRowHeight},
                                   [&hotkey] { return ToUtf16(hotkey.ModifierName); });
-    AddLabel(L"+", {plusLeft, top, kPlusWidth, kRowHeight}, SS_LEFT, context.BoldFont);
+    AddLabel("+", {plusLeft, top, kPlusWidth, kRowHeight}, SS_LEFT, context.BoldFont);
     const HWND key = AddText({keyLeft, top, kKeyWidth, kRowHeight},
                              [&hotkey] { return ToUtf16(hotkey.KeyName); });
     for (const HWND bold : {modifier, key}) {
       SendMessageW(bold, WM_SETFONT, reinterpret_cast<WPARAM>(context.BoldFont), FALSE);
     }
 
-    const HWND link = AddLabel(ToUtf16(row.EditCaption), {linkLeft, top, kLinkWidth, kRowHeight},
-                               SS_LEFT | SS_NOTIFY);
+    const HWND link =
+        AddLabel(row.EditCaption, {linkLeft, top, kLinkWidth, kRowHeight}, SS_LEFT | SS_NOTIFY);
     MakeLink(link);
     SetTextColour(link, [&hotkey] { return hotkey.Enabled ? kEnabledBlue : kDisabledRed; });
     OnRefresh(link, [link, &hotkey, shown = Shown<bool>()](bool force) mutable {

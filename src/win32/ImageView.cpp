@@ -11,10 +11,11 @@ namespace vellora::win32 {
 
 bool ImageView::Create(HWND parent) {
   try {
-    CreateForm({.ClassName = L"TImage",
-                .Caption = name_,
-                .Style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | (visible_ ? WS_VISIBLE : 0u),
-                .Parent = parent});
+    CreateForm(
+        {.ClassName = L"TImage",
+         .Caption = name_,
+         .Style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | (visible_ ? WS_VISIBLE : 0u),
+         .Parent = parent});
     return true;
   } catch (const std::runtime_error&) {
     return false;

@@ -11,6 +11,7 @@
 
 #include "app/HotkeyDispatch.h"
 #include "app/Program.h"
+#include "i18n/Language.h"
 #include "win32/ApplicationWindow.h"
 #include "win32/DwmComposition.h"
 #include "win32/ExecutableCaption.h"
@@ -31,6 +32,23 @@
 
 namespace vellora::win32 {
 namespace {
+
+// The windows that show texts, retranslated together.
+class WindowsLanguage final : public LanguageView {
+ public:
+  WindowsLanguage(OptionsForm& options, ZoneForm& zone, HotkeyForm& hotkeys)
+      : options_(options), zone_(zone), hotkeys_(hotkeys) {}
+  void Retranslate() override {
+    options_.Retranslate();
+    zone_.Retranslate();
+    hotkeys_.Retranslate();
+  }
+
+ private:
+  OptionsForm& options_;
+  ZoneForm& zone_;
+  HotkeyForm& hotkeys_;
+};
 
 // The options window's tree nodes that the menu opens.
 constexpr int kGeneralNode = 0;
@@ -83,6 +101,10 @@ int Run() {
   application.SetCaption(kProgramTitle);
 
   MessageBoxDialogs dialogs(application);
+  Win32FileSystem files;
+  WindowsShell shell;
+  // Until the stored language is read, the windows speak the user's.
+  RunReaction(dialogs, [&] { SelectLanguage(UserLanguageCode(shell), files, dialogs); });
   GlassForm glass(application, dialogs);
   TrayIcon tray(application);
   OptionsForm options(application);
@@ -90,10 +112,9 @@ int Run() {
   HotkeyForm hotkeys(application);
   SystemDesktop desktop(glass);
   DwmComposition composition;
-  Win32FileSystem files;
   ShowGlobalCursor cursors;
   Win32Clock clock;
-  WindowsShell shell;
+  WindowsLanguage language(options, zone, hotkeys);
   Platform platform{.GlassWindow = glass,
                     .OptionsWindow = options,
                     .HotkeyEditorWindow = hotkeys,
@@ -111,7 +132,8 @@ int Run() {
                     .Files = files,
                     .Cursors = cursors,
                     .Clock = clock,
-                    .Shell = shell};
+                    .Shell = shell,
+                    .Language = language};
 
   Program program(platform);
   zone.BindEditors(program.Zone.Top, program.Zone.Left, program.Zone.Width, program.Zone.Height);

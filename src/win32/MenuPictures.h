@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <windows.h>
+
+#include <array>
 
 namespace vellora::win32 {
 

@@ -8,10 +8,14 @@
 namespace vellora::win32 {
 
 void MessageBoxDialogs::ShowMessage(std::string_view text) {
+  ShowTitledMessage(kProgramTitle, text);
+}
+
+void MessageBoxDialogs::ShowTitledMessage(std::string_view title, std::string_view text) {
   const std::wstring message = ToUtf16(text);
-  const std::wstring title = ToUtf16(kProgramTitle);
+  const std::wstring caption = ToUtf16(title);
   // A box that cannot be shown leaves its text to a debugger: there is nowhere else to tell.
-  if (MessageBoxW(application_.Handle(), message.c_str(), title.c_str(), MB_OK) == 0) {
+  if (MessageBoxW(application_.Handle(), message.c_str(), caption.c_str(), MB_OK) == 0) {
     OutputDebugStringW(message.c_str());
   }
 }

@@ -12,6 +12,7 @@ class MessageBoxDialogs final : public Dialogs {
   explicit MessageBoxDialogs(const ApplicationWindow& application) : application_(application) {}
 
   void ShowMessage(std::string_view text) override;
+  void ShowTitledMessage(std::string_view title, std::string_view text) override;
 
  private:
   const ApplicationWindow& application_;

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "app/Program.h"
+#include "i18n/Translation.h"
 #include "win32/AboutPage.h"
 #include "win32/CommonControls.h"
 #include "win32/EffectsPage.h"
@@ -26,24 +27,24 @@ constexpr int kFontPoints = 8;
 constexpr int kHeaderPoints = 10;
 constexpr int kTreePicture = 22;
 constexpr int kTreeIndent = 25;
-constexpr wchar_t kCaption[] = L"Vellora 1.3 - The screen magnifier";
+constexpr std::string_view kCaption = English("Vellora 1.3 - The screen magnifier");
 
 struct Node {
-  const wchar_t* Text;
+  std::string_view Text;
   bool TopLevel;
   int Page;  // in the order the pages are made
 };
 
 constexpr std::array<Node, OptionsForm::kNodeCount> kNodes = {{
-    {L"Settings", true, 0},
-    {L"General", false, 0},
-    {L"Glass", false, 1},
-    {L"Effects", false, 2},
-    {L"Screenshots", false, 3},
-    {L"Hotkeys", false, 4},
-    {L"Profiles", false, 5},
-    {L"Help", true, 6},
-    {L"About", true, 7},
+    {English("Settings"), true, 0},
+    {English("General"), false, 0},
+    {English("Glass"), false, 1},
+    {English("Effects"), false, 2},
+    {English("Screenshots"), false, 3},
+    {English("Hotkeys"), false, 4},
+    {English("Profiles"), false, 5},
+    {English("Help"), true, 6},
+    {English("About"), true, 7},
 }};
 
 // The tree's pictures: one per node in node order, then the selected node's.
@@ -67,9 +68,10 @@ OptionsForm::OptionsForm(const ApplicationWindow& application)
               .HeaderFont = headerFont_.Handle(),
               .LinkFont = linkFont_.Handle(),
               .Change = {}};
+  const std::wstring caption = ToUtf16(Tr(kCaption));
   CreateForm(
       {.ClassName = L"TFormOptions",
-       .Caption = kCaption,
+       .Caption = caption.c_str(),
        .Style = kStyle,
        .ExStyle = kExStyle,
        .Bounds = CentredOnPrimaryScreen(Scale(kClientWidth, pixelsPerInch_),
@@ -110,7 +112,8 @@ void OptionsForm::CreateTree() {
     item.hParent = kNodes[static_cast<std::size_t>(node)].TopLevel ? TVI_ROOT : parent;
     item.hInsertAfter = TVI_LAST;
     item.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
-    item.item.pszText = const_cast<wchar_t*>(kNodes[static_cast<std::size_t>(node)].Text);
+    const std::wstring text = ToUtf16(Tr(kNodes[static_cast<std::size_t>(node)].Text));
+    item.item.pszText = const_cast<wchar_t*>(text.c_str());
     item.item.iImage = node;
     item.item.iSelectedImage = selected;
     item.item.lParam = node;
@@ -142,6 +145,24 @@ void OptionsForm::ShowPage(int node) {
   Show();
   TreeView_SelectItem(TreeViewPages, nodes_.at(static_cast<std::size_t>(node)));
   SetFocus(TreeViewPages);
+}
+
+void OptionsForm::Retranslate() {
+  SetWindowTextW(window_, ToUtf16(Tr(kCaption)).c_str());
+  TranslateNodes();
+  for (const auto& page : pages_) page->Retranslate();
+}
+
+// The tree's nodes from their English texts.
+void OptionsForm::TranslateNodes() const {
+  for (std::size_t node = 0; node < nodes_.size(); ++node) {
+    const std::wstring text = ToUtf16(Tr(kNodes[node].Text));
+    TVITEMW item{};
+    item.mask = TVIF_TEXT;
+    item.hItem = nodes_[node];
+    item.pszText = const_cast<wchar_t*>(text.c_str());
+    TreeView_SetItem(TreeViewPages, &item);
+  }
 }
 
 void OptionsForm::RefreshControls(HWND touched) {
@@ -193,7 +214,7 @@ LRESULT OptionsForm::WMNotify(const NMHDR& header) {
 void OptionsForm::WMShowWindow(bool shown) {
   if (!shown) return;
   ExpandAll();
-  SetWindowTextW(window_, kCaption);
+  SetWindowTextW(window_, ToUtf16(Tr(kCaption)).c_str());
   if (OnShown) OnShown();
   RefreshControls();
 }

@@ -36,6 +36,8 @@ class OptionsForm final : public HiddenFormOf<OptionsWindow> {
   void CreatePages(Program& program, Dialogs& dialogs);
 
   void ShowPage(int node) override;
+  // Every text in the present language: the pages, the tree's nodes and the caption.
+  void Retranslate();
   // Every control of every page shows its setting; changes made elsewhere appear so.
   void RefreshControls(HWND touched = nullptr);
 
@@ -49,6 +51,7 @@ class OptionsForm final : public HiddenFormOf<OptionsWindow> {
   void TreeViewPagesChange(int node);
   LRESULT WMNotify(const NMHDR& header);
   void WMShowWindow(bool shown);
+  void TranslateNodes() const;
 
   int pixelsPerInch_;
   TahomaFont font_;

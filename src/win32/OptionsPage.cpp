@@ -45,7 +45,7 @@ int SameEntry(int value) { return value; }
 
 }  // namespace
 
-OptionsPage::OptionsPage(HWND form, const PageContext& context, std::wstring_view title,
+OptionsPage::OptionsPage(HWND form, const PageContext& context, std::string_view title,
                          OptionsPicture picture)
     : context_(context), title_(title), picture_(picture) {
   const RECT bounds = Scaled(Box{172, 8, kWidth, kHeight});
@@ -77,18 +77,37 @@ void OptionsPage::Refresh(HWND touched) {
 
 void OptionsPage::SetVisible(bool visible) { ShowWindow(window_, visible ? SW_SHOW : SW_HIDE); }
 
-HWND OptionsPage::CreateControl(const wchar_t* className, std::wstring_view text, DWORD style,
+HWND OptionsPage::CreateControl(const wchar_t* className, std::string_view text, DWORD style,
                                 Box box, HFONT font, DWORD exStyle) {
   const RECT bounds = Scaled(box);
-  const std::wstring caption(text);
   const HWND control = CreateWindowExW(
-      exStyle, className, caption.c_str(), WS_CHILD | WS_VISIBLE | style, bounds.left, bounds.top,
+      exStyle, className, L"", WS_CHILD | WS_VISIBLE | style, bounds.left, bounds.top,
       bounds.right - bounds.left, bounds.bottom - bounds.top, window_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId_++)), GetModuleHandleW(nullptr), nullptr);
   if (control == nullptr) ThrowLastError("CreateWindowExW(" + ToUtf8(className) + ")");
   SendMessageW(control, WM_SETFONT,
                reinterpret_cast<WPARAM>(font != nullptr ? font : context_.Font), FALSE);
+  texts_.Add(control, text);
   return control;
+}
+
+void OptionsPage::Retranslate() {
+  texts_.Retranslate();
+  for (const auto& [list, entries] : lists_) {
+    if (entries.Translated) FillList(list);
+  }
+  for (const auto& [control, refresh] : refreshers_) refresh(true);
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+// The list's entries in the present language, or in English when it keeps them so.
+void OptionsPage::FillList(HWND list) const {
+  const ListEntries& entries = lists_.at(list);
+  SendMessageW(list, CB_RESETCONTENT, 0, 0);
+  for (const std::string& entry : entries.English) {
+    const std::wstring shown = entries.Translated ? TranslatedText(entry) : ToUtf16(entry);
+    SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+  }
 }
 
 HICON OptionsPage::Icon(OptionsPicture picture, int size) {
@@ -97,7 +116,7 @@ HICON OptionsPage::Icon(OptionsPicture picture, int size) {
   return icon->Handle();
 }
 
-HWND OptionsPage::AddGroup(std::wstring_view caption, Box box, OptionsPicture picture, bool bold) {
+HWND OptionsPage::AddGroup(std::string_view caption, Box box, OptionsPicture picture, bool bold) {
   // A group box paints only its frame and caption; transparent, it leaves the page painting
   // its inside, so that a control hidden on it leaves no picture behind.
   const HWND group = CreateControl(L"BUTTON", caption, BS_GROUPBOX | WS_CLIPSIBLINGS, box,
@@ -114,11 +133,11 @@ HWND OptionsPage::AddGroup(std::wstring_view caption, Box box, OptionsPicture pi
   return group;
 }
 
-HWND OptionsPage::AddLabel(std::wstring_view text, Box box, DWORD style, HFONT font) {
+HWND OptionsPage::AddLabel(std::string_view text, Box box, DWORD style, HFONT font) {
   return CreateControl(L"STATIC", text, style | SS_NOPREFIX, box, font);
 }
 
-HWND OptionsPage::AddEditorLabel(std::wstring_view text, Box box, const Editor& editor, DWORD style,
+HWND OptionsPage::AddEditorLabel(std::string_view text, Box box, const Editor& editor, DWORD style,
                                  HFONT font) {
   const HWND label = AddLabel(text, box, style, font);
   OnRefresh(label, [label, &editor, shown = Shown<bool>()](bool force) mutable {
@@ -128,7 +147,7 @@ HWND OptionsPage::AddEditorLabel(std::wstring_view text, Box box, const Editor& 
 }
 
 HWND OptionsPage::AddPicture(OptionsPicture picture, Box box) {
-  const HWND control = CreateControl(L"STATIC", L"", SS_ICON | SS_CENTERIMAGE, box);
+  const HWND control = CreateControl(L"STATIC", "", SS_ICON | SS_CENTERIMAGE, box);
   SendMessageW(control, STM_SETIMAGE, IMAGE_ICON,
                reinterpret_cast<LPARAM>(Icon(picture, Scaled(box.Width))));
   // Setting the picture sizes the control to it; the box keeps its place.
@@ -138,7 +157,7 @@ HWND OptionsPage::AddPicture(OptionsPicture picture, Box box) {
   return control;
 }
 
-HWND OptionsPage::AddCheckBox(std::wstring_view caption, Box box, CheckBox& editor) {
+HWND OptionsPage::AddCheckBox(std::string_view caption, Box box, CheckBox& editor) {
   const HWND control = CreateControl(L"BUTTON", caption, BS_CHECKBOX | WS_TABSTOP, box);
   OnCommand(control, [this, control, &editor](WORD code) {
     if (code == BN_CLICKED) Change(control, [&editor] { editor.Toggle(); });
@@ -151,8 +170,7 @@ HWND OptionsPage::AddCheckBox(std::wstring_view caption, Box box, CheckBox& edit
   return control;
 }
 
-HWND OptionsPage::AddRadioButton(std::wstring_view caption, Box box, RadioGroup& editor,
-                                 int index) {
+HWND OptionsPage::AddRadioButton(std::string_view caption, Box box, RadioGroup& editor, int index) {
   const HWND control = CreateControl(L"BUTTON", caption, BS_RADIOBUTTON | WS_TABSTOP, box);
   OnCommand(control, [this, control, &editor, index](WORD code) {
     if (code == BN_CLICKED) Change(control, [&editor, index] { editor.Select(index); });
@@ -185,7 +203,7 @@ SpinEdit& OptionsPage::AddSpinEdit(Box box, NumericEditor& editor, bool oneDecim
 }
 
 HWND OptionsPage::AddLink(Box box, Label& editor) {
-  const HWND control = AddLabel(L"", box, SS_LEFT | SS_NOTIFY, context_.LinkFont);
+  const HWND control = AddLabel("", box, SS_LEFT | SS_NOTIFY, context_.LinkFont);
   MakeLink(control);
   OnCommand(control, [this, control, &editor](WORD code) {
     if (code == STN_CLICKED) Change(control, [&editor] { editor.Click(); });
@@ -201,7 +219,7 @@ HWND OptionsPage::AddLink(Box box, Label& editor) {
 }
 
 HWND OptionsPage::AddCaption(Box box, const Label& editor) {
-  const HWND control = AddLabel(L"", box);
+  const HWND control = AddLabel("", box);
   OnRefresh(control, [control, &editor, shown = Shown<std::string, bool>()](bool force) mutable {
     if (!shown.Differs(force, editor.Caption, editor.Enabled)) return;
     SetWindowTextW(control, ToUtf16(editor.Caption).c_str());
@@ -211,7 +229,7 @@ HWND OptionsPage::AddCaption(Box box, const Label& editor) {
 }
 
 HWND OptionsPage::AddText(Box box, std::function<std::wstring()> text, DWORD style) {
-  const HWND control = AddLabel(L"", box, style);
+  const HWND control = AddLabel("", box, style);
   OnRefresh(control,
             [control, text = std::move(text), shown = Shown<std::wstring>()](bool force) mutable {
               const std::wstring now = text();
@@ -221,13 +239,12 @@ HWND OptionsPage::AddText(Box box, std::function<std::wstring()> text, DWORD sty
 }
 
 HWND OptionsPage::AddListControl(Box box, DWORD style, std::span<const std::string_view> entries,
-                                 ListEditor& editor, int (*entryOf)(int value)) {
+                                 bool translated, ListEditor& editor, int (*entryOf)(int value)) {
   box.Height += kDroppedHeight;
   const HWND control =
-      CreateControl(WC_COMBOBOXW, L"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | style, box);
-  for (const std::string_view entry : entries) {
-    SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToUtf16(entry).c_str()));
-  }
+      CreateControl(WC_COMBOBOXW, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | style, box);
+  lists_[control] = {{entries.begin(), entries.end()}, translated};
+  FillList(control);
   OnCommand(control, [this, control, &editor](WORD code) {
     if (code != CBN_SELCHANGE) return;
     const int entry = static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
@@ -243,8 +260,8 @@ HWND OptionsPage::AddListControl(Box box, DWORD style, std::span<const std::stri
 }
 
 HWND OptionsPage::AddDropDown(Box box, std::span<const std::string_view> entries,
-                              ListEditor& editor) {
-  return AddListControl(box, 0, entries, editor, SameEntry);
+                              ListEditor& editor, bool translated) {
+  return AddListControl(box, 0, entries, translated, editor, SameEntry);
 }
 
 HWND OptionsPage::AddPictureList(Box box, std::span<const std::string_view> entries,
@@ -252,7 +269,7 @@ HWND OptionsPage::AddPictureList(Box box, std::span<const std::string_view> entr
                                  ListEditor& editor) {
   itemHeights_[static_cast<UINT>(nextId_)] = Scaled(entryHeight);
   const HWND control =
-      AddListControl(box, CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, entries, editor, SameEntry);
+      AddListControl(box, CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, entries, true, editor, SameEntry);
   const int size = Scaled(entryHeight) - Scaled(2);
   OnDrawItem(control, [this, pictures, size](const DRAWITEMSTRUCT& item) {
     DrawEntry(item, [&](RECT& picture) {
@@ -264,12 +281,12 @@ HWND OptionsPage::AddPictureList(Box box, std::span<const std::string_view> entr
   return control;
 }
 
-HWND OptionsPage::AddColourList(Box box, ListEditor& editor) {
+HWND OptionsPage::AddColourList(Box box, ListEditor& editor, bool translated) {
   itemHeights_[static_cast<UINT>(nextId_)] = Scaled(kColourItemHeight);
   std::vector<std::string_view> entries{kCustomColourEntry};
   for (const ColourChoice& choice : kColourChoices) entries.push_back(choice.Name);
-  const HWND control =
-      AddListControl(box, CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, entries, editor, ColourEntry);
+  const HWND control = AddListControl(box, CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, entries, translated,
+                                      editor, ColourEntry);
   // The first entry opens the colour dialog, the others are colours.
   OnCommand(control, [this, control, &editor](WORD code) {
     if (code != CBN_SELCHANGE) return;
@@ -346,7 +363,7 @@ void OptionsPage::PickColour(HWND list, ListEditor& editor) {
 
 HWND OptionsPage::AddSlider(Box box, Slider& editor) {
   const HWND control =
-      CreateControl(TRACKBAR_CLASSW, L"", TBS_HORZ | TBS_NOTICKS | TBS_BOTH | WS_TABSTOP, box);
+      CreateControl(TRACKBAR_CLASSW, "", TBS_HORZ | TBS_NOTICKS | TBS_BOTH | WS_TABSTOP, box);
   SendMessageW(control, TBM_SETRANGEMIN, FALSE, editor.Min());
   SendMessageW(control, TBM_SETRANGEMAX, FALSE, editor.Max());
   SendMessageW(control, TBM_SETPAGESIZE, 0, 10);
@@ -368,7 +385,7 @@ void OptionsPage::SetButtonPicture(HWND button, int index) {
                    Icon(kButtonPictures[static_cast<std::size_t>(index)], Scaled(kButtonPicture))));
 }
 
-HWND OptionsPage::AddButton(std::wstring_view caption, Box box,
+HWND OptionsPage::AddButton(std::string_view caption, Box box,
                             std::optional<OptionsPicture> picture, std::function<void()> click) {
   const HWND control = CreateControl(L"BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, box);
   if (picture) {
@@ -455,7 +472,8 @@ void OptionsPage::WMPaint() {
   const HGDIOBJ previous = SelectObject(dc, context_.HeaderFont);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  DrawTextW(dc, title_.c_str(), -1, &strip, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  const std::wstring title = TranslatedText(title_);
+  DrawTextW(dc, title.c_str(), -1, &strip, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(dc, previous);
   const int size = Scaled(kHeaderHeight);
   DrawIconEx(dc, strip.right - size, 0, Icon(picture_, size), size, size, 0, nullptr, DI_NORMAL);

@@ -16,6 +16,7 @@
 #include "win32/FormWindow.h"
 #include "win32/OptionsPictures.h"
 #include "win32/SpinEdit.h"
+#include "win32/TranslatedTexts.h"
 
 namespace vellora::win32 {
 
@@ -64,7 +65,7 @@ class OptionsPage : public FormWindow {
   static constexpr int kHeight = 496;
   static constexpr int kHeaderHeight = 26;
 
-  OptionsPage(HWND form, const PageContext& context, std::wstring_view title,
+  OptionsPage(HWND form, const PageContext& context, std::string_view title,
               OptionsPicture picture);
   ~OptionsPage() override;
 
@@ -72,23 +73,26 @@ class OptionsPage : public FormWindow {
   // touched control's look always.
   void Refresh(HWND touched = nullptr);
   void SetVisible(bool visible);
+  // Every text in the present language again, from the English it was made with, and every
+  // control shown again.
+  void Retranslate();
 
  protected:
   int Scaled(int pixels) const;
   RECT Scaled(Box box) const;
 
   // A framed group with its caption and a small picture at its top right.
-  HWND AddGroup(std::wstring_view caption, Box box, OptionsPicture picture, bool bold = false);
+  HWND AddGroup(std::string_view caption, Box box, OptionsPicture picture, bool bold = false);
   // A fixed text; SS_LEFT unless another static style is given, the page's font unless
   // another is.
-  HWND AddLabel(std::wstring_view text, Box box, DWORD style = SS_LEFT, HFONT font = nullptr);
+  HWND AddLabel(std::string_view text, Box box, DWORD style = SS_LEFT, HFONT font = nullptr);
   // A label that names an editor: available while the editor is. One line unless another style
   // is given, ending in "..." rather than losing words when it does not fit.
-  HWND AddEditorLabel(std::wstring_view text, Box box, const Editor& editor,
+  HWND AddEditorLabel(std::string_view text, Box box, const Editor& editor,
                       DWORD style = SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS, HFONT font = nullptr);
   HWND AddPicture(OptionsPicture picture, Box box);
-  HWND AddCheckBox(std::wstring_view caption, Box box, CheckBox& editor);
-  HWND AddRadioButton(std::wstring_view caption, Box box, RadioGroup& editor, int index);
+  HWND AddCheckBox(std::string_view caption, Box box, CheckBox& editor);
+  HWND AddRadioButton(std::string_view caption, Box box, RadioGroup& editor, int index);
   SpinEdit& AddSpinEdit(Box box, NumericEditor& editor, bool oneDecimal = false,
                         HFONT font = nullptr);
   // A label showing the editor's caption, hidden and disabled with it; a click runs the
@@ -98,16 +102,18 @@ class OptionsPage : public FormWindow {
   HWND AddCaption(Box box, const Label& editor);
   // A label whose text the program builds, shown again at each refresh.
   HWND AddText(Box box, std::function<std::wstring()> text, DWORD style = SS_LEFT);
-  HWND AddDropDown(Box box, std::span<const std::string_view> entries, ListEditor& editor);
+  // A drop-down list of English entries, shown translated unless kept as they are.
+  HWND AddDropDown(Box box, std::span<const std::string_view> entries, ListEditor& editor,
+                   bool translated = true);
   // A drop-down list whose entries carry pictures, entryHeight pixels high.
   HWND AddPictureList(Box box, std::span<const std::string_view> entries,
                       std::span<const OptionsPicture> pictures, int entryHeight,
                       ListEditor& editor);
   // The named colours with swatches, after an entry that opens the colour dialog.
-  HWND AddColourList(Box box, ListEditor& editor);
+  HWND AddColourList(Box box, ListEditor& editor, bool translated = true);
   HWND AddSlider(Box box, Slider& editor);
   // A push button, with a picture at the left of its caption when it has one.
-  HWND AddButton(std::wstring_view caption, Box box, std::optional<OptionsPicture> picture,
+  HWND AddButton(std::string_view caption, Box box, std::optional<OptionsPicture> picture,
                  std::function<void()> click);
 
   // Puts the picture of the buttons' list at the index on the button: the normal and busy
@@ -127,7 +133,8 @@ class OptionsPage : public FormWindow {
   // Runs the user's change of the control through the window.
   void Change(HWND touched, const std::function<void()>& change) const;
 
-  HWND CreateControl(const wchar_t* className, std::wstring_view text, DWORD style, Box box,
+  // A control showing the English text in the present language, again at each Retranslate.
+  HWND CreateControl(const wchar_t* className, std::string_view text, DWORD style, Box box,
                      HFONT font = nullptr, DWORD exStyle = 0);
   // The id the next control gets.
   int NextId() const { return nextId_; }
@@ -149,10 +156,19 @@ class OptionsPage : public FormWindow {
   // A drop-down list showing the entry that entryOf gives for the editor's value; picking an
   // entry picks its index.
   HWND AddListControl(Box box, DWORD style, std::span<const std::string_view> entries,
-                      ListEditor& editor, int (*entryOf)(int value));
+                      bool translated, ListEditor& editor, int (*entryOf)(int value));
+  void FillList(HWND list) const;
   void DrawEntry(const DRAWITEMSTRUCT& item, const std::function<void(RECT&)>& drawPicture) const;
 
-  std::wstring title_;
+  std::string title_;
+  // The English texts of the controls and of the entries of the lists, and whether each list's
+  // entries are translated.
+  TranslatedTexts texts_;
+  struct ListEntries {
+    std::vector<std::string> English;
+    bool Translated = true;
+  };
+  std::map<HWND, ListEntries> lists_;
   // The group made last: the next one lies just above it.
   HWND lastGroup_ = nullptr;
   OptionsPicture picture_;

@@ -26,15 +26,15 @@ std::wstring TextOf(HWND control) {
 }  // namespace
 
 ProfilesPage::ProfilesPage(HWND form, const PageContext& context, Program& program)
-    : OptionsPage(form, context, L"Profiles", OptionsPicture::Profiles) {
-  AddLabel(L"Using profile : ", {kGroupLeft + 8, 46, 84, 14});
+    : OptionsPage(form, context, "Profiles", OptionsPicture::Profiles) {
+  AddLabel("Using profile : ", {kGroupLeft + 8, 46, 84, 14});
   const HWND current = AddText({kGroupLeft + 92, 46, 330, 14},
                                [&program] { return ToUtf16(program.CurrentProfileName); });
   SendMessageW(current, WM_SETFONT, reinterpret_cast<WPARAM>(context.BoldFont), FALSE);
 
-  AddGroup(L"Profiles", {kGroupLeft, 72, kGroupWidth, 170}, OptionsPicture::Profiles);
+  AddGroup("Profiles", {kGroupLeft, 72, kGroupWidth, 170}, OptionsPicture::Profiles);
   const HWND ComboBoxProfiles =
-      CreateControl(L"COMBOBOX", L"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
+      CreateControl(L"COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
                     {kInnerLeft, 100, 270, 22 + kDroppedHeight});
   OnCommand(ComboBoxProfiles, [this, ComboBoxProfiles, &program](WORD code) {
     if (code != CBN_SELCHANGE) return;
@@ -53,10 +53,10 @@ ProfilesPage::ProfilesPage(HWND form, const PageContext& context, Program& progr
     SendMessageW(ComboBoxProfiles, CB_SETCURSEL, static_cast<WPARAM>(list.Selected), 0);
   });
 
-  const std::pair<const wchar_t*, void (Program::*)()> operations[] = {
-      {L"Load", &Program::LoadSelectedProfile},
-      {L"Update", &Program::UpdateProfile},
-      {L"Remove", &Program::RemoveProfile},
+  const std::pair<std::string_view, void (Program::*)()> operations[] = {
+      {"Load", &Program::LoadSelectedProfile},
+      {"Update", &Program::UpdateProfile},
+      {"Remove", &Program::RemoveProfile},
   };
   int left = kInnerLeft;
   for (const auto& [caption, operation] : operations) {
@@ -65,8 +65,8 @@ ProfilesPage::ProfilesPage(HWND form, const PageContext& context, Program& progr
     left += kButtonWidth + 8;
   }
 
-  AddLabel(L"New profile", {kInnerLeft, 182, 120, 14});
-  const HWND name = CreateControl(L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP,
+  AddLabel("New profile", {kInnerLeft, 182, 120, 14});
+  const HWND name = CreateControl(L"EDIT", "", ES_AUTOHSCROLL | WS_TABSTOP,
                                   {kInnerLeft, 200, 270, 21}, nullptr, WS_EX_CLIENTEDGE);
   OnCommand(name, [name, &program](WORD code) {
     if (code == EN_CHANGE) program.NewProfileName = ToUtf8(TextOf(name));
@@ -75,7 +75,7 @@ ProfilesPage::ProfilesPage(HWND form, const PageContext& context, Program& progr
     const std::wstring text = ToUtf16(program.NewProfileName);
     if (TextOf(name) != text) SetWindowTextW(name, text.c_str());
   });
-  AddButton(L"New", {kInnerLeft + 280, 198, kButtonWidth, kButtonHeight}, std::nullopt,
+  AddButton("New", {kInnerLeft + 280, 198, kButtonWidth, kButtonHeight}, std::nullopt,
             [&program] { program.NewProfile(); });
 
   AddText({kGroupLeft, 252, kGroupWidth, 14},

@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include "app/Program.h"
+#include "i18n/Translation.h"
 #include "win32/Text.h"
 
 namespace vellora::win32 {
@@ -17,7 +18,8 @@ constexpr int kRowHeight = 17;
 std::optional<std::wstring> BrowseForFolder(HWND owner) {
   BROWSEINFOW browse{};
   browse.hwndOwner = owner;
-  browse.lpszTitle = L"Select screenshot directory";
+  const std::wstring title = ToUtf16(Tr("Select screenshot directory"));
+  browse.lpszTitle = title.c_str();
   browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
   const PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&browse);
   if (chosen == nullptr) return std::nullopt;
@@ -31,40 +33,40 @@ std::optional<std::wstring> BrowseForFolder(HWND owner) {
 }  // namespace
 
 ScreenshotsPage::ScreenshotsPage(HWND form, const PageContext& context, Program& program)
-    : OptionsPage(form, context, L"Screenshots", OptionsPicture::Screenshots) {
+    : OptionsPage(form, context, "Screenshots", OptionsPicture::Screenshots) {
   Settings& s = program.Options;
-  AddGroup(L"Region", {kGroupLeft, 46, kGroupWidth, 105}, OptionsPicture::Region);
-  AddRadioButton(L"Copy the zoomed region (what you see)", {kInnerLeft, 74, 360, kRowHeight},
+  AddGroup("Region", {kGroupLeft, 46, kGroupWidth, 105}, OptionsPicture::Region);
+  AddRadioButton("Copy the zoomed region (what you see)", {kInnerLeft, 74, 360, kRowHeight},
                  s.SnapshotRegion, static_cast<int>(SnapshotRegion::Zoomed));
-  AddRadioButton(L"Copy the original region", {kInnerLeft, 106, 360, kRowHeight}, s.SnapshotRegion,
+  AddRadioButton("Copy the original region", {kInnerLeft, 106, 360, kRowHeight}, s.SnapshotRegion,
                  static_cast<int>(SnapshotRegion::Original));
 
-  AddGroup(L"Format", {kGroupLeft, 157, kGroupWidth, 105}, OptionsPicture::Format);
-  AddRadioButton(L"BMP", {kInnerLeft, 185, 120, kRowHeight}, s.SnapshotFormat,
+  AddGroup("Format", {kGroupLeft, 157, kGroupWidth, 105}, OptionsPicture::Format);
+  AddRadioButton("BMP", {kInnerLeft, 185, 120, kRowHeight}, s.SnapshotFormat,
                  static_cast<int>(SnapshotFormat::Bmp));
-  AddRadioButton(L"JPEG", {kInnerLeft, 221, 80, kRowHeight}, s.SnapshotFormat,
+  AddRadioButton("JPEG", {kInnerLeft, 221, 80, kRowHeight}, s.SnapshotFormat,
                  static_cast<int>(SnapshotFormat::Jpeg));
-  AddEditorLabel(L"Quality", {140, 223, 50, 14}, s.JpegQuality);
+  AddEditorLabel("Quality", {140, 223, 50, 14}, s.JpegQuality);
   AddSlider({192, 216, 196, 26}, s.JpegQuality);
   AddCaption({394, 223, 36, 14}, s.JpegQualityNumber);
 
-  AddGroup(L"Flash", {kGroupLeft, 268, kGroupWidth, 73}, OptionsPicture::Flash);
-  AddLabel(L"Color", {kInnerLeft, 293, 60, 14});
+  AddGroup("Flash", {kGroupLeft, 268, kGroupWidth, 73}, OptionsPicture::Flash);
+  AddLabel("Color", {kInnerLeft, 293, 60, 14});
   AddColourList({120, 289, 160, 22}, s.FlashColor);
-  AddLabel(L"Duration", {kInnerLeft, 318, 60, 14});
+  AddLabel("Duration", {kInnerLeft, 318, 60, 14});
   AddSpinEdit({120, 314, 72, 21}, s.FlashDurationMs);
-  AddLabel(L"ms", {198, 318, 30, 14});
+  AddLabel("ms", {198, 318, 30, 14});
 
-  AddGroup(L"Output path", {kGroupLeft, 347, kGroupWidth, 73}, OptionsPicture::OutputPath);
-  AddLabel(L"Screenshots", {kInnerLeft, 378, 70, 14});
-  const HWND folder = CreateControl(L"EDIT", L"", ES_AUTOHSCROLL | ES_READONLY | WS_TABSTOP,
+  AddGroup("Output path", {kGroupLeft, 347, kGroupWidth, 73}, OptionsPicture::OutputPath);
+  AddLabel("Screenshots", {kInnerLeft, 378, 70, 14});
+  const HWND folder = CreateControl(L"EDIT", "", ES_AUTOHSCROLL | ES_READONLY | WS_TABSTOP,
                                     {120, 374, 270, 21}, nullptr, WS_EX_CLIENTEDGE);
   OnRefresh(folder, [folder, &s, shown = Shown<std::string>()](bool force) mutable {
     if (shown.Differs(force, s.SnapshotFolder.Text)) {
       SetWindowTextW(folder, ToUtf16(s.SnapshotFolder.Text).c_str());
     }
   });
-  AddButton(L"", {396, 372, 30, 25}, OptionsPicture::Folder, [this, &s] {
+  AddButton("", {396, 372, 30, 25}, OptionsPicture::Folder, [this, &s] {
     if (const auto chosen = BrowseForFolder(GetAncestor(Handle(), GA_ROOT))) {
       s.SnapshotFolder.Text = ToUtf8(*chosen);
     }

@@ -1,8 +1,9 @@
 #include "win32/ShowGlobalCursor.h"
 
+#include <windows.h>
+
 #include <atomic>
 #include <string>
-#include <windows.h>
 
 #include "win32/DibPixelStorage.h"
 
@@ -28,9 +29,12 @@ std::atomic<bool> cursorsHidden{false};
 
 const wchar_t* SetLetter(CursorImage image) {
   switch (image) {
-    case CursorImage::WhiteSet: return L"W_";
-    case CursorImage::YellowSet: return L"Y_";
-    default: return L"B_";
+    case CursorImage::WhiteSet:
+      return L"W_";
+    case CursorImage::YellowSet:
+      return L"Y_";
+    default:
+      return L"B_";
   }
 }
 
@@ -59,20 +63,19 @@ static_assert(std::size(kShapes) == ShowGlobalCursor::kShapeCount);
 // A set's cursor for a shape at the system's cursor size, loaded once: the handle is shared and
 // stays valid for the program's life.
 const ShowGlobalCursor::SetCursor& ShowGlobalCursor::SetCursorFor(CursorImage image,
-                                                                 std::size_t shape) {
+                                                                  std::size_t shape) {
   SetCursor& cached = setCursors_[static_cast<std::size_t>(image) - 1][shape];
   if (cached.Cursor == nullptr) {
     const std::wstring name = std::wstring(SetLetter(image)) + kShapes[shape].Name + L"_CUR";
-    cached.Cursor = static_cast<HCURSOR>(LoadImageW(GetModuleHandleW(nullptr), name.c_str(),
-                                                    IMAGE_CURSOR, 0, 0,
-                                                    LR_DEFAULTSIZE | LR_SHARED));
-    if (cached.Cursor != nullptr && !Hotspot(cached.Cursor, cached.Hotspot)) cached.Cursor = nullptr;
+    cached.Cursor = static_cast<HCURSOR>(LoadImageW(
+        GetModuleHandleW(nullptr), name.c_str(), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    if (cached.Cursor != nullptr && !Hotspot(cached.Cursor, cached.Hotspot))
+      cached.Cursor = nullptr;
   }
   return cached;
 }
 
-void ShowGlobalCursor::DrawCursorImage(CursorImage image, Point sourceTopLeft,
-                                       Bitmap32& target) {
+void ShowGlobalCursor::DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) {
   const DibPixelStorage* pixels = DibStorageOf(target);
   if (pixels == nullptr || target.Empty()) return;
   CURSORINFO info{};

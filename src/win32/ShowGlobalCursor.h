@@ -1,8 +1,9 @@
 #pragma once
 
+#include <windows.h>
+
 #include <array>
 #include <cstddef>
-#include <windows.h>
 
 #include "platform/Ports.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <windows.h>
+
+#include <optional>
 
 #include "platform/Ports.h"
 

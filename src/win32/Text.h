@@ -2,9 +2,10 @@
 
 // The core's strings are UTF-8; the system's are UTF-16 or in its ANSI code page.
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
-#include <windows.h>
 
 namespace vellora::win32 {
 

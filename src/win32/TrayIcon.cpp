@@ -1,11 +1,13 @@
 #include "win32/TrayIcon.h"
 
-#include <cstddef>
 #include <shellapi.h>
+
+#include <cstddef>
 
 #include "app/Program.h"
 #include "app/ZoomPresets.h"
 #include "win32/Text.h"
+#include "win32/TranslatedTexts.h"
 #include "win32/Win32Error.h"
 
 namespace vellora::win32 {
@@ -37,13 +39,13 @@ HMENU NewPopup() {
   return menu;
 }
 
-void Append(HMENU menu, UINT id, const wchar_t* caption, HBITMAP picture = nullptr,
+void Append(HMENU menu, UINT id, const std::wstring& caption, HBITMAP picture = nullptr,
             HMENU submenu = nullptr, bool radioChecked = false, bool radio = false) {
   MENUITEMINFOW item{};
   item.cbSize = sizeof item;
   item.fMask = MIIM_ID | MIIM_STRING | MIIM_FTYPE | MIIM_STATE;
   item.wID = id;
-  item.dwTypeData = const_cast<wchar_t*>(caption);
+  item.dwTypeData = const_cast<wchar_t*>(caption.c_str());
   item.fType = radio ? MFT_RADIOCHECK : MFT_STRING;
   item.fState = radioChecked ? MFS_CHECKED : MFS_ENABLED;
   if (picture != nullptr) {
@@ -101,26 +103,29 @@ void TrayIcon::OpenMenu(POINT at) {
   const int checked = Commands.CheckedZoomPreset ? Commands.CheckedZoomPreset() : -1;
   for (std::size_t i = 0; i < kZoomPresets.size(); ++i) {
     const std::wstring caption = ToUtf16(kZoomPresets[i].Caption);
-    Append(zoom.get(), kZoomFirst + static_cast<UINT>(i), caption.c_str(), nullptr, nullptr,
+    Append(zoom.get(), kZoomFirst + static_cast<UINT>(i), caption, nullptr, nullptr,
            static_cast<int>(i) == checked, true);
   }
   OwnedMenu profiles(NewPopup());
-  Append(profiles.get(), kNext, L"Next", pictures_.Get(MenuPicture::Next));
-  Append(profiles.get(), kPrevious, L"Previous", pictures_.Get(MenuPicture::Previous));
+  Append(profiles.get(), kNext, TranslatedText("Next"), pictures_.Get(MenuPicture::Next));
+  Append(profiles.get(), kPrevious, TranslatedText("Previous"),
+         pictures_.Get(MenuPicture::Previous));
 
   OwnedMenu menu(NewPopup());
-  Append(menu.get(), kOptions, L"Options", pictures_.Get(MenuPicture::Options));
-  Append(menu.get(), kToggleGlass, L"Toggle glass", pictures_.Get(MenuPicture::ToggleGlass));
-  Append(menu.get(), 0, L"Zoom", pictures_.Get(MenuPicture::Zoom), zoom.release());
-  Append(menu.get(), 0, L"Change profile", pictures_.Get(MenuPicture::ChangeProfile), profiles.release());
+  Append(menu.get(), kOptions, TranslatedText("Options"), pictures_.Get(MenuPicture::Options));
+  Append(menu.get(), kToggleGlass, TranslatedText("Toggle glass"),
+         pictures_.Get(MenuPicture::ToggleGlass));
+  Append(menu.get(), 0, TranslatedText("Zoom"), pictures_.Get(MenuPicture::Zoom), zoom.release());
+  Append(menu.get(), 0, TranslatedText("Change profile"), pictures_.Get(MenuPicture::ChangeProfile),
+         profiles.release());
   Check(AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr), "AppendMenuW");
-  Append(menu.get(), kHelp, L"Help", pictures_.Get(MenuPicture::Help));
-  Append(menu.get(), kAbout, L"About", pictures_.Get(MenuPicture::About));
-  Append(menu.get(), kExit, L"Exit", pictures_.Get(MenuPicture::Exit));
+  Append(menu.get(), kHelp, TranslatedText("Help"), pictures_.Get(MenuPicture::Help));
+  Append(menu.get(), kAbout, TranslatedText("About"), pictures_.Get(MenuPicture::About));
+  Append(menu.get(), kExit, TranslatedText("Exit"), pictures_.Get(MenuPicture::Exit));
 
-  const UINT chosen = static_cast<UINT>(
-      TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0,
-                     application_.Handle(), nullptr));
+  const UINT chosen =
+      static_cast<UINT>(TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
+                                       at.x, at.y, 0, application_.Handle(), nullptr));
   // The menu closes properly only when its owner gets a message after it.
   PostMessageW(application_.Handle(), WM_NULL, 0, 0);
   if (chosen != 0) Run(chosen);
@@ -162,13 +167,27 @@ void TrayIcon::Run(UINT command) {
   const std::function<void()>* chosen = nullptr;
   std::function<void()> preset;
   switch (command) {
-    case kOptions: chosen = &Commands.Options; break;
-    case kToggleGlass: chosen = &Commands.ToggleGlass; break;
-    case kNext: chosen = &Commands.NextProfile; break;
-    case kPrevious: chosen = &Commands.PreviousProfile; break;
-    case kHelp: chosen = &Commands.Help; break;
-    case kAbout: chosen = &Commands.About; break;
-    case kExit: chosen = &Commands.Exit; break;
+    case kOptions:
+      chosen = &Commands.Options;
+      break;
+    case kToggleGlass:
+      chosen = &Commands.ToggleGlass;
+      break;
+    case kNext:
+      chosen = &Commands.NextProfile;
+      break;
+    case kPrevious:
+      chosen = &Commands.PreviousProfile;
+      break;
+    case kHelp:
+      chosen = &Commands.Help;
+      break;
+    case kAbout:
+      chosen = &Commands.About;
+      break;
+    case kExit:
+      chosen = &Commands.Exit;
+      break;
     default:
       if (command >= kZoomFirst && command < kZoomFirst + kZoomPresets.size() &&
           Commands.ZoomPreset) {

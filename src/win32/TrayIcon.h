@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <windows.h>
+
+#include <functional>
 
 #include "win32/ApplicationWindow.h"
 #include "win32/FormWindow.h"

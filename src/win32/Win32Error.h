@@ -3,9 +3,10 @@
 // Failures of system calls as the core sees them: exceptions whose text names the call and the
 // system's own explanation, so that the reaction that hit one shows it in a message box.
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
-#include <windows.h>
 
 namespace vellora::win32 {
 

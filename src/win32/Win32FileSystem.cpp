@@ -1,7 +1,8 @@
 #include "win32/Win32FileSystem.h"
 
-#include <algorithm>
 #include <windows.h>
+
+#include <algorithm>
 
 #include "win32/ModuleFileName.h"
 #include "win32/Text.h"

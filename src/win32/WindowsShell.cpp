@@ -62,6 +62,12 @@ std::optional<std::string> WindowsShell::EnvironmentVariable(const std::string& 
   return ToUtf8(value);
 }
 
+std::string WindowsShell::UserLocaleName() const {
+  wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+  const int length = GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH);
+  return length > 1 ? ToUtf8(std::wstring_view(name, static_cast<std::size_t>(length - 1))) : "";
+}
+
 void WindowsShell::OpenDocument(const std::string& target) {
   ShellExecuteW(Owner, L"open", ToUtf16(target).c_str(), nullptr, nullptr, SW_SHOW);
 }

@@ -16,6 +16,7 @@ class WindowsShell final : public Shell {
   // The default action of the address, owned by the desktop, shown normal.
   void OpenMail(const std::string& mailto) override;
   std::optional<std::string> EnvironmentVariable(const std::string& name) const override;
+  std::string UserLocaleName() const override;
 
   // The window that owns the open requests: the options window, whose buttons make them.
   HWND Owner = nullptr;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/Program.h"
+#include "i18n/Translation.h"
 #include "win32/CommonControls.h"
 #include "win32/Win32Error.h"
 
@@ -17,9 +18,15 @@ constexpr BYTE kAlpha = 200;
 constexpr COLORREF kMoneyGreen = RGB(192, 220, 192);
 constexpr int kFontPoints = 8;
 
-constexpr const wchar_t* kInformation =
-    L"Select the zone you want to enable by resizing and moving this form, then press done.\r\n"
-    L"If you want to abort just close this window.";
+constexpr std::string_view kInformationFirst = English(
+    "Select the zone you want to enable by resizing and moving this form, then press done.");
+constexpr std::string_view kInformationSecond =
+    English("If you want to abort just close this window.");
+
+// The information text: its two lines, each in the present language.
+std::wstring InformationText() {
+  return TranslatedText(kInformationFirst) + L"\r\n" + TranslatedText(kInformationSecond);
+}
 
 // Sizes at 96 pixels per inch, scaled to the screen's resolution.
 constexpr int kClientWidth = 349;
@@ -78,7 +85,7 @@ ZoneForm::ZoneForm(const ApplicationWindow& application)
       doneIcon_(Scaled(kIconSize), Scaled(kIconGap)) {
   LoadCommonControls(ICC_UPDOWN_CLASS);
   CreateForm({.ClassName = L"TFormSelectZone",
-              .Caption = L"Select zone",
+              .Caption = L"",
               .Style = kStyle,
               .ExStyle = kExStyle,
               .Bounds = CentredOnPrimaryScreen(Scaled(kClientWidth), Scaled(kClientHeight), kStyle,
@@ -166,21 +173,28 @@ LRESULT ZoneForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefaultHandler(message, wParam, lParam);
 }
 
+void ZoneForm::Retranslate() {
+  texts_.Retranslate();
+  SetWindowTextW(LabelInformation, InformationText().c_str());
+  LayOut();
+}
+
 void ZoneForm::CreateControls() {
-  LabelInformation =
-      CreateControl(L"STATIC", kInformation, SS_LEFT | SS_NOPREFIX, 0, font_.Handle());
-  ButtonDone =
-      CreateControl(L"BUTTON", L"Done", WS_TABSTOP | BS_PUSHBUTTON, kIdDone, boldFont_.Handle());
+  texts_.Add(window_, English("Select zone"));
+  LabelInformation = CreateControl(L"STATIC", "", SS_LEFT | SS_NOPREFIX, 0, font_.Handle());
+  SetWindowTextW(LabelInformation, InformationText().c_str());
+  ButtonDone = CreateControl(L"BUTTON", English("Done"), WS_TABSTOP | BS_PUSHBUTTON, kIdDone,
+                             boldFont_.Handle());
   SendMessageW(ButtonDone, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(doneIcon_.Handle()));
   const struct {
     HWND& label;
-    const wchar_t* caption;
+    std::string_view caption;
     SpinEdit& spin;
     int id;
-  } cells[] = {{LabelTop, L"Top", EditTop, kIdTop},
-               {LabelLeft, L"Left", EditLeft, kIdLeft},
-               {LabelWidth, L"Width", EditWidth, kIdWidth},
-               {LabelHeight, L"Height", EditHeight, kIdHeight}};
+  } cells[] = {{LabelTop, English("Top"), EditTop, kIdTop},
+               {LabelLeft, English("Left"), EditLeft, kIdLeft},
+               {LabelWidth, English("Width"), EditWidth, kIdWidth},
+               {LabelHeight, English("Height"), EditHeight, kIdHeight}};
   // Each label comes right before its box, which names the box for screen readers.
   for (const auto& cell : cells) {
     cell.label = CreateControl(L"STATIC", cell.caption, SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, 0,
@@ -188,16 +202,18 @@ void ZoneForm::CreateControls() {
     cell.spin.Create(window_, cell.id, font_.Handle());
   }
   // Last, so that it lies beneath the controls it frames.
-  GroupDimensions = CreateControl(L"BUTTON", L"Zone  dimensions", BS_GROUPBOX, 0, font_.Handle());
+  GroupDimensions =
+      CreateControl(L"BUTTON", English("Zone  dimensions"), BS_GROUPBOX, 0, font_.Handle());
 }
 
-HWND ZoneForm::CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, int id,
+HWND ZoneForm::CreateControl(const wchar_t* className, std::string_view text, DWORD style, int id,
                              HFONT font) {
-  const HWND control = CreateWindowExW(
-      0, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+  const HWND control = CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                                       window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                       GetModuleHandleW(nullptr), nullptr);
   if (control == nullptr) ThrowLastError("CreateWindowExW(zone form control)");
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  texts_.Add(control, text);
   return control;
 }
 
@@ -210,7 +226,8 @@ void ZoneForm::LayOut() {
   const int width = client.right - 2 * margin;
   int top = margin;
 
-  const int textHeight = WrappedTextHeight(LabelInformation, font_.Handle(), kInformation, width);
+  const int textHeight =
+      WrappedTextHeight(LabelInformation, font_.Handle(), InformationText().c_str(), width);
   Place(LabelInformation, margin, top, width, textHeight);
   top += textHeight + Scaled(kSpacing);
 

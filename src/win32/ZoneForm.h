@@ -13,6 +13,7 @@
 #include "win32/MessageBoxDialogs.h"
 #include "win32/SpinEdit.h"
 #include "win32/TahomaFont.h"
+#include "win32/TranslatedTexts.h"
 #include "win32/WindowTimer.h"
 
 namespace vellora::win32 {
@@ -35,11 +36,13 @@ class ZoneForm final : public HiddenFormOf<ZoneWindow> {
   void SetBounds(const Rect& bounds) override;
   void SetMinimumSize(int width, int height) override;
   void ShowModal() override;
+  // Every text in the present language.
+  void Retranslate();
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void CreateControls();
-  HWND CreateControl(const wchar_t* className, const wchar_t* text, DWORD style, int id,
+  HWND CreateControl(const wchar_t* className, std::string_view text, DWORD style, int id,
                      HFONT font);
   void LayOut();
   int Scaled(int pixels) const;
@@ -56,6 +59,7 @@ class ZoneForm final : public HiddenFormOf<ZoneWindow> {
   void RefreshEditors();
 
   MessageBoxDialogs dialogs_;
+  TranslatedTexts texts_;
   std::optional<SIZE> minimumSize_;
   int pixelsPerInch_;
   TahomaFont font_;

@@ -210,7 +210,8 @@ FakeSystem::FakeSystem()
                timerRender, timerMessage,  timerHint,
                timerZone,   desktop,       composition,
                dialogs,     hotkeys,       files,
-               cursors,     clock,         shell} {
+               cursors,     clock,         shell,
+               language} {
   glassWindow.clockNow = &clock.now;
   for (FakeTimer* timer :
        {&startupTimer, &timerMotion, &timerRender, &timerMessage, &timerHint, &timerZone}) {

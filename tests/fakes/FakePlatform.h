@@ -112,6 +112,13 @@ class FakeOptionsWindow : public FakeTopLevel<OptionsWindow> {
   int shownPage = -1;
 };
 
+// Counts how often the windows were told to show the present language.
+class FakeLanguageView : public LanguageView {
+ public:
+  void Retranslate() override { ++retranslations; }
+  int retranslations = 0;
+};
+
 class FakeClock;
 
 class FakeTimer : public Timer {
@@ -210,6 +217,10 @@ class FakeCursors : public SystemCursors {
 class FakeDialogs : public Dialogs {
  public:
   void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+  void ShowTitledMessage(std::string_view title, std::string_view text) override {
+    messages.push_back(std::string(title) + ": " + std::string(text));
+  }
+  // Each message; one with a title of its own after its title and ": ".
   std::vector<std::string> messages;
 };
 
@@ -251,7 +262,9 @@ class FakeShell : public Shell {
   void OpenDocument(const std::string& target) override { opened.push_back(target); }
   void OpenMail(const std::string& mailto) override { opened.push_back("mail " + mailto); }
   std::optional<std::string> EnvironmentVariable(const std::string& name) const override;
+  std::string UserLocaleName() const override { return userLocale; }
 
+  std::string userLocale = "en-US";
   // What was opened, in order; mail addresses after "mail ".
   std::vector<std::string> opened;
   std::map<std::string, std::string> environment{{"USERPROFILE", "C:\\Users\\Ada"}};
@@ -279,6 +292,7 @@ struct FakeSystem {
   FakeFileSystem files;
   FakeCursors cursors{desktop};
   FakeShell shell{files};
+  FakeLanguageView language;
   Platform platform;
 
   // Creates the program as the Windows layer does at start.

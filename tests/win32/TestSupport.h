@@ -3,10 +3,11 @@
 // What the adapter tests share: message boxes kept in memory and a message loop that runs
 // until a condition holds.
 
+#include <windows.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-#include <windows.h>
 
 #include "platform/Ports.h"
 #include "win32/FormWindow.h"
@@ -16,6 +17,9 @@ namespace vellora::win32::testing {
 class RecordingDialogs final : public Dialogs {
  public:
   void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+  void ShowTitledMessage(std::string_view title, std::string_view text) override {
+    messages.push_back(std::string(title) + ": " + std::string(text));
+  }
   std::vector<std::string> messages;
 };
 
