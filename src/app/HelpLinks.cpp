@@ -16,18 +16,18 @@ std::string ProductPageWith(std::string_view page) {
 }  // namespace
 
 const std::string_view kQuickDocumentation = English(
-    "The options window sets up the magnifying glass.\r\n"
-    "\r\n"
+    "The options window sets up the magnifying glass.\n"
+    "\n"
     "General: starting with Windows, what shows at start, the language, and the buttons that "
-    "toggle the glass, take a snapshot, restore the defaults and close the program.\r\n"
+    "toggle the glass, take a snapshot, restore the defaults and close the program.\n"
     "Glass: the size, placement, zoom, active zone, quality, border and cursor of the "
-    "glass.\r\n"
+    "glass.\n"
     "Effects: grayscale, negative, flips, brightness, contrast and saturation, and the web "
-    "designer glass that reads colours.\r\n"
-    "Screenshots: what a snapshot copies, its file format, its flash and its folder.\r\n"
-    "Hotkeys: the keys that drive Vellora from any program, each one editable.\r\n"
-    "Profiles: named sets of every setting, to create, load, update and remove.\r\n"
-    "Help: this text, the documentation and the ways to get support.\r\n"
+    "designer glass that reads colours.\n"
+    "Screenshots: what a snapshot copies, its file format, its flash and its folder.\n"
+    "Hotkeys: the keys that drive Vellora from any program, each one editable.\n"
+    "Profiles: named sets of every setting, to create, load, update and remove.\n"
+    "Help: this text, the documentation and the ways to get support.\n"
     "About: the version of Vellora and who translated it.");
 
 std::string_view SupportMailAddress() { return kSupportMail; }

@@ -6,7 +6,7 @@ namespace vellora::win32 {
 
 AboutPage::AboutPage(HWND form, const PageContext& context, Program& program)
     : OptionsPage(form, context, "About", OptionsPicture::About) {
-  AddGroup("", {24, 44, 441, 116}, OptionsPicture::Version);
+  AddGroup({}, {24, 44, 441, 116}, OptionsPicture::Version);
   AddLabel("Vellora version 1.3", {40, 66, 300, 16}, SS_LEFT, context.BoldFont);
   AddButton("Official page", {40, 104, 196, 34}, OptionsPicture::OfficialPage,
             [&program] { program.OpenHelpLink(HelpLink::ProductPage); });
@@ -15,9 +15,9 @@ AboutPage::AboutPage(HWND form, const PageContext& context, Program& program)
 
   AddGroup("Translations", {24, 172, 441, 104}, OptionsPicture::Translations);
   const std::string_view credits[] = {
-      "French: translated by the Vellora team",
-      "Greek: translated by the Vellora team",
-      "Italian: translated by the Vellora team",
+      English("French: translated by the Vellora team"),
+      English("Greek: translated by the Vellora team"),
+      English("Italian: translated by the Vellora team"),
   };
   int top = 196;
   for (const std::string_view credit : credits) {

@@ -20,19 +20,19 @@ EffectsPage::EffectsPage(HWND form, const PageContext& context, Program& program
     AddPicture(picture, {kPictureLeft, top, 16, 16});
     AddCheckBox(caption, {kCheckBoxLeft, top, kCheckBoxWidth, kRowHeight}, editor);
   };
-  effect("Enable Grayscale", 38, OptionsPicture::Grayscale, s.Grayscale);
-  effect("Enable Negative", 60, OptionsPicture::Negative, s.Negative);
-  effect("Flip horizontally", 82, OptionsPicture::FlipHorizontal, s.FlipHorizontal);
-  effect("Flip vertically", 104, OptionsPicture::FlipVertical, s.FlipVertical);
+  effect(English("Enable Grayscale"), 38, OptionsPicture::Grayscale, s.Grayscale);
+  effect(English("Enable Negative"), 60, OptionsPicture::Negative, s.Negative);
+  effect(English("Flip horizontally"), 82, OptionsPicture::FlipHorizontal, s.FlipHorizontal);
+  effect(English("Flip vertically"), 104, OptionsPicture::FlipVertical, s.FlipVertical);
   AddLabel("By enabling both flip horizontal and vertical you get a 180 degrees rotation",
            {kPictureLeft, 128, 420, 28});
 
   AddGroup("Brightness/Contrast/Saturation", {26, 160, 359, 138}, OptionsPicture::ColourAdjust);
   AddCheckBox("Enable", {40, 182, 120, kRowHeight}, s.ColourAdjust);
   const std::tuple<std::string_view, Slider*, Label*> sliders[] = {
-      {"Brightness", &s.Brightness, &s.BrightnessValue},
-      {"Contrast", &s.Contrast, &s.ContrastValue},
-      {"Saturation", &s.Saturation, &s.SaturationValue},
+      {English("Brightness"), &s.Brightness, &s.BrightnessValue},
+      {English("Contrast"), &s.Contrast, &s.ContrastValue},
+      {English("Saturation"), &s.Saturation, &s.SaturationValue},
   };
   int top = 208;
   for (const auto& [caption, slider, value] : sliders) {
@@ -42,7 +42,8 @@ EffectsPage::EffectsPage(HWND form, const PageContext& context, Program& program
     top += 30;
   }
 
-  effect("Enable web designer glass", 316, OptionsPicture::WebDesigner, s.WebDesignerGlass);
+  effect(English("Enable web designer glass"), 316, OptionsPicture::WebDesigner,
+         s.WebDesignerGlass);
 }
 
 }  // namespace vellora::win32

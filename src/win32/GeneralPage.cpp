@@ -4,12 +4,13 @@
 #include <string_view>
 
 #include "app/Program.h"
-#include "win32/Text.h"
+#include "win32/TranslatedTexts.h"
 
 namespace vellora::win32 {
 namespace {
 
-constexpr std::array<std::string_view, 4> kLanguages = {"English", "French", "Greek", "Italian"};
+constexpr std::array<std::string_view, 4> kLanguages = {English("English"), English("French"),
+                                                        English("Greek"), English("Italian")};
 constexpr std::array<OptionsPicture, 4> kFlags = {
     OptionsPicture::FlagEnglish, OptionsPicture::FlagFrench, OptionsPicture::FlagGreek,
     OptionsPicture::FlagItalian};
@@ -29,10 +30,10 @@ GeneralPage::GeneralPage(HWND form, const PageContext& context, Program& program
     : OptionsPage(form, context, "General", OptionsPicture::General) {
   Settings& s = program.Options;
   const std::pair<std::string_view, CheckBox*> checkBoxes[] = {
-      {"Start on Windows startup", &s.StartWithWindows},
-      {"Show glass on Vellora start", &s.ShowGlassAtStart},
-      {"Show options window on Vellora start", &s.ShowOptionsAtStart},
-      {"Show informations on the glass", &s.ShowInfoOnGlass},
+      {English("Start on Windows startup"), &s.StartWithWindows},
+      {English("Show glass on Vellora start"), &s.ShowGlassAtStart},
+      {English("Show options window on Vellora start"), &s.ShowOptionsAtStart},
+      {English("Show informations on the glass"), &s.ShowInfoOnGlass},
   };
   int top = 48;
   for (const auto& [caption, editor] : checkBoxes) {
@@ -50,7 +51,7 @@ GeneralPage::GeneralPage(HWND form, const PageContext& context, Program& program
             [this, toggle, &program, shown = Shown<std::string, int>()](bool force) mutable {
               const PictureButton& button = program.ToggleGlassButton;
               if (!shown.Differs(force, button.Caption, button.Picture)) return;
-              SetWindowTextW(toggle, ToUtf16(button.Caption).c_str());
+              SetWindowTextW(toggle, TranslatedText(button.Caption).c_str());
               SetButtonPicture(toggle, button.Picture);
             });
   const HWND snapshot =

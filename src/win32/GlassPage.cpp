@@ -15,9 +15,12 @@ namespace {
 constexpr std::array<std::string_view, 7> kQualities = {
     "Nearest", "Draft", "Linear", "Kernel Box", "Kernel Linear", "Kernel Spline", "Kernel Lanczos"};
 constexpr std::array<std::string_view, 11> kCursorTypes = {
-    "None",         "Copy original cursor", "White cursor", "Yellow cursor",
-    "Black cursor", "White arrow",          "Yellow arrow", "Black arrow",
-    "Cross",        "Centerless cross",     "Grid"};
+    English("None"),         English("Copy original cursor"),
+    English("White cursor"), English("Yellow cursor"),
+    English("Black cursor"), English("White arrow"),
+    English("Yellow arrow"), English("Black arrow"),
+    English("Cross"),        English("Centerless cross"),
+    English("Grid")};
 
 constexpr COLORREF kWarningRed = RGB(255, 0, 0);
 
@@ -75,13 +78,14 @@ void GlassPage::AddSizeWarning(Box box, const bool& visible) {
 
 void GlassPage::AddDimensionGroup(Settings& s) {
   AddGroup("Dimension", {8, 28, 241, 74}, OptionsPicture::Dimension);
-  constexpr int kEditLeft = 60;
+  // The labels leave room for longer words than the English ones.
+  constexpr int kEditLeft = 84;
   constexpr int kEditWidth = 72;
   constexpr int kWidthRow = 46;
   constexpr int kHeightRow = 71;
-  AddEditorLabel("Width", {kLeftInner, kWidthRow + kLabelDrop, 40, kTextHeight}, s.GlassWidth);
+  AddEditorLabel("Width", {kLeftInner, kWidthRow + kLabelDrop, 64, kTextHeight}, s.GlassWidth);
   AddSpinEdit({kEditLeft, kWidthRow, kEditWidth, kEditHeight}, s.GlassWidth);
-  AddEditorLabel("Height", {kLeftInner, kHeightRow + kLabelDrop, 40, kTextHeight}, s.GlassHeight);
+  AddEditorLabel("Height", {kLeftInner, kHeightRow + kLabelDrop, 64, kTextHeight}, s.GlassHeight);
   AddSpinEdit({kEditLeft, kHeightRow, kEditWidth, kEditHeight}, s.GlassHeight);
   AddLink({kEditLeft + kEditWidth + 8, kHeightRow + kLabelDrop, 36, kTextHeight}, s.SizeStep);
 }
@@ -103,7 +107,7 @@ void GlassPage::AddPositionGroup(Program& program) {
 
   AddRadioButton("Under cursor", {kLeftInner, 120, kDependentWidth, kCheckHeight}, s.PlacementMode,
                  0);
-  addDistance("Minimum distance from border", 139, s.BorderDistance);
+  addDistance(English("Minimum distance from border"), 139, s.BorderDistance);
   AddCheckBox("Enable fullscreen mode", {kDependent, 163, kDependentWidth, kCheckHeight},
               s.FullscreenMode);
   // The ratio at the row's end, where a caption in any language leaves it room.
@@ -119,14 +123,19 @@ void GlassPage::AddPositionGroup(Program& program) {
 
   AddRadioButton("Fixed position", {kLeftInner, 203, kDependentWidth, kCheckHeight},
                  s.PlacementMode, 1);
-  addDistance("Minimum distance from border", 222, s.FixedBorderDistance);
+  addDistance(English("Minimum distance from border"), 222, s.FixedBorderDistance);
   constexpr int kCoordinateRow = 246;
-  constexpr int kCoordinateWidth = 56;
-  constexpr int kLeftEditLeft = kDependent + 26;
+  constexpr int kCoordinateWidth = 44;
+  constexpr int kCoordinateLabelWidth = 56;
+  constexpr int kLeftEditLeft = kDependent + kCoordinateLabelWidth + 2;
   constexpr int kTopEditLeft = kLeftEnd - kCoordinateWidth;
-  AddEditorLabel("Left", {kDependent, kCoordinateRow + kLabelDrop, 24, kTextHeight}, s.FixedLeft);
+  AddEditorLabel("Left",
+                 {kDependent, kCoordinateRow + kLabelDrop, kCoordinateLabelWidth, kTextHeight},
+                 s.FixedLeft);
   AddSpinEdit({kLeftEditLeft, kCoordinateRow, kCoordinateWidth, kEditHeight}, s.FixedLeft);
-  AddEditorLabel("Top", {kTopEditLeft - 30, kCoordinateRow + kLabelDrop, 26, kTextHeight},
+  AddEditorLabel("Top",
+                 {kTopEditLeft - kCoordinateLabelWidth - 4, kCoordinateRow + kLabelDrop,
+                  kCoordinateLabelWidth, kTextHeight},
                  s.FixedTop, SS_RIGHT);
   AddSpinEdit({kTopEditLeft, kCoordinateRow, kCoordinateWidth, kEditHeight}, s.FixedTop);
   AddCheckBox("Do not follow cursor/caret", {kDependent, 270, kDependentWidth, kCheckHeight},
@@ -138,7 +147,7 @@ void GlassPage::AddPositionGroup(Program& program) {
 
   AddRadioButton("Follow the mouse securely", {kLeftInner, 326, kDependentWidth, kCheckHeight},
                  s.PlacementMode, 2);
-  addDistance("Distance", 345, s.SecureDistance);
+  addDistance(English("Distance"), 345, s.SecureDistance);
   AddSizeWarning({kDependent, 369, kDependentWidth, kTextHeight},
                  program.GlassOptions.SecureWarningVisible);
 
@@ -146,7 +155,7 @@ void GlassPage::AddPositionGroup(Program& program) {
   // clicking it ticks the box as a caption would.
   constexpr int kFreezeRow = 388;
   CheckBox& freeze = s.FreezeOutsideActiveZone;
-  const HWND box = AddCheckBox("", {kDependent, kFreezeRow, 14, kCheckHeight}, freeze);
+  const HWND box = AddCheckBox({}, {kDependent, kFreezeRow, 14, kCheckHeight}, freeze);
   const HWND caption = AddEditorLabel(
       "Freeze glass position when you are NOT in active zone",
       {kDependent + kMarkWidth, kFreezeRow + 2, kDependentWidth - kMarkWidth, kTwoLinesHeight},
@@ -158,11 +167,11 @@ void GlassPage::AddPositionGroup(Program& program) {
 
 void GlassPage::AddRefreshGroup(Settings& s) {
   AddGroup("Refresh", {8, 430, 241, 63}, OptionsPicture::Refresh);
-  constexpr int kEditLeft = 136;
+  constexpr int kEditLeft = 148;
   constexpr int kEditWidth = 50;
   const std::pair<std::string_view, NumericEditor*> rows[] = {
-      {"Detect motion every", &s.MotionIntervalMs},
-      {"Render every", &s.RenderIntervalMs},
+      {English("Detect motion every"), &s.MotionIntervalMs},
+      {English("Render every"), &s.RenderIntervalMs},
   };
   int row = 445;
   for (const auto& [caption, editor] : rows) {
@@ -204,20 +213,20 @@ void GlassPage::AddActiveZoneGroup(Settings& s) {
 
 void GlassPage::AddQualityGroup(Settings& s) {
   AddGroup("Quality (Resamplers)", {255, 204, 225, 84}, OptionsPicture::Quality);
-  AddDropDown({kRightInner, 222, kListWidth, kEditHeight}, kQualities, s.Quality);
+  AddDropDown({kRightInner, 222, kListWidth, kEditHeight}, kQualities, s.Quality, false);
   AddEditorLabel("From worst and faster(top) to better and slower (bottom)",
                  {kRightInner, 250, kRightEnd - kRightInner, kTwoLinesHeight}, s.Quality, SS_LEFT);
 }
 
 void GlassPage::AddBorderGroup(Settings& s) {
   AddGroup("Border", {255, 290, 226, 68}, OptionsPicture::Border);
-  constexpr int kEditLeft = kRightInner + 42;
+  constexpr int kEditLeft = kRightInner + 66;
   constexpr int kWidthRow = 306;
   constexpr int kColourRow = 331;
-  AddEditorLabel("Width", {kRightInner, kWidthRow + kLabelDrop, 38, kTextHeight}, s.BorderWidth);
+  AddEditorLabel("Width", {kRightInner, kWidthRow + kLabelDrop, 64, kTextHeight}, s.BorderWidth);
   AddSpinEdit({kEditLeft, kWidthRow, 50, kEditHeight}, s.BorderWidth);
-  AddEditorLabel("Color", {kRightInner, kColourRow + kLabelDrop, 38, kTextHeight}, s.BorderColor);
-  AddColourList({kEditLeft, kColourRow, kListWidth, kEditHeight}, s.BorderColor);
+  AddEditorLabel("Color", {kRightInner, kColourRow + kLabelDrop, 64, kTextHeight}, s.BorderColor);
+  AddColourList({kEditLeft, kColourRow, kRightEnd - kEditLeft, kEditHeight}, s.BorderColor, false);
 }
 
 void GlassPage::AddOtherGroup(Settings& s) {

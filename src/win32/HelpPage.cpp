@@ -3,11 +3,22 @@
 #include "app/Program.h"
 #include "i18n/Translation.h"
 #include "win32/Text.h"
+#include "win32/TranslatedTexts.h"
 
 namespace vellora::win32 {
 namespace {
 
 constexpr DWORD kWrapped = BS_MULTILINE;
+
+// An edit box breaks lines at carriage return and line feed only.
+std::wstring WithLineBreaks(const std::wstring& text) {
+  std::wstring broken;
+  for (const wchar_t character : text) {
+    if (character == L'\n') broken += L'\r';
+    broken += character;
+  }
+  return broken;
+}
 
 }  // namespace
 
@@ -25,32 +36,34 @@ HelpPage::HelpPage(HWND form, const PageContext& context, Program& program)
   AddGroup("Offline", {16, 50, 282, 272}, OptionsPicture::Offline);
   AddGroup("Quick", {24, 68, 266, 194}, OptionsPicture::Quick);
   const HWND quick = CreateControl(
-      L"EDIT", "", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
+      L"EDIT", {}, ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
       {32, 88, 250, 166}, nullptr, WS_EX_CLIENTEDGE);
   // Set again with every other text in a new language.
   OnRefresh(quick, [quick](bool force) {
-    if (force) SetWindowTextW(quick, ToUtf16(Tr(kQuickDocumentation)).c_str());
+    if (force) SetWindowTextW(quick, WithLineBreaks(TranslatedText(kQuickDocumentation)).c_str());
   });
   AddGroup("Full", {24, 266, 266, 50}, OptionsPicture::Full);
-  button("Read the documentation", {32, 282, 250, 28}, OptionsPicture::ReadDocumentation,
+  button(English("Read the documentation"), {32, 282, 250, 28}, OptionsPicture::ReadDocumentation,
          HelpLink::Documentation);
   AddGroup("Online", {306, 50, 167, 272}, OptionsPicture::Online);
-  button("Visit the online documentation", {314, 74, 151, 56}, OptionsPicture::OnlineDocumentation,
-         HelpLink::OnlineDocumentation);
+  button(English("Visit the online documentation"), {314, 74, 151, 56},
+         OptionsPicture::OnlineDocumentation, HelpLink::OnlineDocumentation);
 
   AddGroup("Support", {8, 336, 280, 152}, OptionsPicture::Support);
-  button("Official support", {16, 358, 264, 32}, OptionsPicture::Support, HelpLink::Support);
-  const HWND mail = button("", {16, 398, 264, 32}, OptionsPicture::Email, HelpLink::Mail);
+  button(English("Official support"), {16, 358, 264, 32}, OptionsPicture::Support,
+         HelpLink::Support);
+  const HWND mail = button({}, {16, 398, 264, 32}, OptionsPicture::Email, HelpLink::Mail);
   OnRefresh(mail, [mail](bool force) {
     if (!force) return;
     const std::string caption = Tr("Email : ") + std::string(SupportMailAddress());
     SetWindowTextW(mail, ToUtf16(caption).c_str());
   });
-  button("Official forum", {16, 438, 264, 32}, OptionsPicture::Forum, HelpLink::Forum);
+  button(English("Official forum"), {16, 438, 264, 32}, OptionsPicture::Forum, HelpLink::Forum);
 
   AddGroup("Other", {296, 336, 185, 152}, OptionsPicture::Other);
-  button("Official page", {304, 358, 169, 32}, OptionsPicture::OfficialPage, HelpLink::ProductPage);
-  button("Download the latest version", {304, 398, 169, 32}, OptionsPicture::Download,
+  button(English("Official page"), {304, 358, 169, 32}, OptionsPicture::OfficialPage,
+         HelpLink::ProductPage);
+  button(English("Download the latest version"), {304, 398, 169, 32}, OptionsPicture::Download,
          HelpLink::Download);
 }
 

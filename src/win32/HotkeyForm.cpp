@@ -88,13 +88,13 @@ void HotkeyForm::Retranslate() {
 void HotkeyForm::CreateControls() {
   // Wide enough for the longest action name, up to the modifier list.
   TntStaticTextSelectedHotkey =
-      CreateControl(L"STATIC", "", SS_LEFT | SS_NOPREFIX, 0, 8, 26, 162, 17);
+      CreateControl(L"STATIC", {}, SS_LEFT | SS_NOPREFIX, 0, 8, 26, 162, 17);
   const DWORD list = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
   TntComboBoxFS =
-      CreateControl(L"COMBOBOX", "", list, kIdModifier, 176, 22, 74, 21 + kDroppedHeight);
+      CreateControl(L"COMBOBOX", {}, list, kIdModifier, 176, 22, 74, 21 + kDroppedHeight);
   AddEntries(TntComboBoxFS, kModifierNames);
-  SetWindowTextW(CreateControl(L"STATIC", "", SS_LEFT | SS_NOPREFIX, 0, 260, 25, 14, 17), L"+");
-  TntComboBoxVK = CreateControl(L"COMBOBOX", "", list, kIdKey, 281, 22, 50, 21 + kDroppedHeight);
+  SetWindowTextW(CreateControl(L"STATIC", {}, SS_LEFT | SS_NOPREFIX, 0, 260, 25, 14, 17), L"+");
+  TntComboBoxVK = CreateControl(L"COMBOBOX", {}, list, kIdKey, 281, 22, 50, 21 + kDroppedHeight);
   AddEntries(TntComboBoxVK, kKeyNames);
   TntBitBtnConfirm = CreateControl(L"BUTTON", English("Confirm"), BS_DEFPUSHBUTTON | WS_TABSTOP,
                                    kIdConfirm, 8, 72, 140, 25);
@@ -108,7 +108,7 @@ void HotkeyForm::CreateControls() {
                                     kIdEnable, 26, 4, 97, 17);
 
   const HWND picture =
-      CreateControl(L"STATIC", "", SS_ICON | SS_CENTERIMAGE, 0, 4, 4, kPicture, kPicture);
+      CreateControl(L"STATIC", {}, SS_ICON | SS_CENTERIMAGE, 0, 4, 4, kPicture, kPicture);
   SendMessageW(picture, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(hotkeyIcon_.Handle()));
   // Setting the picture sizes the control to it; the box keeps its place.
   SetWindowPos(picture, nullptr, Scaled(4), Scaled(4), Scaled(kPicture), Scaled(kPicture),

@@ -27,7 +27,7 @@ HotkeysPage::HotkeysPage(HWND form, const PageContext& context, Program& program
     : OptionsPage(form, context, "Hotkeys", OptionsPicture::Hotkeys) {
   // Below every row, so that its frame never paints over them.
   const HWND frame =
-      CreateControl(L"STATIC", "", SS_LEFT | WS_CLIPSIBLINGS, kRowsBox, nullptr, WS_EX_CLIENTEDGE);
+      CreateControl(L"STATIC", {}, SS_LEFT | WS_CLIPSIBLINGS, kRowsBox, nullptr, WS_EX_CLIENTEDGE);
   SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
   const int modifierLeft = kRowsBox.Left + kInset + kNameWidth;

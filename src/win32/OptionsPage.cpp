@@ -147,7 +147,7 @@ HWND OptionsPage::AddEditorLabel(std::string_view text, Box box, const Editor& e
 }
 
 HWND OptionsPage::AddPicture(OptionsPicture picture, Box box) {
-  const HWND control = CreateControl(L"STATIC", "", SS_ICON | SS_CENTERIMAGE, box);
+  const HWND control = CreateControl(L"STATIC", {}, SS_ICON | SS_CENTERIMAGE, box);
   SendMessageW(control, STM_SETIMAGE, IMAGE_ICON,
                reinterpret_cast<LPARAM>(Icon(picture, Scaled(box.Width))));
   // Setting the picture sizes the control to it; the box keeps its place.
@@ -203,7 +203,7 @@ SpinEdit& OptionsPage::AddSpinEdit(Box box, NumericEditor& editor, bool oneDecim
 }
 
 HWND OptionsPage::AddLink(Box box, Label& editor) {
-  const HWND control = AddLabel("", box, SS_LEFT | SS_NOTIFY, context_.LinkFont);
+  const HWND control = AddLabel({}, box, SS_LEFT | SS_NOTIFY, context_.LinkFont);
   MakeLink(control);
   OnCommand(control, [this, control, &editor](WORD code) {
     if (code == STN_CLICKED) Change(control, [&editor] { editor.Click(); });
@@ -219,7 +219,7 @@ HWND OptionsPage::AddLink(Box box, Label& editor) {
 }
 
 HWND OptionsPage::AddCaption(Box box, const Label& editor) {
-  const HWND control = AddLabel("", box);
+  const HWND control = AddLabel({}, box);
   OnRefresh(control, [control, &editor, shown = Shown<std::string, bool>()](bool force) mutable {
     if (!shown.Differs(force, editor.Caption, editor.Enabled)) return;
     SetWindowTextW(control, ToUtf16(editor.Caption).c_str());
@@ -229,7 +229,7 @@ HWND OptionsPage::AddCaption(Box box, const Label& editor) {
 }
 
 HWND OptionsPage::AddText(Box box, std::function<std::wstring()> text, DWORD style) {
-  const HWND control = AddLabel("", box, style);
+  const HWND control = AddLabel({}, box, style);
   OnRefresh(control,
             [control, text = std::move(text), shown = Shown<std::wstring>()](bool force) mutable {
               const std::wstring now = text();
@@ -242,7 +242,7 @@ HWND OptionsPage::AddListControl(Box box, DWORD style, std::span<const std::stri
                                  bool translated, ListEditor& editor, int (*entryOf)(int value)) {
   box.Height += kDroppedHeight;
   const HWND control =
-      CreateControl(WC_COMBOBOXW, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | style, box);
+      CreateControl(WC_COMBOBOXW, {}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | style, box);
   lists_[control] = {{entries.begin(), entries.end()}, translated};
   FillList(control);
   OnCommand(control, [this, control, &editor](WORD code) {
@@ -363,7 +363,7 @@ void OptionsPage::PickColour(HWND list, ListEditor& editor) {
 
 HWND OptionsPage::AddSlider(Box box, Slider& editor) {
   const HWND control =
-      CreateControl(TRACKBAR_CLASSW, "", TBS_HORZ | TBS_NOTICKS | TBS_BOTH | WS_TABSTOP, box);
+      CreateControl(TRACKBAR_CLASSW, {}, TBS_HORZ | TBS_NOTICKS | TBS_BOTH | WS_TABSTOP, box);
   SendMessageW(control, TBM_SETRANGEMIN, FALSE, editor.Min());
   SendMessageW(control, TBM_SETRANGEMAX, FALSE, editor.Max());
   SendMessageW(control, TBM_SETPAGESIZE, 0, 10);

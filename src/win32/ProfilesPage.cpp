@@ -34,7 +34,7 @@ ProfilesPage::ProfilesPage(HWND form, const PageContext& context, Program& progr
 
   AddGroup("Profiles", {kGroupLeft, 72, kGroupWidth, 170}, OptionsPicture::Profiles);
   const HWND ComboBoxProfiles =
-      CreateControl(L"COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
+      CreateControl(L"COMBOBOX", {}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
                     {kInnerLeft, 100, 270, 22 + kDroppedHeight});
   OnCommand(ComboBoxProfiles, [this, ComboBoxProfiles, &program](WORD code) {
     if (code != CBN_SELCHANGE) return;
@@ -54,9 +54,9 @@ ProfilesPage::ProfilesPage(HWND form, const PageContext& context, Program& progr
   });
 
   const std::pair<std::string_view, void (Program::*)()> operations[] = {
-      {"Load", &Program::LoadSelectedProfile},
-      {"Update", &Program::UpdateProfile},
-      {"Remove", &Program::RemoveProfile},
+      {English("Load"), &Program::LoadSelectedProfile},
+      {English("Update"), &Program::UpdateProfile},
+      {English("Remove"), &Program::RemoveProfile},
   };
   int left = kInnerLeft;
   for (const auto& [caption, operation] : operations) {
@@ -66,7 +66,7 @@ ProfilesPage::ProfilesPage(HWND form, const PageContext& context, Program& progr
   }
 
   AddLabel("New profile", {kInnerLeft, 182, 120, 14});
-  const HWND name = CreateControl(L"EDIT", "", ES_AUTOHSCROLL | WS_TABSTOP,
+  const HWND name = CreateControl(L"EDIT", {}, ES_AUTOHSCROLL | WS_TABSTOP,
                                   {kInnerLeft, 200, 270, 21}, nullptr, WS_EX_CLIENTEDGE);
   OnCommand(name, [name, &program](WORD code) {
     if (code == EN_CHANGE) program.NewProfileName = ToUtf8(TextOf(name));

@@ -59,14 +59,14 @@ ScreenshotsPage::ScreenshotsPage(HWND form, const PageContext& context, Program&
 
   AddGroup("Output path", {kGroupLeft, 347, kGroupWidth, 73}, OptionsPicture::OutputPath);
   AddLabel("Screenshots", {kInnerLeft, 378, 70, 14});
-  const HWND folder = CreateControl(L"EDIT", "", ES_AUTOHSCROLL | ES_READONLY | WS_TABSTOP,
+  const HWND folder = CreateControl(L"EDIT", {}, ES_AUTOHSCROLL | ES_READONLY | WS_TABSTOP,
                                     {120, 374, 270, 21}, nullptr, WS_EX_CLIENTEDGE);
   OnRefresh(folder, [folder, &s, shown = Shown<std::string>()](bool force) mutable {
     if (shown.Differs(force, s.SnapshotFolder.Text)) {
       SetWindowTextW(folder, ToUtf16(s.SnapshotFolder.Text).c_str());
     }
   });
-  AddButton("", {396, 372, 30, 25}, OptionsPicture::Folder, [this, &s] {
+  AddButton({}, {396, 372, 30, 25}, OptionsPicture::Folder, [this, &s] {
     if (const auto chosen = BrowseForFolder(GetAncestor(Handle(), GA_ROOT))) {
       s.SnapshotFolder.Text = ToUtf8(*chosen);
     }

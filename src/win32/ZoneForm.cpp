@@ -181,7 +181,7 @@ void ZoneForm::Retranslate() {
 
 void ZoneForm::CreateControls() {
   texts_.Add(window_, English("Select zone"));
-  LabelInformation = CreateControl(L"STATIC", "", SS_LEFT | SS_NOPREFIX, 0, font_.Handle());
+  LabelInformation = CreateControl(L"STATIC", {}, SS_LEFT | SS_NOPREFIX, 0, font_.Handle());
   SetWindowTextW(LabelInformation, InformationText().c_str());
   ButtonDone = CreateControl(L"BUTTON", English("Done"), WS_TABSTOP | BS_PUSHBUTTON, kIdDone,
                              boldFont_.Handle());

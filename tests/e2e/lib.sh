@@ -104,12 +104,17 @@ e2e_start_display() {
 
 # e2e_install_fonts <prefix>: the Tahoma of Windows dialogs and the Marlett of window buttons,
 # from Debian's fonts-wine, which Wine does not find by itself; without them Wine draws the
-# program's Tahoma texts in a wider font.
+# program's Tahoma texts in a wider font. Wine's Tahoma has no Greek letters, which Windows'
+# has: they come from DejaVu Sans, linked to Tahoma as Windows links fonts (Wine does so for
+# the regular weight only).
 e2e_install_fonts() {
   local font
   for font in tahoma.ttf tahomabd.ttf marlett.ttf; do
     cp /usr/share/wine/fonts/$font "$1/drive_c/windows/Fonts/" || return 1
   done
+  WINEPREFIX=$1 timeout 60 "$E2E_WINE" reg add \
+    'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
+    /t REG_MULTI_SZ /d 'DejaVuSans.ttf,DejaVu Sans' /f >/dev/null 2>&1
 }
 
 # e2e_make_prefix <folder>: makes <folder>/wine-template once (reused when already complete) and

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The languages as a user meets them: a stored French setting starts Vellora in French, picking
+# English brings every English text back, each language's General and Glass pages are kept as
+# screenshots in build/screenshots (to look at for clipped text), and "Start on Windows startup"
+# makes and deletes the shortcut in the user's Startup folder.
+set -uo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
+
+E2E_DIST=${E2E_DIST:-$E2E_ROOT/build/win64/dist}
+shots=$E2E_ROOT/build/screenshots
+
+e2e_begin || exit 1
+e2e_copy_prefix "$E2E_TMP/prefix" || exit 1
+e2e_start_backdrop "$E2E_TMP/clicks.log" || exit 1
+e2e_move_pointer 1100 900
+
+# translation <code> <English text>: the text in that language's catalogue.
+translation() {
+  msggrep --no-wrap -K -F -e "$2" "$E2E_ROOT/resources/locale/$1.po" |
+    awk -v id="msgid \"$2\"" '$0 == id { found = 1; next } found && /^msgstr / {
+      sub(/^msgstr "/, ""); sub(/"$/, ""); print; exit }'
+}
+
+window_shown() { e2e_probe windows Vellora.exe | grep -q "^class=$1 .* visible=1 "; }
+options_caption_is() {
+  e2e_probe windows Vellora.exe | grep -qF "class=TFormOptions caption=\"$1\" "
+}
+option() {
+  e2e_probe children TFormOptions Vellora.exe | grep -F "class=$1 text=\"$2\" " | head -1 | grep .
+}
+click_option() {
+  local rect
+  rect=$(option "$@" | sed -nE 's/.* rect=([-0-9,]+) .*/\1/p')
+  [[ -n $rect ]] || { echo "no $1 \"$2\""; return 1; }
+  IFS=, read -r left top right bottom <<<"$rect"
+  e2e_click $(((left + right) / 2)) $(((top + bottom) / 2))
+}
+
+# start_in <case> <language index>: Vellora with the options window shown at start, its glass
+# hidden, in that language; the window moved to the screen's corner.
+start_in() {
+  local rect
+  e2e_lay_out "$1" CheckBoxShowWindowOptionsOnProgramStart_Checked=TRUE \
+    "JvImageComboBoxLanguages_ItemIndex=$2" && e2e_start_vellora "$E2E_TMP/$1"
+  e2e_expect "$1: the options window shows at start" e2e_wait_for 20 window_shown TFormOptions
+  rect=$(e2e_probe windows Vellora.exe | sed -nE 's/^class=TFormOptions .* rect=([-0-9,]+) .*/\1/p')
+  IFS=, read -r left top right bottom <<<"$rect"
+  width=$((right - left)) height=$((bottom - top))
+  e2e_probe move TFormOptions Vellora.exe 0 0 "$width" "$height" >/dev/null
+}
+
+# keep_pages <code>: screenshots of the General and Glass pages.
+keep_pages() {
+  local node page
+  mkdir -p "$shots"
+  for node in 1 2; do
+    page=$([[ $node == 1 ]] && echo general || echo glass)
+    e2e_probe select-node TFormOptions Vellora.exe "$node" >/dev/null
+    sleep 1
+    import -window root -crop "${width}x${height}+0+0" +repage "$shots/options-$1-$page.png"
+  done
+  e2e_probe select-node TFormOptions Vellora.exe 1 >/dev/null
+}
+
+scenario_french_and_back() {
+  start_in french 1
+  e2e_expect "french: the caption is French" e2e_wait_for 10 options_caption_is \
+    "$(translation fr "Vellora 1.3 - The screen magnifier")"
+  e2e_expect "french: the General page's check boxes are French" \
+    option Button "$(translation fr "Start on Windows startup")"
+  e2e_expect "french: the toggle button tells what it will do, in French" \
+    option Button "$(translation fr "Toggle glass (open)")"
+  e2e_expect "french: the language list shows French in French" \
+    option ComboBox "$(translation fr "French")"
+  keep_pages fr
+  # What the shell sends the icon's window on a right click: WM_APP + 1, icon 1, WM_RBUTTONUP.
+  e2e_probe post TTrayIcon Vellora.exe $((0x8001)) 1 $((0x205)) >/dev/null
+  sleep 1
+  e2e_screenshot "$shots/tray-fr.png"
+  e2e_key Escape
+
+  click_option ComboBox "$(translation fr "French")" && e2e_key Home Return
+  e2e_expect "english: picking English restores the caption" e2e_wait_for 10 options_caption_is \
+    "Vellora 1.3 - The screen magnifier"
+  e2e_expect "english: and the check boxes" option Button "Start on Windows startup"
+  e2e_expect "english: and the toggle button" option Button "Toggle glass (open)"
+  e2e_expect "english: and the language list's entries" option ComboBox "English"
+  keep_pages en
+  e2e_stop_vellora
+}
+
+scenario_greek_and_italian() {
+  local code index=2
+  for code in el it; do
+    start_in "$code" "$index"
+    e2e_expect "$code: the General page is translated" e2e_wait_for 10 \
+      option Button "$(translation "$code" "Show glass on Vellora start")"
+    keep_pages "$code"
+    e2e_stop_vellora
+    index=$((index + 1))
+  done
+}
+
+shortcut_exists() { test -f "$startup/Vellora.lnk"; }
+
+scenario_start_with_windows() {
+  startup=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public |
+    head -1)/Start\ Menu/Programs/startup
+  mkdir -p "$startup"
+  start_in startup 0
+  e2e_probe click TFormOptions Vellora.exe "Start on Windows startup" >/dev/null
+  e2e_expect "startup: the option makes the shortcut in the Startup folder" \
+    e2e_wait_for 10 shortcut_exists
+  e2e_probe click TFormOptions Vellora.exe "Start on Windows startup" >/dev/null
+  e2e_expect "startup: turned off, the shortcut is deleted" e2e_wait_for 10 eval '! shortcut_exists'
+  e2e_stop_vellora
+}
+
+scenario_french_and_back
+scenario_greek_and_italian
+scenario_start_with_windows
+e2e_summary
