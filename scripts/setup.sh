@@ -8,7 +8,8 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   wine64 fonts-wine fonts-dejavu-core xvfb xauth xdotool imagemagick x11-utils
   gettext googletest libgtest-dev libbenchmark-dev libjpeg-dev
-  dpkg-dev nasm
+  dpkg-dev nasm fp-utils
+  nsis zip
 )
 
 missing=()

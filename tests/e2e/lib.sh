@@ -273,6 +273,17 @@ e2e_glass_shown() { e2e_glass_line | grep -q ' visible=1 '; }
 # The glass window's rectangle as left,top,right,bottom.
 e2e_glass_rect() { sed -nE 's/.* rect=([-0-9,]+) .*/\1/p' <<<"$(e2e_glass_line)"; }
 
+# e2e_window_shown <class>: a top-level window of Vellora of that class is visible.
+e2e_window_shown() { e2e_probe windows Vellora.exe | grep -q "^class=$1 .* visible=1 "; }
+# e2e_window_rect <class>: that window's rectangle as left,top,right,bottom.
+e2e_window_rect() {
+  e2e_probe windows Vellora.exe | sed -nE "s/^class=$1 .* rect=([-0-9,]+) .*/\1/p"
+}
+# e2e_child <window-class> <child-class> <text>: that child's line of `probe children`.
+e2e_child() {
+  e2e_probe children "$1" Vellora.exe | grep -F "class=$2 text=\"$3\" " | head -1 | grep .
+}
+
 # --- input and screen ---------------------------------------------------------------------------
 # Wine takes keys while the pointer is over one of its windows: keep it over the backdrop.
 
@@ -292,6 +303,15 @@ e2e_click() {
 e2e_key() { xdotool key --delay 50 "$@"; }
 
 e2e_screenshot() { import -window root "$1"; }
+
+# e2e_click_child <window-class> <child-class> <text>: a real click at the middle of that child.
+e2e_click_child() {
+  local rect left top right bottom
+  rect=$(e2e_child "$@" | sed -nE 's/.* rect=([-0-9,]+) .*/\1/p')
+  [[ -n $rect ]] || { echo "no $2 \"$3\" in $1"; return 1; }
+  IFS=, read -r left top right bottom <<<"$rect"
+  e2e_click $(((left + right) / 2)) $(((top + bottom) / 2))
+}
 
 # e2e_pixel <png> <x> <y>: the pixel as RRGGBB.
 e2e_pixel() {

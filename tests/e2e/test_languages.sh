@@ -22,20 +22,10 @@ translation() {
       sub(/^msgstr "/, ""); sub(/"$/, ""); print; exit }'
 }
 
-window_shown() { e2e_probe windows Vellora.exe | grep -q "^class=$1 .* visible=1 "; }
 options_caption_is() {
   e2e_probe windows Vellora.exe | grep -qF "class=TFormOptions caption=\"$1\" "
 }
-option() {
-  e2e_probe children TFormOptions Vellora.exe | grep -F "class=$1 text=\"$2\" " | head -1 | grep .
-}
-click_option() {
-  local rect
-  rect=$(option "$@" | sed -nE 's/.* rect=([-0-9,]+) .*/\1/p')
-  [[ -n $rect ]] || { echo "no $1 \"$2\""; return 1; }
-  IFS=, read -r left top right bottom <<<"$rect"
-  e2e_click $(((left + right) / 2)) $(((top + bottom) / 2))
-}
+option() { e2e_child TFormOptions "$@"; }
 
 # start_in <case> <language index>: Vellora with the options window shown at start, its glass
 # hidden, in that language; the window moved to the screen's corner.
@@ -43,8 +33,8 @@ start_in() {
   local rect
   e2e_lay_out "$1" CheckBoxShowWindowOptionsOnProgramStart_Checked=TRUE \
     "JvImageComboBoxLanguages_ItemIndex=$2" && e2e_start_vellora "$E2E_TMP/$1"
-  e2e_expect "$1: the options window shows at start" e2e_wait_for 20 window_shown TFormOptions
-  rect=$(e2e_probe windows Vellora.exe | sed -nE 's/^class=TFormOptions .* rect=([-0-9,]+) .*/\1/p')
+  e2e_expect "$1: the options window shows at start" e2e_wait_for 20 e2e_window_shown TFormOptions
+  rect=$(e2e_window_rect TFormOptions)
   IFS=, read -r left top right bottom <<<"$rect"
   width=$((right - left)) height=$((bottom - top))
   e2e_probe move TFormOptions Vellora.exe 0 0 "$width" "$height" >/dev/null
@@ -80,7 +70,7 @@ scenario_french_and_back() {
   e2e_screenshot "$shots/tray-fr.png"
   e2e_key Escape
 
-  click_option ComboBox "$(translation fr "French")" && e2e_key Home Return
+  e2e_click_child TFormOptions ComboBox "$(translation fr "French")" && e2e_key Home Return
   e2e_expect "english: picking English restores the caption" e2e_wait_for 10 options_caption_is \
     "Vellora 1.3 - The screen magnifier"
   e2e_expect "english: and the check boxes" option Button "Start on Windows startup"

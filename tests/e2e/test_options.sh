@@ -24,26 +24,13 @@ shows_zoom() {
   e2e_equal "$(e2e_backdrop_colour "$at" "$at")" "$(e2e_probe pixel 700 500)"
 }
 
-window_shown() { e2e_probe windows Vellora.exe | grep -q "^class=$1 .* visible=1 "; }
 window_hidden() { e2e_probe windows Vellora.exe | grep -q "^class=$1 .* visible=0 "; }
-# child <window-class> <child-class> <text>: that child's line of `probe children`.
-child() {
-  e2e_probe children "$1" Vellora.exe | grep -F "class=$2 text=\"$3\" " | head -1 | grep .
-}
-option() { child TFormOptions "$@"; }
+option() { e2e_child TFormOptions "$@"; }
 option_shown() { option "$@" | grep -q ' visible=1$'; }
-# click_child <window-class> <child-class> <text>: a real click at the middle of that child.
-click_child() {
-  local rect
-  rect=$(child "$@" | sed -nE 's/.* rect=([-0-9,]+) .*/\1/p')
-  [[ -n $rect ]] || { echo "no $2 \"$3\" in $1"; return 1; }
-  IFS=, read -r left top right bottom <<<"$rect"
-  e2e_click $(((left + right) / 2)) $(((top + bottom) / 2))
-}
 # type_into <child-class> <text> <new text>: replaces what an edit box of the options window
 # shows by typing, as a user does.
 type_into() {
-  click_child TFormOptions "$1" "$2" && e2e_key End shift+Home BackSpace &&
+  e2e_click_child TFormOptions "$1" "$2" && e2e_key End shift+Home BackSpace &&
     xdotool type --delay 50 "$3"
 }
 # information_is <text>: the Profiles page's information line, quotes escaped as the probe
@@ -59,8 +46,8 @@ start_with_options() {
   local rect
   e2e_start_case "$1" "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0 "${@:2}"
   e2e_key shift+o
-  e2e_expect "$1: Shift+O opens the options window" e2e_wait_for 20 window_shown TFormOptions
-  rect=$(e2e_probe windows Vellora.exe | sed -nE 's/^class=TFormOptions .* rect=([-0-9,]+) .*/\1/p')
+  e2e_expect "$1: Shift+O opens the options window" e2e_wait_for 20 e2e_window_shown TFormOptions
+  rect=$(e2e_window_rect TFormOptions)
   IFS=, read -r left top right bottom <<<"$rect"
   e2e_probe move TFormOptions Vellora.exe 300 710 $((right - left)) $((bottom - top)) >/dev/null
 }
@@ -123,8 +110,8 @@ scenario_tray_pages() {
 scenario_hotkey_editor() {
   start_with_options hotkey
   select_node 5
-  click_child TFormOptions Static "edit cursor"
-  e2e_expect "hotkey: the edit link opens the editor" e2e_wait_for 10 window_shown \
+  e2e_click_child TFormOptions Static "edit cursor"
+  e2e_expect "hotkey: the edit link opens the editor" e2e_wait_for 10 e2e_window_shown \
     TFormEditSelectedHotkey
   # The editor opens with its modifier list focused. Toggle cursor is SHIFT+C: the key list to
   # G makes Toggle glass's SHIFT+G; Enter confirms.
@@ -132,7 +119,7 @@ scenario_hotkey_editor() {
   e2e_expect "hotkey: SHIFT+G is refused as Toggle glass's" e2e_wait_for 10 message_is \
     "Hotkey combination is already assigned"
   e2e_probe answer Vellora.exe >/dev/null
-  e2e_expect "hotkey: the editor stays open" window_shown TFormEditSelectedHotkey
+  e2e_expect "hotkey: the editor stays open" e2e_window_shown TFormEditSelectedHotkey
   # The key list has the focus again.
   e2e_key c Return
   e2e_expect "hotkey: its own SHIFT+C is accepted and the editor closes" e2e_wait_for 10 \
