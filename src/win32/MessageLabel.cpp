@@ -13,13 +13,6 @@ constexpr int kMargin = 2;
 // A character height, not a cell height: CreateFontW takes it negated.
 constexpr int kCharacterHeight = 15;
 
-std::wstring WindowText(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 }  // namespace
 
 MessageLabel::~MessageLabel() {

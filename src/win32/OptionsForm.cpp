@@ -166,6 +166,11 @@ void OptionsForm::TranslateNodes() const {
 }
 
 void OptionsForm::RefreshControls(HWND touched) {
+  // A hidden window shows its settings again when it is shown.
+  if (IsWindowVisible(window_)) RefreshPages(touched);
+}
+
+void OptionsForm::RefreshPages(HWND touched) {
   for (const auto& page : pages_) page->Refresh(touched);
 }
 
@@ -216,7 +221,7 @@ void OptionsForm::WMShowWindow(bool shown) {
   ExpandAll();
   SetWindowTextW(window_, ToUtf16(Tr(kCaption)).c_str());
   if (OnShown) OnShown();
-  RefreshControls();
+  RefreshPages(nullptr);
 }
 
 }  // namespace vellora::win32

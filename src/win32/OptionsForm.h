@@ -38,7 +38,8 @@ class OptionsForm final : public HiddenFormOf<OptionsWindow> {
   void ShowPage(int node) override;
   // Every text in the present language: the pages, the tree's nodes and the caption.
   void Retranslate();
-  // Every control of every page shows its setting; changes made elsewhere appear so.
+  // Every control of every page shows its setting while the window is visible; changes made
+  // elsewhere appear so. Showing the window refreshes it too.
   void RefreshControls(HWND touched = nullptr);
 
   // The window became visible; after it, the controls are refreshed.
@@ -52,6 +53,7 @@ class OptionsForm final : public HiddenFormOf<OptionsWindow> {
   LRESULT WMNotify(const NMHDR& header);
   void WMShowWindow(bool shown);
   void TranslateNodes() const;
+  void RefreshPages(HWND touched);
 
   int pixelsPerInch_;
   TahomaFont font_;

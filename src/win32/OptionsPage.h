@@ -136,8 +136,6 @@ class OptionsPage : public FormWindow {
   // A control showing the English text in the present language, again at each Retranslate.
   HWND CreateControl(const wchar_t* className, std::string_view text, DWORD style, Box box,
                      HFONT font = nullptr, DWORD exStyle = 0);
-  // The id the next control gets.
-  int NextId() const { return nextId_; }
   HICON Icon(OptionsPicture picture, int size);
 
   const PageContext& context_;

@@ -16,13 +16,6 @@ constexpr int kButtonWidth = 88;
 constexpr int kButtonHeight = 26;
 constexpr int kDroppedHeight = 200;
 
-std::wstring TextOf(HWND control) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 }  // namespace
 
 ProfilesPage::ProfilesPage(HWND form, const PageContext& context, Program& program)
@@ -69,11 +62,11 @@ ProfilesPage::ProfilesPage(HWND form, const PageContext& context, Program& progr
   const HWND name = CreateControl(L"EDIT", {}, ES_AUTOHSCROLL | WS_TABSTOP,
                                   {kInnerLeft, 200, 270, 21}, nullptr, WS_EX_CLIENTEDGE);
   OnCommand(name, [name, &program](WORD code) {
-    if (code == EN_CHANGE) program.NewProfileName = ToUtf8(TextOf(name));
+    if (code == EN_CHANGE) program.NewProfileName = ToUtf8(WindowText(name));
   });
   OnRefresh(name, [name, &program](bool) {
     const std::wstring text = ToUtf16(program.NewProfileName);
-    if (TextOf(name) != text) SetWindowTextW(name, text.c_str());
+    if (WindowText(name) != text) SetWindowTextW(name, text.c_str());
   });
   AddButton("New", {kInnerLeft + 280, 198, kButtonWidth, kButtonHeight}, std::nullopt,
             [&program] { program.NewProfile(); });

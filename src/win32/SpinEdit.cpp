@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "settings/DecimalReal.h"
+#include "win32/Text.h"
 #include "win32/Win32Error.h"
 
 namespace vellora::win32 {
@@ -23,13 +24,6 @@ HWND CreateChild(DWORD exStyle, const wchar_t* className, DWORD style, HWND pare
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
   if (child == nullptr) ThrowLastError("CreateWindowExW(spin edit)");
   return child;
-}
-
-std::wstring TextOf(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
 }
 
 }  // namespace
@@ -119,7 +113,7 @@ void SpinEdit::Place(const RECT& bounds) const {
 void SpinEdit::TextChanged() {
   if (refreshing_ || editor_ == nullptr) return;
   typing_ = true;
-  const std::wstring text = TextOf(edit_);
+  const std::wstring text = WindowText(edit_);
   if (oneDecimal_) {
     if (const auto number = ParseDecimalNumber(text)) editor_->SetValue(*number);
   } else if (const auto number = ParseWholeNumber(text)) {
@@ -147,7 +141,7 @@ void SpinEdit::Refresh() {
   if (editor_ == nullptr || (typing_ && GetFocus() == edit_)) return;
   typing_ = false;
   const std::wstring text = Text();
-  if (text == TextOf(edit_)) return;
+  if (text == WindowText(edit_)) return;
   refreshing_ = true;
   SetWindowTextW(edit_, text.c_str());
   refreshing_ = false;

@@ -14,4 +14,7 @@ std::string FromUtf16(std::wstring_view text, UINT codePage);
 
 inline std::string ToUtf8(std::wstring_view text) { return FromUtf16(text, CP_UTF8); }
 
+// The text a window of this process shows.
+std::wstring WindowText(HWND window);
+
 }  // namespace vellora::win32
