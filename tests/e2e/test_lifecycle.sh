@@ -21,6 +21,11 @@ process_gone() { ! kill -0 "$1" 2>/dev/null; }
 # Ends every program of the scenario's Wine prefix.
 stop_wine() { "$E2E_WINESERVER" -k 2>/dev/null; "$E2E_WINESERVER" -w 2>/dev/null; }
 
+# The glass of the first scenario at its place, topmost and layered.
+glass_placed() {
+  grep -q 'rect=190,190,510,510 visible=1 topmost=1 layered=1' <<<"$(e2e_glass_line)"
+}
+
 # A start with the glass shown, a border of 10 pixels in fuchsia, and a selected zone at
 # (200, 200) that is 800 by 600: the tracked point (0, 0) lies left of and above the zone, so
 # core, source and glass all start at the zone's corner and the whole border is on screen.
@@ -41,8 +46,9 @@ scenario_glass_at_start() {
   e2e_move_pointer 900 900
   e2e_start_vellora "$work"
   e2e_expect "the glass appears about one second after the start" e2e_wait_for 20 e2e_glass_shown
+  # The glass shows before the start-up has placed and styled it: the check waits for both.
   e2e_expect "the glass is topmost, layered, at the computed rectangle with its border" \
-    grep -q 'rect=190,190,510,510 visible=1 topmost=1 layered=1' <<<"$(e2e_glass_line)"
+    e2e_wait_for 10 glass_placed
 
   sleep 1
   local shot=$E2E_TMP/glass.png
