@@ -28,6 +28,10 @@ class SizedResampler : public Resampler {
 };
 
 class NearestResampler final : public SizedResampler {
+ public:
+  explicit NearestResampler(SimdLevel level) : nearest_(level) {}
+
+ private:
   void Resample(const Bitmap32& source, Bitmap32& target) override {
     nearest_.Stretch(source, target);
   }
@@ -39,6 +43,11 @@ class NearestResampler final : public SizedResampler {
 bool BilinearFits(const Bitmap32& source) { return source.Width() > 1 && source.Height() > 1; }
 
 class DraftResampler final : public SizedResampler {
+ public:
+  explicit DraftResampler(SimdLevel level)
+      : boxes_(level), bilinear_(level), triangle_(Kernel::Triangle, level) {}
+
+ private:
   void Resample(const Bitmap32& source, Bitmap32& target) override {
     const bool enlarges = target.Width() > source.Width() || target.Height() > source.Height();
     if (!enlarges) {
@@ -52,10 +61,15 @@ class DraftResampler final : public SizedResampler {
 
   BoxAveraging boxes_;
   BilinearSampling bilinear_;
-  KernelSampling triangle_{Kernel::Triangle};
+  KernelSampling triangle_;
 };
 
 class LinearResampler final : public SizedResampler {
+ public:
+  explicit LinearResampler(SimdLevel level)
+      : bilinear_(level), triangle_(Kernel::Triangle, level) {}
+
+ private:
   void Resample(const Bitmap32& source, Bitmap32& target) override {
     const bool enlargesBoth = target.Width() > source.Width() && target.Height() > source.Height();
     if (enlargesBoth && BilinearFits(source)) {
@@ -66,12 +80,12 @@ class LinearResampler final : public SizedResampler {
   }
 
   BilinearSampling bilinear_;
-  KernelSampling triangle_{Kernel::Triangle};
+  KernelSampling triangle_;
 };
 
 class KernelResampler final : public SizedResampler {
  public:
-  explicit KernelResampler(Kernel kernel) : kernel_(kernel) {}
+  KernelResampler(Kernel kernel, SimdLevel level) : kernel_(kernel, level) {}
 
  private:
   void Resample(const Bitmap32& source, Bitmap32& target) override {
@@ -103,24 +117,24 @@ ResamplerKind ResamplerFor(Quality quality) {
   return ResamplerKind::Nearest;
 }
 
-std::unique_ptr<Resampler> MakeResampler(ResamplerKind kind) {
+std::unique_ptr<Resampler> MakeResampler(ResamplerKind kind, SimdLevel level) {
   switch (kind) {
     case ResamplerKind::Nearest:
-      return std::make_unique<NearestResampler>();
+      return std::make_unique<NearestResampler>(level);
     case ResamplerKind::Draft:
-      return std::make_unique<DraftResampler>();
+      return std::make_unique<DraftResampler>(level);
     case ResamplerKind::Linear:
-      return std::make_unique<LinearResampler>();
+      return std::make_unique<LinearResampler>(level);
     case ResamplerKind::KernelBox:
-      return std::make_unique<KernelResampler>(Kernel::Box);
+      return std::make_unique<KernelResampler>(Kernel::Box, level);
     case ResamplerKind::KernelTriangle:
-      return std::make_unique<KernelResampler>(Kernel::Triangle);
+      return std::make_unique<KernelResampler>(Kernel::Triangle, level);
     case ResamplerKind::KernelSpline:
-      return std::make_unique<KernelResampler>(Kernel::Spline);
+      return std::make_unique<KernelResampler>(Kernel::Spline, level);
     case ResamplerKind::KernelLanczos:
-      return std::make_unique<KernelResampler>(Kernel::Lanczos);
+      return std::make_unique<KernelResampler>(Kernel::Lanczos, level);
   }
-  return std::make_unique<NearestResampler>();
+  return std::make_unique<NearestResampler>(level);
 }
 
 }  // namespace vellora

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "render/Bitmap32.h"
+#include "render/SimdLevel.h"
 #include "settings/Enums.h"
 
 namespace vellora {
@@ -32,6 +33,9 @@ class Resampler {
   virtual void Stretch(const Bitmap32& source, Bitmap32& target) = 0;
 };
 
-std::unique_ptr<Resampler> MakeResampler(ResamplerKind kind);
+// A resampler that uses the vector instructions of the given level, which this processor must
+// support; every level gives the same bytes.
+std::unique_ptr<Resampler> MakeResampler(ResamplerKind kind,
+                                         SimdLevel level = SupportedSimdLevel());
 
 }  // namespace vellora

@@ -7,6 +7,7 @@
 
 #include "render/Bitmap32.h"
 #include "render/ResamplerTableCache.h"
+#include "render/SimdLevel.h"
 
 namespace vellora {
 
@@ -21,10 +22,13 @@ std::vector<BilinearTap> BuildBilinearTaps(int sourceSize, int targetSize);
 
 class BilinearSampling {
  public:
+  explicit BilinearSampling(SimdLevel level) : level_(level) {}
+
   // Fills the whole target from the whole source, which is at least 2 x 2 pixels.
   void Stretch(const Bitmap32& source, Bitmap32& target);
 
  private:
+  SimdLevel level_;
   const std::uint32_t* BlendedRow(const Bitmap32& source, int y);
 
   AxisTableCache<std::vector<BilinearTap>> columns_;

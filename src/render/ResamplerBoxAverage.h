@@ -8,6 +8,7 @@
 
 #include "render/Bitmap32.h"
 #include "render/ResamplerTableCache.h"
+#include "render/SimdLevel.h"
 
 namespace vellora {
 
@@ -19,10 +20,13 @@ std::vector<int> BuildBlockEdges(int sourceSize, int targetSize);
 
 class BoxAveraging {
  public:
+  explicit BoxAveraging(SimdLevel level) : level_(level) {}
+
   // Fills the whole target from the whole source, which is at least as large in both directions.
   void Stretch(const Bitmap32& source, Bitmap32& target);
 
  private:
+  SimdLevel level_;
   AxisTableCache<std::vector<int>> columns_;
   AxisTableCache<std::vector<int>> rows_;
   // The channel sums of the destination row at hand, four a pixel: 64 bits, as a block can hold

@@ -11,12 +11,13 @@
 #include "render/ResamplerKernels.h"
 #include "render/ResamplerTableCache.h"
 #include "render/ResamplerTaps.h"
+#include "render/SimdLevel.h"
 
 namespace vellora {
 
 class KernelSampling {
  public:
-  explicit KernelSampling(Kernel kernel) : kernel_(kernel) {}
+  KernelSampling(Kernel kernel, SimdLevel level) : kernel_(kernel), level_(level) {}
 
   // Fills the whole target from the whole source, neither of them empty.
   void Stretch(const Bitmap32& source, Bitmap32& target);
@@ -25,6 +26,7 @@ class KernelSampling {
   const std::int32_t* FilteredRow(const Bitmap32& source, int y);
 
   Kernel kernel_;
+  SimdLevel level_;
   AxisTableCache<TapTable> columns_;
   AxisTableCache<TapTable> rows_;
   const TapTable* columnTaps_ = nullptr;

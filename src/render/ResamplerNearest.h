@@ -6,6 +6,7 @@
 
 #include "render/Bitmap32.h"
 #include "render/ResamplerTableCache.h"
+#include "render/SimdLevel.h"
 
 namespace vellora {
 
@@ -15,10 +16,13 @@ std::vector<int> BuildNearestIndices(int sourceSize, int targetSize);
 
 class NearestSampling {
  public:
+  explicit NearestSampling(SimdLevel level) : level_(level) {}
+
   // Fills the whole target from the whole source, neither of them empty.
   void Stretch(const Bitmap32& source, Bitmap32& target);
 
  private:
+  SimdLevel level_;
   AxisTableCache<std::vector<int>> columns_;
   AxisTableCache<std::vector<int>> rows_;
 };
