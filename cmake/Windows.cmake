@@ -46,7 +46,10 @@ add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 set_target_properties(gtest gtest_main PROPERTIES COMPILE_OPTIONS "")
 
 file(GLOB VELLORA_WIN32_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win32/*.cpp)
-add_executable(vellora_win32_tests ${VELLORA_WIN32_TEST_SOURCES})
+# The core's exactness tests of its vector code run here too: the same bytes from the Windows
+# compiler, on the processor the program runs on.
+file(GLOB VELLORA_SHARED_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*ExactnessTest.cpp)
+add_executable(vellora_win32_tests ${VELLORA_WIN32_TEST_SOURCES} ${VELLORA_SHARED_TEST_SOURCES})
 target_link_libraries(vellora_win32_tests PRIVATE vellora_win32 gtest gtest_main)
 target_link_options(vellora_win32_tests PRIVATE ${VELLORA_STATIC_LINK})
 set_target_properties(vellora_win32_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
