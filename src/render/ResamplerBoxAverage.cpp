@@ -3,7 +3,21 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "render/ResamplerBoxAverageRows.h"
+
 namespace vellora {
+namespace {
+
+#ifdef VELLORA_X86
+// The most pixels of a block along a direction.
+int WidestBlock(const std::vector<int>& edges) {
+  int widest = 0;
+  for (std::size_t k = 1; k < edges.size(); ++k) widest = std::max(widest, edges[k] - edges[k - 1]);
+  return widest;
+}
+#endif
+
+}  // namespace
 
 std::vector<int> BuildBlockEdges(int sourceSize, int targetSize) {
   // The step is at least 1.0 as the direction does not enlarge, so no block is empty.
@@ -14,9 +28,18 @@ std::vector<int> BuildBlockEdges(int sourceSize, int targetSize) {
 }
 
 void BoxAveraging::Stretch(const Bitmap32& source, Bitmap32& target) {
-  const int width = target.Width();
-  const std::vector<int>& columnEdges = columns_.For(source.Width(), width, BuildBlockEdges);
+  const std::vector<int>& columnEdges =
+      columns_.For(source.Width(), target.Width(), BuildBlockEdges);
   const std::vector<int>& rowEdges = rows_.For(source.Height(), target.Height(), BuildBlockEdges);
+  if (level_ == SimdLevel::Plain || !StretchVector(source, target, columnEdges, rowEdges)) {
+    StretchPlain(source, target, columnEdges, rowEdges);
+  }
+}
+
+void BoxAveraging::StretchPlain(const Bitmap32& source, Bitmap32& target,
+                                const std::vector<int>& columnEdges,
+                                const std::vector<int>& rowEdges) {
+  const int width = target.Width();
   sums_.resize(4 * static_cast<std::size_t>(width));
 
   for (int y = 0; y < target.Height(); ++y) {
@@ -43,6 +66,33 @@ void BoxAveraging::Stretch(const Bitmap32& source, Bitmap32& target) {
                                           (sum[2] / count) << 16 | (sum[3] / count) << 24);
     }
   }
+}
+
+bool BoxAveraging::StretchVector(const Bitmap32& source, Bitmap32& target,
+                                 const std::vector<int>& columnEdges,
+                                 const std::vector<int>& rowEdges) {
+#ifdef VELLORA_X86
+  const std::int64_t largestBlock = std::int64_t{WidestBlock(columnEdges)} * WidestBlock(rowEdges);
+  if (largestBlock > kMaxVectorBlock) return false;
+  const ColumnSums sumColumns = level_ == SimdLevel::Avx2 ? SumColumnsAvx2 : SumColumnsSse2;
+  const BlockMeans means = largestBlock <= kMaxSingleBlock ? BlockMeansSingle : BlockMeansDouble;
+  // Only the columns inside the blocks count.
+  const int sourceWidth = columnEdges.back();
+  columnSums_.resize(4 * static_cast<std::size_t>(sourceWidth));
+  const auto stride = static_cast<std::size_t>(source.Width());
+  for (int y = 0; y < target.Height(); ++y) {
+    const int blockHeight = rowEdges[y + 1] - rowEdges[y];
+    sumColumns(source.Row(rowEdges[y]), stride, blockHeight, sourceWidth, columnSums_.data());
+    means(columnSums_.data(), columnEdges.data(), target.Width(), blockHeight, target.Row(y));
+  }
+  return true;
+#else
+  static_cast<void>(source);
+  static_cast<void>(target);
+  static_cast<void>(columnEdges);
+  static_cast<void>(rowEdges);
+  return false;
+#endif
 }
 
 }  // namespace vellora

@@ -26,12 +26,21 @@ class BoxAveraging {
   void Stretch(const Bitmap32& source, Bitmap32& target);
 
  private:
+  // The reference: 64-bit sums, exact for any block.
+  void StretchPlain(const Bitmap32& source, Bitmap32& target, const std::vector<int>& columnEdges,
+                    const std::vector<int>& rowEdges);
+  // Whether the vector steps take blocks of these edges, and with them stretches.
+  bool StretchVector(const Bitmap32& source, Bitmap32& target, const std::vector<int>& columnEdges,
+                     const std::vector<int>& rowEdges);
+
   SimdLevel level_;
   AxisTableCache<std::vector<int>> columns_;
   AxisTableCache<std::vector<int>> rows_;
   // The channel sums of the destination row at hand, four a pixel: 64 bits, as a block can hold
   // more pixels than 32 bits can sum (an 8K image reduced to a single pixel).
   std::vector<std::uint64_t> sums_;
+  // The vector steps' channel sums of each source column over a block's rows, four a column.
+  std::vector<std::uint32_t> columnSums_;
 };
 
 }  // namespace vellora

@@ -20,20 +20,35 @@ std::uint32_t Settle(std::int32_t sum) {
 
 // Every sum fits 32 bits: the absolute weights of one destination pixel in one direction add up
 // to less than 800, the most being a box reduction beyond 256:1 (up to 511 taps of 1 and a middle
-// tap near -256), so no sum reaches 255 * 800 * 800 < 2^28.
+// tap near -256), so no sum reaches 255 * 800 * 800 < 2^28. The same bound keeps every weight
+// within 16 bits, as the vector steps need.
 void KernelSampling::Stretch(const Bitmap32& source, Bitmap32& target) {
   const int width = target.Width();
-  const auto build = [this](int sourceSize, int targetSize) {
+  const auto buildColumns = [this](int sourceSize, int targetSize) {
+    ColumnTaps columns{.taps = BuildTapTable(kernel_, sourceSize, targetSize), .paired = {}};
+    if (steps_ != nullptr) columns.paired = PairTaps(columns.taps);
+    return columns;
+  };
+  const auto buildRows = [this](int sourceSize, int targetSize) {
     return BuildTapTable(kernel_, sourceSize, targetSize);
   };
-  columnTaps_ = &columns_.For(source.Width(), width, build);
-  const TapTable& rowTaps = rows_.For(source.Height(), target.Height(), build);
+  columnTaps_ = &columns_.For(source.Width(), width, buildColumns);
+  const TapTable& rowTaps = rows_.For(source.Height(), target.Height(), buildRows);
   const std::size_t rowLength = 4 * static_cast<std::size_t>(width);
   filtered_.resize(rowLength * rowTaps.widest);
   filteredRows_.assign(rowTaps.widest, -1);
-  channels_.resize(4 * static_cast<std::size_t>(source.Width()));
   sums_.resize(rowLength);
+  if (steps_ != nullptr) {
+    BlendVector(rowTaps, source, target);
+  } else {
+    BlendPlain(rowTaps, source, target);
+  }
+}
 
+void KernelSampling::BlendPlain(const TapTable& rowTaps, const Bitmap32& source, Bitmap32& target) {
+  const int width = target.Width();
+  const std::size_t rowLength = sums_.size();
+  channels_.resize(4 * static_cast<std::size_t>(source.Width()));
   for (int y = 0; y < target.Height(); ++y) {
     const TapSpan& span = rowTaps.spans[y];
     const std::int32_t* weights = rowTaps.weights.data() + span.weightsAt;
@@ -52,23 +67,43 @@ void KernelSampling::Stretch(const Bitmap32& source, Bitmap32& target) {
   }
 }
 
+// Each destination row blends its filtered rows in one pass that also settles the pixels.
+void KernelSampling::BlendVector(const TapTable& rowTaps, const Bitmap32& source,
+                                 Bitmap32& target) {
+  pairs_.resize(PairedRowLength(source.Width(), columnTaps_->paired.pairs));
+  blended_.resize(rowTaps.widest);
+  for (int y = 0; y < target.Height(); ++y) {
+    const TapSpan& span = rowTaps.spans[y];
+    for (int k = 0; k < span.count; ++k) blended_[k] = FilteredRow(source, span.first + k);
+    steps_->blendRows(blended_.data(), rowTaps.weights.data() + span.weightsAt, span.count,
+                      target.Width(), sums_.data(), target.Row(y));
+  }
+}
+
 const std::int32_t* KernelSampling::FilteredRow(const Bitmap32& source, int y) {
   const std::size_t slot = static_cast<std::size_t>(y) % filteredRows_.size();
-  std::int32_t* const row = filtered_.data() + slot * 4 * columnTaps_->spans.size();
+  std::int32_t* const row = filtered_.data() + slot * sums_.size();
   if (filteredRows_[slot] == y) return row;
   filteredRows_[slot] = y;
+  if (steps_ != nullptr) {
+    steps_->pairPixels(source.Row(y), source.Width(), pairs_.data());
+    steps_->filterRow(pairs_.data(), columnTaps_->paired, row);
+  } else {
+    FilterPlain(source.Row(y), row);
+  }
+  return row;
+}
 
-  const std::uint32_t* pixels = source.Row(y);
+void KernelSampling::FilterPlain(const std::uint32_t* pixels, std::int32_t* sums) {
   for (std::size_t x = 0; x < channels_.size() / 4; ++x) {
     channels_[4 * x] = Channel(pixels[x], 0);
     channels_[4 * x + 1] = Channel(pixels[x], 8);
     channels_[4 * x + 2] = Channel(pixels[x], 16);
     channels_[4 * x + 3] = Channel(pixels[x], 24);
   }
-  std::int32_t* sums = row;
-  for (const TapSpan& span : columnTaps_->spans) {
+  for (const TapSpan& span : columnTaps_->taps.spans) {
     const std::int32_t* channel = channels_.data() + 4 * static_cast<std::size_t>(span.first);
-    const std::int32_t* weights = columnTaps_->weights.data() + span.weightsAt;
+    const std::int32_t* weights = columnTaps_->taps.weights.data() + span.weightsAt;
     std::int32_t blue = 0;
     std::int32_t green = 0;
     std::int32_t red = 0;
@@ -85,7 +120,6 @@ const std::int32_t* KernelSampling::FilteredRow(const Bitmap32& source, int y) {
     sums[3] = alpha;
     sums += 4;
   }
-  return row;
 }
 
 }  // namespace vellora

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "render/Bitmap32.h"
+#include "render/ResamplerKernelPairs.h"
+#include "render/ResamplerKernelRows.h"
 #include "render/ResamplerKernels.h"
 #include "render/ResamplerTableCache.h"
 #include "render/ResamplerTaps.h"
@@ -17,26 +19,39 @@ namespace vellora {
 
 class KernelSampling {
  public:
-  KernelSampling(Kernel kernel, SimdLevel level) : kernel_(kernel), level_(level) {}
+  KernelSampling(Kernel kernel, SimdLevel level)
+      : kernel_(kernel), level_(level), steps_(KernelRowStepsFor(level)) {}
 
   // Fills the whole target from the whole source, neither of them empty.
   void Stretch(const Bitmap32& source, Bitmap32& target);
 
  private:
+  // The taps of the columns, and the same in pairs where vector steps use them.
+  struct ColumnTaps {
+    TapTable taps;
+    PairedTaps paired;
+  };
+
+  void BlendPlain(const TapTable& rowTaps, const Bitmap32& source, Bitmap32& target);
+  void BlendVector(const TapTable& rowTaps, const Bitmap32& source, Bitmap32& target);
   const std::int32_t* FilteredRow(const Bitmap32& source, int y);
+  void FilterPlain(const std::uint32_t* pixels, std::int32_t* sums);
 
   Kernel kernel_;
   SimdLevel level_;
-  AxisTableCache<TapTable> columns_;
+  const KernelRowSteps* steps_;  // nullptr for the plain code, the reference
+  AxisTableCache<ColumnTaps> columns_;
   AxisTableCache<TapTable> rows_;
-  const TapTable* columnTaps_ = nullptr;
+  const ColumnTaps* columnTaps_ = nullptr;
   // Horizontally filtered source rows, four channel sums per destination column, in slots by row
   // modulo the slot count: enough slots for the rows of any one destination row, so that each
   // source row is filtered once per frame.
   std::vector<std::int32_t> filtered_;
-  std::vector<int> filteredRows_;       // the source row in each slot, -1 for none yet
-  std::vector<std::int32_t> channels_;  // the source row being filtered, four channels a pixel
-  std::vector<std::int32_t> sums_;      // the destination row being summed, four a pixel
+  std::vector<int> filteredRows_;             // the source row in each slot, -1 for none yet
+  std::vector<std::int32_t> channels_;        // plain: the source row being filtered, four a pixel
+  std::vector<std::int16_t> pairs_;           // vector: the source row being filtered, in pairs
+  std::vector<std::int32_t> sums_;            // the destination row being summed, four a pixel
+  std::vector<const std::int32_t*> blended_;  // vector: the filtered rows of a destination row
 };
 
 }  // namespace vellora

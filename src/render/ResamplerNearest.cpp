@@ -1,6 +1,7 @@
 #include "render/ResamplerNearest.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace vellora {
 
@@ -14,6 +15,14 @@ std::vector<int> BuildNearestIndices(int sourceSize, int targetSize) {
 }
 
 void NearestSampling::Stretch(const Bitmap32& source, Bitmap32& target) {
+  if (level_ == SimdLevel::Plain) {
+    StretchPlain(source, target);
+  } else {
+    StretchByRows(source, target);
+  }
+}
+
+void NearestSampling::StretchPlain(const Bitmap32& source, Bitmap32& target) {
   const std::vector<int>& columns =
       columns_.For(source.Width(), target.Width(), BuildNearestIndices);
   const std::vector<int>& rows = rows_.For(source.Height(), target.Height(), BuildNearestIndices);
@@ -21,6 +30,20 @@ void NearestSampling::Stretch(const Bitmap32& source, Bitmap32& target) {
     const std::uint32_t* pixels = source.Row(rows[y]);
     std::uint32_t* out = target.Row(y);
     for (int x = 0; x < target.Width(); ++x) out[x] = pixels[columns[x]];
+  }
+}
+
+void NearestSampling::StretchByRows(const Bitmap32& source, Bitmap32& target) {
+  const NearestColumns& columns =
+      columnBlocks_.For(source.Width(), target.Width(), BuildNearestColumns);
+  const std::vector<int>& rows = rows_.For(source.Height(), target.Height(), BuildNearestIndices);
+  const std::size_t rowBytes = sizeof(std::uint32_t) * static_cast<std::size_t>(target.Width());
+  for (int y = 0; y < target.Height(); ++y) {
+    if (y > 0 && rows[y] == rows[y - 1]) {
+      std::memcpy(target.Row(y), target.Row(y - 1), rowBytes);
+    } else {
+      row_(source.Row(rows[y]), columns, target.Row(y));
+    }
   }
 }
 

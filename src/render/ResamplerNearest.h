@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/Bitmap32.h"
+#include "render/ResamplerNearestRows.h"
 #include "render/ResamplerTableCache.h"
 #include "render/SimdLevel.h"
 
@@ -16,14 +17,21 @@ std::vector<int> BuildNearestIndices(int sourceSize, int targetSize);
 
 class NearestSampling {
  public:
-  explicit NearestSampling(SimdLevel level) : level_(level) {}
+  explicit NearestSampling(SimdLevel level) : level_(level), row_(NearestRowFor(level)) {}
 
   // Fills the whole target from the whole source, neither of them empty.
   void Stretch(const Bitmap32& source, Bitmap32& target);
 
  private:
+  // The reference: every pixel on its own.
+  void StretchPlain(const Bitmap32& source, Bitmap32& target);
+  // Builds each distinct destination row once and copies it where the next rows repeat it.
+  void StretchByRows(const Bitmap32& source, Bitmap32& target);
+
   SimdLevel level_;
+  NearestRow row_;
   AxisTableCache<std::vector<int>> columns_;
+  AxisTableCache<NearestColumns> columnBlocks_;
   AxisTableCache<std::vector<int>> rows_;
 };
 

@@ -41,15 +41,17 @@ std::vector<SimdLevel> VectorLevels() {
   return levels;
 }
 
+constexpr int kPictureKinds = 5;
+
 // Fills a bitmap with one of the pictures that matter to resampling: noise in every channel,
 // alpha included; black and white stripes or checks, whose sharp edges drive the overshooting
-// kernels to their largest and smallest sums; and a smooth ramp.
+// kernels to their largest and smallest sums; a smooth ramp; and white with one darker pixel.
 Bitmap32 Picture(Size size, int kind, std::mt19937& random) {
   Bitmap32 bitmap(size.width, size.height);
   for (int y = 0; y < size.height; ++y) {
     for (int x = 0; x < size.width; ++x) {
       std::uint32_t& pixel = bitmap.At(x, y);
-      switch (kind % 4) {
+      switch (kind % kPictureKinds) {
         case 0:
           pixel = static_cast<std::uint32_t>(random());
           break;
@@ -59,8 +61,13 @@ Bitmap32 Picture(Size size, int kind, std::mt19937& random) {
         case 2:
           pixel = x % 3 == 0 ? 0xFFFFFFFFu : 0x00000000u;
           break;
-        default:
+        case 3:
           pixel = static_cast<std::uint32_t>((x * 7 + y * 3) & 0xFF) * 0x01010101u;
+          break;
+        default:
+          // White but for one pixel a step darker: block sums of averaging fall just short of a
+          // multiple of the block's pixel count.
+          pixel = x == 0 && y == 0 ? 0xFEFEFEFEu : 0xFFFFFFFFu;
           break;
       }
     }
@@ -128,25 +135,31 @@ TEST_P(ResamplerExactness, SizesWhereVectorStepsEnd) {
       {{200, 150}, {400, 300}}, {{480, 270}, {1920, 30}}, {{1920, 8}, {320, 2}},
   };
   for (const Stretch& stretch : stretches) {
-    for (int picture = 0; picture < 4; ++picture) ExpectSameBytes(stretch, picture);
+    for (int picture = 0; picture < kPictureKinds; ++picture) ExpectSameBytes(stretch, picture);
     if (HasFailure()) return;
   }
 }
 
-// Reductions far beyond 2:1, where a kernel's span grows to hundreds of taps and box averaging
-// adds up long blocks.
+// Reductions far beyond 2:1, where a kernel's span grows to hundreds of taps, more than a vector
+// pass sums at once, and box averaging adds up long blocks.
 TEST_P(ResamplerExactness, StrongReductions) {
   if (levels_.empty()) GTEST_SKIP() << "no vector instructions on this processor";
   const Stretch stretches[] = {
-      {{1200, 3}, {2, 3}},
-      {{3, 1200}, {3, 2}},
-      {{700, 40}, {3, 1}},
-      {{1023, 17}, {4, 16}},
+      {{1200, 3}, {2, 3}},   {{3, 1200}, {3, 2}},   {{700, 40}, {3, 1}},
+      {{1023, 17}, {4, 16}}, {{64, 1200}, {40, 3}}, {{1920, 1080}, {320, 2}},
   };
   for (const Stretch& stretch : stretches) {
-    for (int picture = 0; picture < 4; ++picture) ExpectSameBytes(stretch, picture);
+    for (int picture = 0; picture < kPictureKinds; ++picture) ExpectSameBytes(stretch, picture);
     if (HasFailure()) return;
   }
+}
+
+// Whole screens reduced to a pixel: blocks too large for the narrow sums of the vector paths.
+TEST_P(ResamplerExactness, ScreensReducedToAPixel) {
+  if (levels_.empty()) GTEST_SKIP() << "no vector instructions on this processor";
+  const Stretch stretches[] = {
+      {{256, 256}, {1, 1}}, {{2900, 2900}, {1, 1}}, {{3000, 2900}, {1, 1}}};
+  for (const Stretch& stretch : stretches) ExpectSameBytes(stretch, 4);
 }
 
 std::string KindName(const testing::TestParamInfo<ResamplerKind>& info) {
