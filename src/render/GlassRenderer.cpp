@@ -39,8 +39,8 @@ void GlassRenderer::RenderFrame() {
   }
   ApplyEffects();
   if (settings_.WebDesignerGlass.Checked()) {
-    state_.StatusMessage.Text =
-        WebDesignerReadout(desktop_.ReadScreenPixel(state_.TrackPoint), state_.TrackPoint);
+    WriteWebDesignerReadout(desktop_.ReadScreenPixel(state_.TrackPoint), state_.TrackPoint,
+                            state_.StatusMessage.Text);
   }
   if (!state_.StatusMessage.Text.empty()) messages_.ShowStatusMessage();
   ShowEnlarged();

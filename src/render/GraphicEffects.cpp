@@ -1,7 +1,8 @@
 #include "render/GraphicEffects.h"
 
 #include <algorithm>
-#include <array>
+
+#include "render/GraphicEffectsKernels.h"
 
 namespace vellora {
 namespace {
@@ -13,70 +14,88 @@ float LimitToUnit(float value) {
   return value;
 }
 
-// Screen images repeat few colours, in flat areas and text alike, so AdjustHsl remembers
-// the colours it has converted in a small table indexed by a hash of the colour: a hit costs a
-// lookup instead of two conversions, and a noisy image only pays the lookup.
-class ConvertedColours {
- public:
-  template <typename Convert>
-  std::uint32_t Find(std::uint32_t rgb, Convert convert) {
-    Entry& entry = entries_[(rgb * 0x9E3779B1u) >> (32 - kIndexBits)];
-    if (entry.Rgb != rgb) entry = {rgb, convert(rgb)};
-    return entry.Converted;
-  }
+// The plain code: the reference of every vector level.
 
- private:
-  static constexpr int kIndexBits = 11;
-  // No colour without alpha has the top byte set, so unused entries never match.
-  struct Entry {
-    std::uint32_t Rgb = 0xFFFFFFFFu;
-    std::uint32_t Converted = 0;
-  };
-  std::array<Entry, 1 << kIndexBits> entries_;
-};
-
-}  // namespace
-
-void TGraphicEffects::MirrorVertically(Bitmap32& bitmap) {
-  const int width = bitmap.Width();
-  const int height = bitmap.Height();
-  for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
-    std::swap_ranges(bitmap.Row(top), bitmap.Row(top) + width, bitmap.Row(bottom));
-  }
+void SwapRowsPlain(std::uint32_t* a, std::uint32_t* b, std::size_t width) {
+  std::swap_ranges(a, a + width, b);
 }
 
-void TGraphicEffects::MirrorHorizontally(Bitmap32& bitmap) {
-  const int width = bitmap.Width();
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    std::reverse(bitmap.Row(y), bitmap.Row(y) + width);
-  }
+void ReverseRowPlain(std::uint32_t* row, std::size_t width) { std::reverse(row, row + width); }
+
+void InvertPlain(std::uint32_t* pixels, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) pixels[i] ^= 0x00FFFFFFu;
 }
 
-void TGraphicEffects::InvertColours(Bitmap32& bitmap) {
-  for (std::uint32_t& pixel : bitmap.Pixels()) pixel ^= 0x00FFFFFFu;
-}
-
-void TGraphicEffects::AdjustHsl(Bitmap32& bitmap, float hueOffset, float saturationOffset,
-                                float lightnessOffset) {
-  const auto adjust = [=](std::uint32_t rgb) {
-    Hsl hsl = RgbToHsl(rgb);
-    hsl.H = hsl.H + hueOffset;
-    hsl.S = LimitToUnit(hsl.S + saturationOffset);
-    hsl.L = LimitToUnit(hsl.L + lightnessOffset);
-    return HslToRgb(hsl.H, hsl.S, hsl.L);
-  };
-  ConvertedColours converted;
-  for (std::uint32_t& pixel : bitmap.Pixels()) pixel = converted.Find(pixel & 0xFFFFFFu, adjust);
-}
-
-void ToGrayscale(Bitmap32& bitmap) {
-  for (std::uint32_t& pixel : bitmap.Pixels()) {
+void GrayPlain(std::uint32_t* pixels, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint32_t& pixel = pixels[i];
     const std::uint32_t r = (pixel >> 16) & 0xFF;
     const std::uint32_t g = (pixel >> 8) & 0xFF;
     const std::uint32_t b = pixel & 0xFF;
     const std::uint32_t gray = (61 * r + 174 * g + 21 * b) >> 8;
     pixel = (pixel & 0xFF000000u) | gray << 16 | gray << 8 | gray;
   }
+}
+
+void AdjustHslPlain(std::uint32_t* pixels, std::size_t count, const HslOffsets& offsets,
+                    HslColourCache& cache) {
+  const auto adjust = [&offsets](std::uint32_t rgb) { return AdjustHslColour(rgb, offsets); };
+  for (std::size_t i = 0; i < count; ++i) pixels[i] = cache.Find(pixels[i] & 0xFFFFFFu, adjust);
+}
+
+}  // namespace
+
+const EffectKernels kEffectKernelsPlain = {SwapRowsPlain, ReverseRowPlain, InvertPlain, GrayPlain,
+                                           AdjustHslPlain};
+
+namespace {
+
+const EffectKernels& KernelsFor(SimdLevel level) {
+#ifdef VELLORA_X86
+  if (level == SimdLevel::Avx2) return kEffectKernelsAvx2;
+  if (level == SimdLevel::Sse2) return kEffectKernelsSse2;
+#endif
+  static_cast<void>(level);
+  return kEffectKernelsPlain;
+}
+
+}  // namespace
+
+std::uint32_t AdjustHslColour(std::uint32_t rgb, const HslOffsets& offsets) {
+  Hsl hsl = RgbToHsl(rgb);
+  hsl.H = hsl.H + offsets.Hue;
+  hsl.S = LimitToUnit(hsl.S + offsets.Saturation);
+  hsl.L = LimitToUnit(hsl.L + offsets.Lightness);
+  return HslToRgb(hsl.H, hsl.S, hsl.L);
+}
+
+void TGraphicEffects::MirrorVertically(Bitmap32& bitmap, SimdLevel level) {
+  const auto swapRows = KernelsFor(level).SwapRows;
+  const auto width = static_cast<std::size_t>(bitmap.Width());
+  for (int top = 0, bottom = bitmap.Height() - 1; top < bottom; ++top, --bottom) {
+    swapRows(bitmap.Row(top), bitmap.Row(bottom), width);
+  }
+}
+
+void TGraphicEffects::MirrorHorizontally(Bitmap32& bitmap, SimdLevel level) {
+  const auto reverseRow = KernelsFor(level).ReverseRow;
+  const auto width = static_cast<std::size_t>(bitmap.Width());
+  for (int y = 0; y < bitmap.Height(); ++y) reverseRow(bitmap.Row(y), width);
+}
+
+void TGraphicEffects::InvertColours(Bitmap32& bitmap, SimdLevel level) {
+  KernelsFor(level).Invert(bitmap.Pixels().data(), bitmap.Pixels().size());
+}
+
+void TGraphicEffects::AdjustHsl(Bitmap32& bitmap, float hueOffset, float saturationOffset,
+                                float lightnessOffset, SimdLevel level) {
+  HslColourCache cache;
+  KernelsFor(level).AdjustHsl(bitmap.Pixels().data(), bitmap.Pixels().size(),
+                              {hueOffset, saturationOffset, lightnessOffset}, cache);
+}
+
+void ToGrayscale(Bitmap32& bitmap, SimdLevel level) {
+  KernelsFor(level).Gray(bitmap.Pixels().data(), bitmap.Pixels().size());
 }
 
 }  // namespace vellora

@@ -1,6 +1,8 @@
 #include "render/StatusMessages.h"
 
 #include <array>
+#include <charconv>
+#include <iterator>
 
 #include "i18n/Translation.h"
 
@@ -43,13 +45,28 @@ std::string WebColorHex(std::uint32_t colour) {
   return hex;
 }
 
-std::string WebDesignerReadout(std::uint32_t colour, Point point) {
-  const unsigned r = colour & 0xFF;
-  const unsigned g = (colour >> 8) & 0xFF;
-  const unsigned b = (colour >> 16) & 0xFF;
-  return Tr("R : ") + std::to_string(r) + Tr(" G: ") + std::to_string(g) + Tr(" B: ") +
-         std::to_string(b) + " #" + WebColorHex(colour) + Tr(" - Cursor X : ") +
-         std::to_string(point.X) + Tr(" ,Y : ") + std::to_string(point.Y);
+void WriteWebDesignerReadout(std::uint32_t colour, Point point, std::string& text) {
+  // Room for the longest readout in English and in every catalogue's words.
+  constexpr std::size_t kReadoutRoom = 160;
+  const auto number = [&text](auto value) {
+    char digits[16];
+    text.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
+  };
+  text.reserve(kReadoutRoom);
+  text.clear();
+  // The translated words are short enough to stay within the strings' own room.
+  text += Tr("R : ");
+  number(colour & 0xFF);
+  text += Tr(" G: ");
+  number((colour >> 8) & 0xFF);
+  text += Tr(" B: ");
+  number((colour >> 16) & 0xFF);
+  text += " #";
+  text += WebColorHex(colour);
+  text += Tr(" - Cursor X : ");
+  number(point.X);
+  text += Tr(" ,Y : ");
+  number(point.Y);
 }
 
 }  // namespace vellora

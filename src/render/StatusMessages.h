@@ -38,7 +38,9 @@ class StatusMessages {
 // The red, green and blue bytes of a colour 0x00BBGGRR as six upper-case hexadecimal digits.
 std::string WebColorHex(std::uint32_t colour);
 
-// "R : 255 G: 255 B: 255 #FFFFFF - Cursor X : 100 ,Y : 200" for a colour 0x00BBGGRR at a point.
-std::string WebDesignerReadout(std::uint32_t colour, Point point);
+// Replaces the text with "R : 255 G: 255 B: 255 #FFFFFF - Cursor X : 100 ,Y : 200" for a colour
+// 0x00BBGGRR at a point. The text keeps its room, so that the readout of every frame after the
+// first needs no new memory.
+void WriteWebDesignerReadout(std::uint32_t colour, Point point, std::string& text);
 
 }  // namespace vellora

@@ -1,0 +1,137 @@
+// A frame of unchanged size takes nothing from the heap: capture, magnified cursor, effects,
+// readout and enlargement all reuse what the first frames of that size set up. The global
+// allocation functions of this test program count the allocations made while a test asks them
+// to; the counting versions allocate with malloc, so that AddressSanitizer still sees every
+// block and its matching release.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+#include "app/Program.h"
+#include "fakes/FakePlatform.h"
+
+namespace {
+
+// One thread renders; the counters are only read on it.
+bool countingAllocations = false;
+long allocationsCounted = 0;
+
+void* Allocate(std::size_t size) {
+  if (countingAllocations) ++allocationsCounted;
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+  if (countingAllocations) ++allocationsCounted;
+  const auto align = static_cast<std::size_t>(alignment);
+  // aligned_alloc wants a size that is a whole number of alignments.
+  const std::size_t rounded = (std::max<std::size_t>(size, 1) + align - 1) / align * align;
+  if (void* block = std::aligned_alloc(align, rounded)) return block;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return Allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return operator new(size, tag);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+  return AllocateAligned(size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+  return AllocateAligned(size, alignment);
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete(void* block, std::align_val_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::align_val_t) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
+
+namespace vellora {
+namespace {
+
+// The allocations made by the frames rendered inside `frames`.
+template <typename Frames>
+long AllocationsDuring(Frames frames) {
+  allocationsCounted = 0;
+  countingAllocations = true;
+  frames();
+  countingAllocations = false;
+  return allocationsCounted;
+}
+
+TEST(FrameAllocationTest, TheCountingSeesAllocations) {
+  const long counted = AllocationsDuring([] { ::operator delete(::operator new(100)); });
+  EXPECT_EQ(counted, 1);
+}
+
+TEST(FrameAllocationTest, FramesOfUnchangedSizeAllocateNothing) {
+  const struct {
+    const char* name;
+    Quality quality;
+    CursorType cursor;
+  } rows[] = {
+      {"Lanczos with an arrow", Quality::KernelLanczos, CursorType::WhiteArrow},
+      {"nearest with the grid", Quality::Nearest, CursorType::Grid},
+      {"linear with a cursor set's image", Quality::Linear, CursorType::YellowCursor},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    fakes::FakeSystem system;
+    system.files.files[system.CurrentIniPath()] =
+        "[FormOptions]\r\nCheckBoxShowGlassAtStart_Checked=TRUE\r\n"
+        "CheckBoxShowInfoOnTheGlass_Checked=TRUE\r\n";
+    const std::unique_ptr<Program> program = system.Start();
+    system.Advance(1000);
+    Settings& options = program->Options;
+    options.Quality.SetValue(static_cast<int>(row.quality));
+    program->Renderer.ApplyQuality();
+    options.CursorType.SetValue(static_cast<int>(row.cursor));
+    for (CheckBox* effect :
+         {&options.FlipVertical, &options.FlipHorizontal, &options.Negative, &options.Grayscale,
+          &options.ColourAdjust, &options.WebDesignerGlass}) {
+      effect->SetChecked(true);
+    }
+    options.Contrast.SetPosition(30);
+    options.Saturation.SetPosition(-20);
+    options.Brightness.SetPosition(10);
+    GlassRenderer& renderer = program->Renderer;
+    GlassState& state = program->Glass.State;
+
+    // The readout changes with the point in every frame. A first round of the same frames sets
+    // up what the second reuses, the fake window's copy of the longest readout included.
+    const auto frames = [&] {
+      for (const Point point : {Point{640, 512}, Point{1234, 1001}, Point{3, 4}, Point{99, 88}}) {
+        system.desktop.cursor = point;
+        state.TrackPoint = point;
+        renderer.RenderFrame();
+      }
+    };
+    frames();
+    ASSERT_FALSE(renderer.GlassBitmap.Empty());
+    const long allocations = AllocationsDuring(frames);
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(system.glassWindow.labelText.substr(0, 4), "R : ") << "the readout was shown";
+  }
+}
+
+}  // namespace
+}  // namespace vellora
