@@ -1,0 +1,151 @@
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "BenchImages.h"
+#include "HeapAllocations.h"
+#include "render/GlassRenderer.h"
+
+namespace vellora::bench {
+namespace {
+
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+
+// The screen as a picture in memory: a frame's copy is a block copy of rows, far cheaper than a
+// copy from a real screen, so that a case times the glass's own work.
+class PictureDesktop final : public Desktop {
+ public:
+  Rect VirtualScreen() const override { return Rect::FromSize(0, 0, kScreenWidth, kScreenHeight); }
+  ScreenMetrics Metrics() const override { return {kScreenWidth, kScreenHeight, 96}; }
+  bool InputDesktopReadable() const override { return true; }
+  Point CursorPosition() const override { return {kScreenWidth / 2, kScreenHeight / 2}; }
+  bool FindCaret(Point&) override { return false; }
+  std::uint32_t ReadScreenPixel(Point point) const override {
+    return picture_.At(point.X, point.Y) & 0x00FFFFFFu;
+  }
+  std::unique_ptr<PixelStorage> DrawablePixels() override {
+    return std::make_unique<HeapPixelStorage>();
+  }
+  using Desktop::CopyScreen;
+  // The glass's source rectangle lies on the screen, so no row is cut.
+  void CopyScreen(Point sourceTopLeft, Bitmap32& target, const Rect& into) override {
+    for (int y = into.Top; y < into.Bottom; ++y) {
+      std::memcpy(&target.At(into.Left, y),
+                  picture_.Row(sourceTopLeft.Y + y - into.Top) + sourceTopLeft.X,
+                  static_cast<std::size_t>(into.Width()) * sizeof(std::uint32_t));
+    }
+  }
+
+ private:
+  const Bitmap32 picture_ = DesktopImage(kScreenWidth, kScreenHeight);
+};
+
+// A glass window that shows nothing: the enlarged image is left where the renderer keeps it.
+class UnseenGlass final : public GlassWindow {
+ public:
+  void Show() override {}
+  void Hide() override {}
+  bool Visible() const override { return true; }
+  WindowPlacement Placement() const override { return {}; }
+  void SetPlacement(const WindowPlacement&) override {}
+  void MoveTo(Point) override {}
+  void Resize(int, int) override {}
+  Rect Bounds() const override { return Rect::FromSize(0, 0, kScreenWidth, kScreenHeight); }
+  void LayOut(const GlassLayout&) override {}
+  void SetLayered(bool) override {}
+  void SetRedraw(bool) override {}
+  void Close() override {}
+  void SetRegion(const Rect&, const Rect&) override {}
+  void BringToTop() override {}
+  void InvalidateParts() override {}
+  void ShowImage(const Bitmap32& image) override {
+    benchmark::DoNotOptimize(image.Pixels().data());
+  }
+  void ShowMessageLabel(std::string_view) override {}
+  void HideMessageLabel() override {}
+  std::int32_t TopStripColor() const override { return 0; }
+  void PaintBorderNow(std::int32_t) override {}
+  void CopyShownImage(Bitmap32&) override {}
+  void PlaceThumbnail(const Rect&) override {}
+  Rect ThumbnailBounds() const override { return {}; }
+  void SetThumbnailVisible(bool) override {}
+  void ShowThumbnailImage(const Bitmap32&) override {}
+};
+
+class NoSystemCursors final : public SystemCursors {
+ public:
+  void DrawCursorImage(CursorImage, Point, Bitmap32&) override {}
+  void SetSystemCursorsVisible(bool) override {}
+};
+
+class StillTimer final : public Timer {
+ public:
+  void Start() override {}
+  void Stop() override {}
+  bool Running() const override { return false; }
+  void SetInterval(int) override {}
+  int Interval() const override { return StatusMessages::kCountdownIntervalMs; }
+};
+
+// What a frame case switches on beyond the defaults.
+struct FrameSettings {
+  Quality quality;
+  bool allEffects;
+};
+
+// Whole render ticks of a glass over the full-HD screen at zoom 2: the source of 960 x 540 is
+// copied, the effects applied and the copy enlarged to 1920 x 1080. The first frame sizes the
+// bitmaps and builds the weight tables; the counter "allocs" tells the heap allocations of each
+// frame after it.
+void RenderFrames(benchmark::State& state, FrameSettings frame) {
+  Settings settings;
+  settings.Quality.SetValue(static_cast<int>(frame.quality));
+  if (frame.allEffects) {
+    settings.FlipVertical.SetChecked(true);
+    settings.FlipHorizontal.SetChecked(true);
+    settings.Negative.SetChecked(true);
+    settings.Grayscale.SetChecked(true);
+    settings.ColourAdjust.SetChecked(true);
+    settings.Contrast.SetPosition(25);
+    settings.Saturation.SetPosition(40);
+    settings.Brightness.SetPosition(10);
+  }
+  GlassState glass;
+  glass.GlassRect = Rect::FromSize(0, 0, kScreenWidth, kScreenHeight);
+  glass.SourceRect =
+      Rect::FromSize(kScreenWidth / 4, kScreenHeight / 4, kScreenWidth / 2, kScreenHeight / 2);
+  glass.TrackPoint = {kScreenWidth / 2, kScreenHeight / 2};
+  PictureDesktop desktop;
+  UnseenGlass window;
+  NoSystemCursors cursors;
+  StillTimer timerMessage;
+  StatusMessages messages(settings, glass, window, timerMessage);
+  GlassRenderer renderer(settings, glass, window, desktop, cursors, messages);
+  renderer.ApplyQuality();
+  renderer.RenderFrame();
+
+  const long long allocationsBefore = HeapAllocations();
+  for (auto _ : state) {
+    renderer.RenderFrame();
+    benchmark::ClobberMemory();
+  }
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(HeapAllocations() - allocationsBefore),
+                         benchmark::Counter::kAvgIterations);
+}
+
+BENCHMARK_CAPTURE(RenderFrames, Fullscreen1080Zoom2Draft, FrameSettings{Quality::Draft, false})
+    ->Name("Frame/Fullscreen1080Zoom2Draft")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderFrames, Fullscreen1080Zoom2Lanczos,
+                  FrameSettings{Quality::KernelLanczos, false})
+    ->Name("Frame/Fullscreen1080Zoom2Lanczos")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderFrames, Fullscreen1080Zoom2LanczosAllEffects,
+                  FrameSettings{Quality::KernelLanczos, true})
+    ->Name("Frame/Fullscreen1080Zoom2LanczosAllEffects")
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vellora::bench

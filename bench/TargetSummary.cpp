@@ -1,0 +1,194 @@
+#include "TargetSummary.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+#include "BenchScenes.h"
+
+namespace vellora::bench {
+namespace {
+
+// Processor time: every case runs on one thread, where it equals the wall-clock time on a quiet
+// machine, and on a busy one it leaves out the time spent waiting for a processor.
+double Milliseconds(const benchmark::BenchmarkReporter::Run& run) {
+  return run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+}
+
+Measure MeasureOf(const benchmark::BenchmarkReporter::Run& run) {
+  Measure measure{.Milliseconds = Milliseconds(run)};
+  if (const auto counter = run.counters.find("allocs"); counter != run.counters.end()) {
+    measure.Allocations = counter->second.value;
+  }
+  return measure;
+}
+
+// The median of each figure on its own; of an even count the mean of the middle two.
+Measure Median(std::vector<Measure> runs) {
+  const auto middle = [&](auto field) {
+    std::ranges::sort(runs, {}, field);
+    const std::size_t half = runs.size() / 2;
+    return runs.size() % 2
+               ? std::invoke(field, runs[half])
+               : (std::invoke(field, runs[half - 1]) + std::invoke(field, runs[half])) / 2;
+  };
+  return {.Milliseconds = middle(&Measure::Milliseconds),
+          .Allocations = middle(&Measure::Allocations)};
+}
+
+enum class Limit {
+  RatioToPeer,    // our time at most this many times the peer's
+  Milliseconds,   // our time below this
+  NoAllocations,  // no heap allocation per iteration
+};
+
+struct Target {
+  std::string Case;
+  Limit Kind;
+  double Bound;
+  std::string Peer;  // for RatioToPeer
+};
+
+std::vector<Target> Targets() {
+  std::vector<Target> targets;
+  const auto ratio = [&](const std::string& ours, const std::string& peer, double bound) {
+    targets.push_back({ours, Limit::RatioToPeer, bound, peer});
+  };
+  const auto limit = [&](const std::string& ours, Limit kind, double bound) {
+    targets.push_back({ours, kind, bound, ""});
+  };
+  for (const Stretch& stretch : kEnlargements) {
+    const std::string sizes = "/" + StretchName(stretch);
+    const auto resample = [&](const char* quality) {
+      return "Resample/" + std::string(quality) + sizes;
+    };
+    const auto resize = [&](const char* interpolation) {
+      return "OpenCV/Resize/" + std::string(interpolation) + sizes;
+    };
+    ratio(resample("Nearest"), resize("NearestExact"), 0.8);
+    ratio(resample("Nearest"), "Memcpy/" + SizeName(stretch.TargetWidth, stretch.TargetHeight), 3);
+    for (const char* quality : {"Draft", "Linear"}) ratio(resample(quality), resize("Linear"), 0.8);
+    for (const char* quality : {"KernelBox", "KernelLinear", "KernelSpline"}) {
+      ratio(resample(quality), resize("Cubic"), 0.5);
+    }
+    ratio(resample("KernelLanczos"), resize("Lanczos4"), 0.3);
+  }
+  ratio("Resample/Draft/" + StretchName(kThumbnailReduction),
+        "OpenCV/Resize/Area/" + StretchName(kThumbnailReduction), 0.8);
+
+  const std::string effectSize = "/" + SizeName(kEffectWidth, kEffectHeight);
+  for (const char* effect : {"FlipVertical", "FlipHorizontal", "Negative", "Grayscale"}) {
+    limit("Effect/" + std::string(effect) + effectSize, Limit::Milliseconds, 0.3);
+  }
+  for (const char* effect : {"AdjustHslNoise", "AdjustHslDesktop"}) {
+    limit("Effect/" + std::string(effect) + effectSize, Limit::Milliseconds, 3);
+  }
+  limit("Frame/Fullscreen1080Zoom2LanczosAllEffects", Limit::Milliseconds, 12);
+  for (const char* frame : {"Draft", "Lanczos", "LanczosAllEffects"}) {
+    limit("Frame/Fullscreen1080Zoom2" + std::string(frame), Limit::NoAllocations, 0);
+  }
+  return targets;
+}
+
+std::string Format(const char* format, double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// One line of the summary, as its columns' texts.
+struct Row {
+  std::string Case, Ours, Peer, PeerTime, Ratio, Bound, Verdict;
+};
+
+const char* Verdict(bool met) { return met ? "PASS" : "MISS"; }
+
+std::optional<Row> RowFor(const Target& target, const std::map<std::string, Measure>& measures) {
+  const auto ours = measures.find(target.Case);
+  if (ours == measures.end()) return std::nullopt;
+  const Measure& measure = ours->second;
+  Row row{target.Case, Format("%.4g ms", measure.Milliseconds), "-", "-", "-", "", ""};
+  switch (target.Kind) {
+    case Limit::RatioToPeer: {
+      row.Peer = target.Peer;
+      row.Bound = "<= " + Format("%.2f x", target.Bound);
+      const auto peer = measures.find(target.Peer);
+      if (peer == measures.end()) {
+        row.PeerTime = "not run";
+        row.Verdict = "-";
+        break;
+      }
+      const double ratio = measure.Milliseconds / peer->second.Milliseconds;
+      row.PeerTime = Format("%.4g ms", peer->second.Milliseconds);
+      row.Ratio = Format("%.2f x", ratio);
+      row.Verdict = Verdict(ratio <= target.Bound);
+      break;
+    }
+    case Limit::Milliseconds:
+      row.Bound = "< " + Format("%g ms", target.Bound);
+      row.Verdict = Verdict(measure.Milliseconds < target.Bound);
+      break;
+    case Limit::NoAllocations:
+      row.Ours = Format("%g allocs", measure.Allocations);
+      row.Bound = "0 allocs";
+      row.Verdict = Verdict(measure.Allocations == 0);
+      break;
+  }
+  return row;
+}
+
+}  // namespace
+
+void MeasureCollector::ReportRuns(const std::vector<Run>& runs) {
+  ConsoleReporter::ReportRuns(runs);
+  for (const Run& run : runs) {
+    if (run.error_occurred) continue;
+    const std::string name = run.run_name.str();
+    if (run.run_type == Run::RT_Iteration) {
+      repetitions_[name].push_back(MeasureOf(run));
+    } else if (run.aggregate_name == "median") {
+      medians_[name] = MeasureOf(run);
+    }
+  }
+}
+
+std::map<std::string, Measure> MeasureCollector::Measures() const {
+  std::map<std::string, Measure> measures = medians_;
+  for (const auto& [name, runs] : repetitions_) measures.try_emplace(name, Median(runs));
+  return measures;
+}
+
+void PrintTargetSummary(std::ostream& out, const std::map<std::string, Measure>& measures) {
+  std::vector<Row> rows;
+  for (const Target& target : Targets()) {
+    if (std::optional<Row> row = RowFor(target, measures)) rows.push_back(*row);
+  }
+  if (rows.empty()) return;
+  const Row header{"Case", "Ours", "Peer", "Peer time", "Ratio", "Target", "Result"};
+  std::size_t caseWidth = header.Case.size(), peerWidth = header.Peer.size();
+  for (const Row& row : rows) {
+    caseWidth = std::max(caseWidth, row.Case.size());
+    peerWidth = std::max(peerWidth, row.Peer.size());
+  }
+  const auto print = [&](const Row& row) {
+    char line[512];
+    std::snprintf(line, sizeof line, "%-*s  %12s  %-*s  %10s  %8s  %10s  %s\n",
+                  static_cast<int>(caseWidth), row.Case.c_str(), row.Ours.c_str(),
+                  static_cast<int>(peerWidth), row.Peer.c_str(), row.PeerTime.c_str(),
+                  row.Ratio.c_str(), row.Bound.c_str(), row.Verdict.c_str());
+    out << line;
+  };
+  int met = 0, missed = 0;
+  for (const Row& row : rows) {
+    met += row.Verdict == "PASS";
+    missed += row.Verdict == "MISS";
+  }
+  out << "\nTargets (median processor time of each case's repetitions; ratio = ours / peer)\n";
+  print(header);
+  for (const Row& row : rows) print(row);
+  out << met << " PASS, " << missed << " MISS, " << rows.size() - met - missed
+      << " without the peer's figure\n";
+}
+
+}  // namespace vellora::bench
