@@ -8,6 +8,7 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   wine64 fonts-wine fonts-dejavu-core xvfb xauth xdotool imagemagick x11-utils
   gettext googletest libgtest-dev libbenchmark-dev libjpeg-dev
+  clang libclang-rt-dev
   dpkg-dev nasm fp-utils
   nsis zip
 )

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test layer, fastest first:
-#   native unit tests, the Windows build, the Windows-side tests under Wine, the end-to-end tests
-#   under Xvfb and Wine, the 32-bit Windows build, the native unit tests under the address and
-#   undefined-behaviour sanitizers.
+#   native unit tests, the fuzz targets for 30 seconds each, the Windows build, the Windows-side
+#   tests under Wine, the end-to-end tests under Xvfb and Wine, the 32-bit Windows build, the
+#   native unit tests under the address and undefined-behaviour sanitizers.
 # Ends with one line "N passed, N failed" over all layers; exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -42,6 +42,34 @@ if step "native build" bash -c 'cmake --preset native >/dev/null && cmake --buil
   total=$(sed -nE 's/.* tests failed out of ([0-9]+)/\1/p' build/native/ctest.log | tail -1)
   bad=$(sed -nE 's/.*, ([0-9]+) tests failed out of.*/\1/p' build/native/ctest.log | tail -1)
   count $((${total:-0} - ${bad:-0})) "${bad:-1}"
+fi
+
+layer "fuzz targets under libFuzzer, 30 s each"
+# Each target runs on a copy of its seed corpus, so that the inputs it finds stay out of the
+# repository; a crash, a hang or a sanitizer report fails it and leaves the input in the log's
+# folder.
+if step "fuzz build" bash -c 'cmake --preset fuzz >/dev/null && cmake --build build/fuzz -j'"$jobs"' --target fuzz_targets'; then
+  fuzz_work=$(mktemp -d)
+  for corpus in fuzz/corpus/*/; do
+    target=$(basename "$corpus")
+    mkdir -p "$fuzz_work/$target"
+    cp "$corpus"* "$fuzz_work/$target/"
+    log=build/fuzz/$target.log
+    (cd build/fuzz && "./fuzz/fuzz_$target" -max_total_time=30 -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix="$root/build/fuzz/$target-" "$fuzz_work/$target") \
+      >"$log" 2>&1 </dev/null
+    rc=$?
+    runs=$(sed -nE 's/^stat::number_of_executed_units: *([0-9]+).*/\1/p' "$log")
+    if ((rc == 0)) && [ -n "$runs" ]; then
+      echo "  fuzz_$target: ${runs} executions"
+      count 1 0
+    else
+      echo "FAILED: fuzz_$target (log: $log)"
+      grep -E '^(==[0-9]+==ERROR|SUMMARY|.*runtime error|artifact_prefix|Test unit written)' "$log" | head -n 10
+      count 0 1
+    fi
+  done
+  rm -rf "$fuzz_work"
 fi
 
 layer "Windows x86_64 build"

@@ -1,5 +1,7 @@
 #include "settings/PlacementKeys.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "settings/ValueCodecs.h"
@@ -50,6 +52,13 @@ const std::string* FindPositionText(const IniDocument& document, std::string_vie
   return document.Find(section, key);
 }
 
+// A damaged file can give corners, or a width or height, beyond what a screen coordinate
+// holds; such a rectangle is not applied.
+bool FitsCoordinate(std::int64_t value) {
+  return value >= std::numeric_limits<std::int32_t>::min() &&
+         value <= std::numeric_limits<std::int32_t>::max();
+}
+
 }  // namespace
 
 void WritePlacementKeys(IniDocument& document, std::string_view section,
@@ -95,10 +104,19 @@ std::optional<WindowPlacement> ReadPlacementKeys(const IniDocument& document,
     const Rect& now = present.NormalPosition;
     const FourNumbers norm =
         DecodeFourNumbers(normText ? *normText : "", {{now.Left, now.Top, now.Width(), now.Height()}});
-    Rect rect{norm.Values[0], norm.Values[1], norm.Values[2], norm.Values[3]};
-    if (!options.Resizable) rect = Rect::FromSize(rect.Left, rect.Top, now.Width(), now.Height());
-    if (rect.Left < rect.Right) {
-      placement.NormalPosition = rect;
+    const std::int64_t left = norm.Values[0];
+    const std::int64_t top = norm.Values[1];
+    std::int64_t right = norm.Values[2];
+    std::int64_t bottom = norm.Values[3];
+    if (!options.Resizable) {
+      right = left + now.Width();
+      bottom = top + now.Height();
+    }
+    if (left < right && FitsCoordinate(right) && FitsCoordinate(bottom) &&
+        FitsCoordinate(right - left) && FitsCoordinate(bottom - top)) {
+      placement.NormalPosition = {static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+                                  static_cast<std::int32_t>(right),
+                                  static_cast<std::int32_t>(bottom)};
       return placement;
     }
   }

@@ -38,7 +38,9 @@ void ProfileListStore::RestoreProfileList(ProfileList& list) {
     optionsWindow_.SetPlacement(*placement);
   }
   if (document_.HasSection(kListSection)) {
+    // An emptied drop-down list selects nothing until the stored index selects an entry.
     list.Names.clear();
+    list.Selected = -1;
     // Every entry the program writes has its key, so a damaged Count can claim no more entries
     // than the section holds.
     const int count = std::min(StoredCount(document_), document_.KeyCount(kListSection));
@@ -58,7 +60,10 @@ void ProfileListStore::StoreProfileList(const ProfileList& list) {
   WritePlacementKeys(document_, kOptionsSection, optionsWindow_.Placement(), desktop_.Metrics(),
                      kOptionsPlacement);
   const int count = static_cast<int>(list.Names.size());
-  for (int i = count; i < StoredCount(document_); ++i) document_.DeleteKey(kListSection, ItemKey(i));
+  // As on reading, a damaged Count claims no more entries than the section holds: a Count of
+  // millions would otherwise mean as many deletions.
+  const int stored = std::min(StoredCount(document_), document_.KeyCount(kListSection));
+  for (int i = count; i < stored; ++i) document_.DeleteKey(kListSection, ItemKey(i));
   for (int i = 0; i < count; ++i) {
     document_.Write(kListSection, ItemKey(i), files_.ToAnsi(list.Names[static_cast<std::size_t>(i)]));
   }

@@ -28,6 +28,8 @@ class ProfileListStore {
   void RestoreProfileList(ProfileList& list);
   // Puts the list, its selection and the options window's placement into memory.
   void StoreProfileList(const ProfileList& list);
+  // Writes the file as a whole; one that cannot be written stays as it was, unreported, as a
+  // user may keep it read-only on purpose.
   void WriteFile();
 
  private:

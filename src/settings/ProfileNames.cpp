@@ -1,25 +1,27 @@
 #include "settings/ProfileNames.h"
 
-#include <array>
-
 #include "settings/AsciiCase.h"
 
 namespace vellora {
 namespace {
 
 bool IsReservedDeviceName(std::string_view name) {
-  // "CON.ini" is the console too: the part before the first dot decides.
-  const std::string_view stem = name.substr(0, name.find('.'));
-  for (const std::string_view device : {"CON", "PRN", "AUX", "NUL"}) {
+  // Windows takes "CON.ini" and "con .backup" for the console too: the part before the first
+  // dot, without its trailing blanks, decides.
+  std::string_view stem = name.substr(0, name.find('.'));
+  while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
+  for (const std::string_view device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}) {
     if (SameName(stem, device)) return true;
   }
-  for (const std::string_view prefix : {"COM", "LPT"}) {
-    if (stem.size() == 4 && SameName(stem.substr(0, 3), prefix) && stem[3] >= '1' &&
-        stem[3] <= '9') {
-      return true;
-    }
+  if (stem.size() < 4 ||
+      !(SameName(stem.substr(0, 3), "COM") || SameName(stem.substr(0, 3), "LPT"))) {
+    return false;
   }
-  return false;
+  // The ports count from 1 to 9, and Windows reads the superscript digits one to three (here
+  // in UTF-8) as digits as well.
+  const std::string_view number = stem.substr(3);
+  if (number.size() == 1) return number[0] >= '1' && number[0] <= '9';
+  return number == "\u00B9" || number == "\u00B2" || number == "\u00B3";
 }
 
 }  // namespace
