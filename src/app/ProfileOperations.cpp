@@ -2,6 +2,7 @@
 // list that the tray menu and the hotkeys run.
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "app/Program.h"
 #include "hotkeys/HotkeyRegistration.h"
@@ -9,6 +10,17 @@
 #include "settings/ProfileNames.h"
 
 namespace vellora {
+namespace {
+
+// A profile that cannot be written is an error that names the file and the system's reason; the
+// file stays as it was.
+void SaveOrThrow(SettingsFiles& settingsFiles, const FileSystem& files, const std::string& file,
+                 const Settings& settings) {
+  const FileWrite written = settingsFiles.SaveSettings(file, settings);
+  if (!written) throw std::runtime_error(CannotCreateFileText(SettingsPath(files, file), written));
+}
+
+}  // namespace
 
 std::string Program::SelectedProfileName() const {
   const int i = Profiles.Selected;
@@ -37,10 +49,11 @@ void Program::NewProfile() {
         Tr("Profile \"") + name + Tr("\" already exists. Use a different profile name");
     return;
   }
+  // The list gains the name only once its file exists.
+  SaveOrThrow(settingsFiles_, platform_.Files, file, Options);
   Profiles.Names.push_back(name);
   Profiles.Selected = static_cast<int>(
       std::find(Profiles.Names.begin(), Profiles.Names.end(), name) - Profiles.Names.begin());
-  settingsFiles_.SaveSettings(file, Options);
   InformationLine = Tr("Profile \"") + name + Tr("\" saved.");
 }
 
@@ -55,6 +68,11 @@ void Program::LoadSelectedProfile() {
   const std::string name = SelectedProfileName();
   const std::string file = ProfileFileOrRefusal(name);
   if (file.empty()) return;
+  // A file deleted since the list was read: loading it would change nothing and leave an empty
+  // file of that name behind.
+  if (!platform_.Files.FileExists(SettingsPath(platform_.Files, file))) {
+    throw std::runtime_error(Tr("Profile \"") + name + Tr("\" not found"));
+  }
   settingsFiles_.LoadSettings(file, Options);
   GlassOptions.ApplySizeStep();
   InformationLine = Tr("Profile \"") + name + Tr("\" loaded.");
@@ -71,7 +89,7 @@ void Program::UpdateProfile() {
   const std::string name = SelectedProfileName();
   const std::string file = ProfileFileOrRefusal(name);
   if (file.empty()) return;
-  settingsFiles_.SaveSettings(file, Options);
+  SaveOrThrow(settingsFiles_, platform_.Files, file, Options);
   InformationLine = Tr("Profile \"") + name + Tr("\" updated.");
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "i18n/Translation.h"
+#include "settings/SettingsFiles.h"
 #include "snapshot/SnapshotFiles.h"
 
 namespace vellora {
@@ -76,10 +77,7 @@ void Snapshot::Save(const Bitmap32& picture) {
   const std::string content =
       jpeg ? EncodeJpeg(picture, settings_.JpegQuality.Position()) : EncodeBmp(picture);
   const FileWrite written = files_.WriteWholeFile(path, content);
-  if (!written) {
-    throw std::runtime_error(Tr("Cannot create file \"") + path + Tr("\". ") +
-                             written.FailureReason);
-  }
+  if (!written) throw std::runtime_error(CannotCreateFileText(path, written));
 }
 
 }  // namespace vellora

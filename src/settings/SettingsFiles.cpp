@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 
+#include "i18n/Translation.h"
 #include "settings/IniDocument.h"
 #include "settings/PersistedKeys.h"
 #include "settings/PlacementKeys.h"
@@ -95,7 +96,11 @@ std::string SettingsPath(const FileSystem& files, std::string_view name) {
   return path;
 }
 
-void SettingsFiles::SaveSettings(std::string_view name, const Settings& settings) {
+std::string CannotCreateFileText(const std::string& path, const FileWrite& failure) {
+  return Tr("Cannot create file \"") + path + Tr("\". ") + failure.FailureReason;
+}
+
+FileWrite SettingsFiles::SaveSettings(std::string_view name, const Settings& settings) {
   const std::string path = SettingsPath(files_, name);
   IniDocument document = IniDocument::Parse(files_.ReadFile(path).value_or(""));
   const ScreenMetrics screen = desktop_.Metrics();
@@ -119,7 +124,7 @@ void SettingsFiles::SaveSettings(std::string_view name, const Settings& settings
     document.Write(kZoneSection, "FormVersion", EncodeInt(0));
   }
 
-  files_.WriteWholeFile(path, document.Serialize());
+  return files_.WriteWholeFile(path, document.Serialize());
 }
 
 void SettingsFiles::LoadSettings(std::string_view name, Settings& settings) {

@@ -110,6 +110,7 @@ std::unique_ptr<PixelStorage> FakeDesktop::DrawablePixels() {
 
 void FakeDesktop::CopyScreen(Point topLeft, Bitmap32& target, const Rect& into) {
   ++copies;
+  if (copyFails) return;
   for (int y = std::max(into.Top, 0); y < std::min(into.Bottom, target.Height()); ++y) {
     for (int x = std::max(into.Left, 0); x < std::min(into.Right, target.Width()); ++x) {
       target.At(x, y) = ScreenPattern({topLeft.X + x - into.Left, topLeft.Y + y - into.Top});
@@ -169,6 +170,7 @@ FileWrite FakeFileSystem::WriteWholeFile(const std::string& path, std::string_vi
   std::replace(normalised.begin(), normalised.end(), '/', '\\');
   if (!folders.contains(normalised)) return {false, "The system cannot find the path specified."};
   if (readOnly.contains(path)) return {false, "Access is denied."};
+  if (writeFailure) return {false, *writeFailure};
   files[path] = std::string(content);
   ++writes;
   return {true, {}};

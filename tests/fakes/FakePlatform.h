@@ -178,6 +178,8 @@ class FakeDesktop : public Desktop {
   bool inputReadable = true;
   Point cursor{640, 512};
   std::optional<Point> caret;
+  // Screen copies fail, as while another desktop has the input: the bitmap stays as it was.
+  bool copyFails = false;
   int copies = 0;
 };
 
@@ -251,6 +253,8 @@ class FakeFileSystem : public FileSystem {
   std::map<std::string, std::string> files;
   std::set<std::string> folders{"C:\\Vellora", "C:\\Vellora\\Profiles"};
   std::set<std::string> readOnly;
+  // Every write fails with this reason and changes nothing, as on a full disk.
+  std::optional<std::string> writeFailure;
   int writes = 0;
 };
 
