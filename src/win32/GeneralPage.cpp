@@ -47,18 +47,22 @@ GeneralPage::GeneralPage(HWND form, const PageContext& context, Program& program
 
   const HWND toggle = AddButton("Toggle glass", {kFirstColumn, 224, kButtonWidth, kButtonHeight},
                                 OptionsPicture::GlassOpen, [&program] { program.ToggleGlass(); });
-  OnRefresh(toggle,
-            [this, toggle, &program, shown = Shown<std::string, int>()](bool force) mutable {
-              const PictureButton& button = program.ToggleGlassButton;
-              if (!shown.Differs(force, button.Caption, button.Picture)) return;
-              SetWindowTextW(toggle, TranslatedText(button.Caption).c_str());
-              SetButtonPicture(toggle, button.Picture);
-            });
+  // A button keeps the picture it was given, and a button of the common controls may take a
+  // copy of each one it is given (Wine's keeps every copy): a picture is given again only when
+  // it changes, never to show the same one anew, as captions are on a change of language.
+  OnRefresh(toggle, [this, toggle, &program, caption = Shown<std::string>(),
+                     picture = Shown<int>()](bool force) mutable {
+    const PictureButton& button = program.ToggleGlassButton;
+    if (caption.Differs(force, button.Caption)) {
+      SetWindowTextW(toggle, TranslatedText(button.Caption).c_str());
+    }
+    if (picture.Differs(false, button.Picture)) SetButtonPicture(toggle, button.Picture);
+  });
   const HWND snapshot =
       AddButton("Take snapshot", {kSecondColumn, 224, kButtonWidth, kButtonHeight},
                 OptionsPicture::Snapshot, [&program] { program.Snapshot.TakeSnapshot(); });
-  OnRefresh(snapshot, [this, snapshot, &program, shown = Shown<int>()](bool force) mutable {
-    if (shown.Differs(force, program.Snapshot.ButtonPicture)) {
+  OnRefresh(snapshot, [this, snapshot, &program, picture = Shown<int>()](bool) mutable {
+    if (picture.Differs(false, program.Snapshot.ButtonPicture)) {
       SetButtonPicture(snapshot, program.Snapshot.ButtonPicture);
     }
   });

@@ -94,7 +94,11 @@ void GlassForm::SetRedraw(bool redraw) { SendMessageW(window_, WM_SETREDRAW, red
 
 void GlassForm::Close() { Check(PostMessageW(window_, WM_CLOSE, 0, 0), "PostMessageW"); }
 
+// Every motion tick cuts the hole again, mostly where it already is. The same region once more
+// would change nothing on screen, but the system would still reshape the window each time, which
+// under Wine costs round trips to the X server at every tick.
 void GlassForm::SetRegion(const Rect& whole, const Rect& hole) {
+  if (region_ == std::pair(whole, hole)) return;
   OwnedRegion shape = RectRegion(whole);
   const OwnedRegion gap = RectRegion(hole);
   if (CombineRgn(shape.get(), shape.get(), gap.get(), RGN_DIFF) == ERROR) {
@@ -103,6 +107,7 @@ void GlassForm::SetRegion(const Rect& whole, const Rect& hole) {
   Check(SetWindowRgn(window_, shape.get(), FALSE), "SetWindowRgn");
   // The window owns the region now and deletes it with the next one.
   shape.release();
+  region_ = {whole, hole};
 }
 
 void GlassForm::BringToTop() {

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "platform/Ports.h"
 #include "win32/ApplicationWindow.h"
@@ -91,6 +93,8 @@ class GlassForm final : public FormWindow, public GlassWindow {
   // The fullscreen thumbnail, inside the image.
   ImageView Image32Hint{L"Image32Hint", false};
   vellora::win32::MessageLabel MessageLabel;
+  // The whole and the hole of the region the window has, once it has one of ours.
+  std::optional<std::pair<Rect, Rect>> region_;
 };
 
 }  // namespace vellora::win32

@@ -20,6 +20,11 @@
 //   probe select-node <class> <exe> <n>
 //                                     selects the n-th node, counted from 0 in the order shown,
 //                                     of the tree view in that window
+//   probe resources <exe>             what that process holds, on one line: its live GDI
+//                                     objects, in all and by kind, read from its GDI handle
+//                                     table; its windows (top-level, child and message-only);
+//                                     what GetGuiResources reports for GDI and user objects;
+//                                     its private and page-file bytes (GetProcessMemoryInfo)
 //
 // Exit codes: 0 success, 1 not found (or timed out), 2 usage error.
 #include <windows.h>
@@ -28,8 +33,13 @@
 #include <commctrl.h>
 #include <fcntl.h>
 #include <io.h>
+#include <psapi.h>
 #include <tlhelp32.h>
+#include <winternl.h>
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <iterator>
@@ -310,6 +320,133 @@ int SelectNode(const wchar_t* class_name, const wchar_t* exe, long index) {
   return SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, node) ? kSuccess : kNotFound;
 }
 
+// One entry of a 64-bit process's GDI handle table, which its PEB points to; Windows and Wine lay
+// it out alike. A free entry has type 0.
+struct GdiHandleEntry {
+  std::uint64_t Object;
+  std::uint32_t Owner;
+  std::uint16_t Unique;
+  std::uint8_t Type;
+  std::uint8_t Flags;
+  std::uint64_t UserPointer;
+};
+static_assert(sizeof(GdiHandleEntry) == 24);
+
+constexpr std::size_t kGdiHandleCount = 0x10000;
+// Where the 64-bit PEB keeps the table's address.
+constexpr std::size_t kPebGdiSharedHandleTable = 0xF8;
+
+struct GdiKind {
+  std::uint8_t Type;
+  const char* Name;
+};
+// The table keeps the base type: memory device contexts count as device contexts.
+constexpr std::array<GdiKind, 5> kGdiKinds{
+    {{0x01, "dc"}, {0x04, "region"}, {0x09, "bitmap"}, {0x0a, "font"}, {0x10, "brush"}}};
+
+class ProcessHandle {
+ public:
+  explicit ProcessHandle(DWORD id)
+      : handle_(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id)) {}
+  ProcessHandle(const ProcessHandle&) = delete;
+  ProcessHandle& operator=(const ProcessHandle&) = delete;
+  ~ProcessHandle() {
+    if (handle_ != nullptr) CloseHandle(handle_);
+  }
+  HANDLE Get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+bool ReadFrom(HANDLE process, std::uint64_t address, void* into, std::size_t size) {
+  SIZE_T read = 0;
+  return ReadProcessMemory(process, reinterpret_cast<const void*>(address), into, size, &read) &&
+         read == size;
+}
+
+// The process's live GDI objects by kind (the last slot counts the other kinds); nothing when
+// its table cannot be read.
+std::optional<std::array<unsigned, kGdiKinds.size() + 1>> GdiObjectsOf(HANDLE process) {
+  using QueryProcess = NTSTATUS(NTAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
+  const auto query = reinterpret_cast<QueryProcess>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess")));
+  PROCESS_BASIC_INFORMATION basic{};
+  if (query == nullptr || query(process, ProcessBasicInformation, &basic, sizeof(basic),
+                                nullptr) != 0) {
+    return std::nullopt;
+  }
+  std::uint64_t table = 0;
+  if (!ReadFrom(process, reinterpret_cast<std::uint64_t>(basic.PebBaseAddress) +
+                             kPebGdiSharedHandleTable,
+                &table, sizeof(table)) ||
+      table == 0) {
+    return std::nullopt;
+  }
+  std::vector<GdiHandleEntry> entries(kGdiHandleCount);
+  if (!ReadFrom(process, table, entries.data(), entries.size() * sizeof(GdiHandleEntry))) {
+    return std::nullopt;
+  }
+  std::array<unsigned, kGdiKinds.size() + 1> counts{};
+  for (const GdiHandleEntry& entry : entries) {
+    if (entry.Type == 0) continue;
+    std::size_t kind = 0;
+    while (kind < kGdiKinds.size() && kGdiKinds[kind].Type != entry.Type) ++kind;
+    ++counts[kind];
+  }
+  return counts;
+}
+
+BOOL CALLBACK CountWindow(HWND, LPARAM count) {
+  ++*reinterpret_cast<unsigned*>(count);
+  return TRUE;
+}
+
+// Its top-level windows with all their children, and its message-only windows.
+unsigned WindowsOf(DWORD process) {
+  unsigned count = 0;
+  std::vector<HWND> owned = TopLevelWindows(std::vector<DWORD>{process});
+  for (HWND window = FindWindowExW(HWND_MESSAGE, nullptr, nullptr, nullptr); window != nullptr;
+       window = FindWindowExW(HWND_MESSAGE, window, nullptr, nullptr)) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == process) owned.push_back(window);
+  }
+  for (HWND window : owned) {
+    ++count;
+    EnumChildWindows(window, CountWindow, reinterpret_cast<LPARAM>(&count));
+  }
+  return count;
+}
+
+int Resources(const wchar_t* exe) {
+  const std::vector<DWORD> processes = ProcessesNamed(exe);
+  if (processes.empty()) return kNotFound;
+  const ProcessHandle process(processes.front());
+  if (process.Get() == nullptr) return kNotFound;
+  const auto gdi = GdiObjectsOf(process.Get());
+  PROCESS_MEMORY_COUNTERS_EX memory{};
+  memory.cb = sizeof(memory);
+  if (!gdi || !GetProcessMemoryInfo(process.Get(),
+                                    reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
+                                    sizeof(memory))) {
+    return kNotFound;
+  }
+  unsigned total = 0;
+  for (unsigned count : *gdi) total += count;
+  std::printf("gdi=%u", total);
+  for (std::size_t kind = 0; kind < kGdiKinds.size(); ++kind) {
+    std::printf(" %s=%u", kGdiKinds[kind].Name, (*gdi)[kind]);
+  }
+  std::printf(" other=%u windows=%u gui-gdi=%lu gui-user=%lu private=%llu pagefile=%llu\n",
+              gdi->back(), WindowsOf(processes.front()),
+              GetGuiResources(process.Get(), GR_GDIOBJECTS),
+              GetGuiResources(process.Get(), GR_USEROBJECTS),
+              static_cast<unsigned long long>(memory.PrivateUsage),
+              static_cast<unsigned long long>(memory.PagefileUsage));
+  return kSuccess;
+}
+
 int Usage() {
   std::fputs(
       "usage: probe windows <exe> | children <class> <exe> | messagebox <exe>\n"
@@ -317,7 +454,7 @@ int Usage() {
       "       | wait-window <class> <ms>\n"
       "       | post <class> <exe> <message> <wparam> <lparam>\n"
       "       | move <class> <exe> <x> <y> <width> <height> | click <class> <exe> <text>\n"
-      "       | select-node <class> <exe> <n>\n",
+      "       | select-node <class> <exe> <n> | resources <exe>\n",
       stderr);
   return kUsage;
 }
@@ -353,6 +490,7 @@ int Run(int argc, wchar_t** argv) {
     return Move(argv[2], argv[3], values[0], values[1], values[2], values[3]);
   }
   if (command == L"click" && argc == 5) return Click(argv[2], argv[3], argv[4]);
+  if (command == L"resources" && argc == 3) return Resources(argv[2]);
   if (command == L"select-node" && argc == 5 && ParseInt(argv[4], first) && first >= 0) {
     return SelectNode(argv[2], argv[3], first);
   }
