@@ -29,12 +29,13 @@ class PictureDesktop final : public Desktop {
   }
   using Desktop::CopyScreen;
   // The glass's source rectangle lies on the screen, so no row is cut.
-  void CopyScreen(Point sourceTopLeft, Bitmap32& target, const Rect& into) override {
+  bool CopyScreen(Point sourceTopLeft, Bitmap32& target, const Rect& into) override {
     for (int y = into.Top; y < into.Bottom; ++y) {
       std::memcpy(&target.At(into.Left, y),
                   picture_.Row(sourceTopLeft.Y + y - into.Top) + sourceTopLeft.X,
                   static_cast<std::size_t>(into.Width()) * sizeof(std::uint32_t));
     }
+    return true;
   }
 
  private:

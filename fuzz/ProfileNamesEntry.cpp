@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "FuzzEntries.h"
-#include "settings/AsciiCase.h"
 #include "settings/ProfileNames.h"
 
 namespace vellora::fuzz {
@@ -25,24 +24,6 @@ std::vector<std::string_view> Components(std::string_view path) {
   }
 }
 
-// Windows takes a file name for a device when the part before its first dot, less trailing
-// blanks, is a device's name; the serial and parallel ports count 1 to 9 and the superscript
-// digits one to three, here in UTF-8.
-bool NamesDevice(std::string_view file) {
-  std::string_view stem = file.substr(0, file.find('.'));
-  while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
-  for (const std::string_view device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}) {
-    if (SameName(stem, device)) return true;
-  }
-  if (stem.size() < 4 ||
-      !(SameName(stem.substr(0, 3), "COM") || SameName(stem.substr(0, 3), "LPT"))) {
-    return false;
-  }
-  const std::string_view number = stem.substr(3);
-  if (number.size() == 1) return number[0] >= '1' && number[0] <= '9';
-  return number == "\u00B9" || number == "\u00B2" || number == "\u00B3";
-}
-
 std::string CheckPath(std::string_view name, std::string_view path) {
   const std::vector<std::string_view> parts = Components(path);
   if (parts.size() != 2 || parts[0] != "Profiles") return "the path leaves the Profiles folder";
@@ -54,7 +35,7 @@ std::string CheckPath(std::string_view name, std::string_view path) {
     return "the path holds a control character";
   }
   if (file.find_first_of("*?\"<>|") != std::string_view::npos) return "the path holds a wildcard";
-  if (NamesDevice(file)) return "the path names a device";
+  if (NamesReservedDevice(file)) return "the path names a device";
   // Windows drops trailing blanks and dots of a name: the profile would not be found by its name.
   if (name.back() == ' ' || name.back() == '.') return "the name loses its end on Windows";
   return {};

@@ -49,7 +49,7 @@ class StillDesktop : public Desktop {
   std::uint32_t ReadScreenPixel(Point) const override { return 0; }
   std::unique_ptr<PixelStorage> DrawablePixels() override { return nullptr; }
   using Desktop::CopyScreen;
-  void CopyScreen(Point, Bitmap32&, const Rect&) override {}
+  bool CopyScreen(Point, Bitmap32&, const Rect&) override { return false; }
 };
 
 // Starts where a window of the program starts: a normal rectangle of some size.

@@ -158,11 +158,12 @@ class Desktop {
   // Pixels that the system can draw on as well as the core.
   virtual std::unique_ptr<PixelStorage> DrawablePixels() = 0;
   // A plain block copy of the screen from the top-left corner of the source into a part of a
-  // bitmap whose pixels came from DrawablePixels. A copy that fails leaves the bitmap as it was.
-  virtual void CopyScreen(Point sourceTopLeft, Bitmap32& target, const Rect& into) = 0;
+  // bitmap whose pixels came from DrawablePixels; false when it failed, which leaves the bitmap
+  // as it was (a secure desktop has the input, the screen is locked).
+  virtual bool CopyScreen(Point sourceTopLeft, Bitmap32& target, const Rect& into) = 0;
   // The same into the whole bitmap.
-  void CopyScreen(Point sourceTopLeft, Bitmap32& target) {
-    CopyScreen(sourceTopLeft, target, Rect::FromSize(0, 0, target.Width(), target.Height()));
+  bool CopyScreen(Point sourceTopLeft, Bitmap32& target) {
+    return CopyScreen(sourceTopLeft, target, Rect::FromSize(0, 0, target.Width(), target.Height()));
   }
 };
 

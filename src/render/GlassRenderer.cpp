@@ -33,11 +33,14 @@ void GlassRenderer::ApplyQuality() {
 void GlassRenderer::RenderFrame() {
   const Rect& source = state_.SourceRect;
   GlassBitmap.SetSize(source.Width(), source.Height());
-  if (!GlassBitmap.Empty()) desktop_.CopyScreen({source.Left, source.Top}, GlassBitmap);
-  if (settings_.CursorType.Value() != static_cast<int>(CursorType::None)) {
-    DrawMagnifiedCursor(settings_, desktop_, cursors_, source, GlassBitmap);
+  // A copy that fails leaves the last frame's finished picture, which is shown again as it is:
+  // a second cursor or the effects applied twice would flip or invert it back and forth.
+  if (!GlassBitmap.Empty() && desktop_.CopyScreen({source.Left, source.Top}, GlassBitmap)) {
+    if (settings_.CursorType.Value() != static_cast<int>(CursorType::None)) {
+      DrawMagnifiedCursor(settings_, desktop_, cursors_, source, GlassBitmap);
+    }
+    ApplyEffects();
   }
-  ApplyEffects();
   if (settings_.WebDesignerGlass.Checked()) {
     WriteWebDesignerReadout(desktop_.ReadScreenPixel(state_.TrackPoint), state_.TrackPoint,
                             state_.StatusMessage.Text);

@@ -3,9 +3,8 @@
 #include "settings/AsciiCase.h"
 
 namespace vellora {
-namespace {
 
-bool IsReservedDeviceName(std::string_view name) {
+bool NamesReservedDevice(std::string_view name) {
   // Windows takes "CON.ini" and "con .backup" for the console too: the part before the first
   // dot, without its trailing blanks, decides.
   std::string_view stem = name.substr(0, name.find('.'));
@@ -24,8 +23,6 @@ bool IsReservedDeviceName(std::string_view name) {
   return number == "\u00B9" || number == "\u00B2" || number == "\u00B3";
 }
 
-}  // namespace
-
 bool IsSafeProfileName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   for (const char c : name) {
@@ -33,7 +30,7 @@ bool IsSafeProfileName(std::string_view name) {
     if (std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos) return false;
   }
   if (name.back() == ' ' || name.back() == '.') return false;
-  return !IsReservedDeviceName(name);
+  return !NamesReservedDevice(name);
 }
 
 std::string ProfileFileName(std::string_view name) {

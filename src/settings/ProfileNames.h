@@ -11,6 +11,10 @@ namespace vellora {
 // would silently drop).
 bool IsSafeProfileName(std::string_view name);
 
+// Whether Windows takes the file name for a device ("CON.ini", "nul .x", "COM¹"): the part
+// before its first dot, without trailing blanks, is a device's name.
+bool NamesReservedDevice(std::string_view fileName);
+
 // "Profiles/" + name + ".ini", relative to the executable's folder.
 std::string ProfileFileName(std::string_view name);
 

@@ -99,14 +99,17 @@ std::unique_ptr<PixelStorage> SystemDesktop::DrawablePixels() {
 
 // A plain copy: with CAPTUREBLT layered windows, the glass among them, would be copied too.
 // A copy that fails leaves the last frame's pixels, and the next frame tries again.
-void SystemDesktop::CopyScreen(Point sourceTopLeft, Bitmap32& target, const Rect& into) {
+bool SystemDesktop::CopyScreen(Point sourceTopLeft, Bitmap32& target, const Rect& into) {
   const auto* pixels = dynamic_cast<DibPixelStorage*>(&target.Storage());
   const HDC screen = glass_.DesktopDC();
-  if (pixels == nullptr || screen == nullptr || into.Width() <= 0 || into.Height() <= 0) return;
-  BitBlt(pixels->DC(), into.Left, into.Top, into.Width(), into.Height(), screen, sourceTopLeft.X,
-         sourceTopLeft.Y, SRCCOPY);
+  if (pixels == nullptr || screen == nullptr || into.Width() <= 0 || into.Height() <= 0) {
+    return false;
+  }
+  const bool copied = BitBlt(pixels->DC(), into.Left, into.Top, into.Width(), into.Height(), screen,
+                             sourceTopLeft.X, sourceTopLeft.Y, SRCCOPY) != 0;
   // GDI may still hold the copy in its batch; the core reads the pixels next.
   GdiFlush();
+  return copied;
 }
 
 }  // namespace vellora::win32

@@ -19,7 +19,7 @@ class SystemDesktop final : public Desktop {
   std::uint32_t ReadScreenPixel(Point point) const override;
   std::unique_ptr<PixelStorage> DrawablePixels() override;
   using Desktop::CopyScreen;
-  void CopyScreen(Point sourceTopLeft, Bitmap32& target, const Rect& into) override;
+  bool CopyScreen(Point sourceTopLeft, Bitmap32& target, const Rect& into) override;
 
  private:
   const GlassForm& glass_;

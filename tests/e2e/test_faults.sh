@@ -135,8 +135,8 @@ scenario_profiles_deleted() {
   rm -rf "$work/Profiles"
   close_and_collect_boxes "$E2E_TMP/deleted-boxes.txt"
   e2e_expect "Profiles deleted: the program ends with code 0" e2e_equal 0 "$?"
-  e2e_expect "Profiles deleted: a message box names the profile list it could not write" \
-    grep -qF 'Profiles/ProfilesList.ini' "$E2E_TMP/deleted-boxes.txt"
+  e2e_expect "Profiles deleted: the end writes nothing and asks nothing" \
+    test ! -s "$E2E_TMP/deleted-boxes.txt"
   e2e_expect "Profiles deleted: the folder is not made again" test ! -e "$work/Profiles"
   e2e_expect "Profiles deleted: nothing is left in the program's folder" \
     no_others_in "$work" $(ls "$E2E_DIST" | grep -vx Profiles)

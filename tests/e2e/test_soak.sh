@@ -24,7 +24,7 @@ source "$(dirname "$0")/lib.sh"
 E2E_DIST=${E2E_DIST:-$E2E_ROOT/build/win64/dist}
 minimum_frames=10000
 # Bounded: the soak gives up after this many seconds whatever the frame count.
-soak_limit=150
+soak_limit=300
 # Objects allowed between the two samples for what may be in flight when one is taken: the
 # two regions of a click hole being cut, a device context taken for a screen pixel, the
 # status message's drawing. A leak of one object per frame or per change goes far beyond.

@@ -108,14 +108,15 @@ std::unique_ptr<PixelStorage> FakeDesktop::DrawablePixels() {
   return std::make_unique<HeapPixelStorage>();
 }
 
-void FakeDesktop::CopyScreen(Point topLeft, Bitmap32& target, const Rect& into) {
+bool FakeDesktop::CopyScreen(Point topLeft, Bitmap32& target, const Rect& into) {
   ++copies;
-  if (copyFails) return;
+  if (copyFails) return false;
   for (int y = std::max(into.Top, 0); y < std::min(into.Bottom, target.Height()); ++y) {
     for (int x = std::max(into.Left, 0); x < std::min(into.Right, target.Width()); ++x) {
       target.At(x, y) = ScreenPattern({topLeft.X + x - into.Left, topLeft.Y + y - into.Top});
     }
   }
+  return true;
 }
 
 void FakeTimer::Start() {

@@ -171,7 +171,7 @@ class FakeDesktop : public Desktop {
   std::uint32_t ReadScreenPixel(Point p) const override;
   std::unique_ptr<PixelStorage> DrawablePixels() override;
   using Desktop::CopyScreen;
-  void CopyScreen(Point sourceTopLeft, Bitmap32& target, const Rect& into) override;
+  bool CopyScreen(Point sourceTopLeft, Bitmap32& target, const Rect& into) override;
 
   Rect screen{0, 0, 1280, 1024};
   ScreenMetrics metrics{1280, 1024, 96};

@@ -37,14 +37,16 @@ void DeleteFolderOf(FakeSystem& system, const std::string& path) {
   std::string normalised = folder;
   std::replace(normalised.begin(), normalised.end(), '/', '\\');
   system.files.folders.erase(normalised);
-  std::erase_if(system.files.files, [&](const auto& file) { return file.first.starts_with(folder); });
+  std::erase_if(system.files.files,
+                [&](const auto& file) { return file.first.starts_with(folder); });
 }
 
 const WriteFault kWriteFaults[] = {
     {"folder deleted", kNotFound, DeleteFolderOf},
     {"read-only file", kDenied,
      [](FakeSystem& s, const std::string& path) { s.files.readOnly.insert(path); }},
-    {"disk full", kDiskFull, [](FakeSystem& s, const std::string&) { s.files.writeFailure = kDiskFull; }},
+    {"disk full", kDiskFull,
+     [](FakeSystem& s, const std::string&) { s.files.writeFailure = kDiskFull; }},
 };
 
 std::string CannotCreate(const std::string& path, const char* reason) {
@@ -143,8 +145,7 @@ TEST(Faults, AProfileThatCannotBeSavedIsReportedAndNothingChanges) {
       run.React([&] { operation.run(*run.program); });
       EXPECT_EQ(run.Messages(), std::vector<std::string>{CannotCreate(path, fault.reason)});
       EXPECT_EQ(run.system.files.files, filesBefore);
-      EXPECT_EQ(run.program->Profiles.Names,
-                (std::vector<std::string>{"Current", "Work", "Home"}))
+      EXPECT_EQ(run.program->Profiles.Names, (std::vector<std::string>{"Current", "Work", "Home"}))
           << "no entry without its file";
       EXPECT_TRUE(run.program->InformationLine.empty()) << "neither saved nor updated";
 
@@ -152,9 +153,9 @@ TEST(Faults, AProfileThatCannotBeSavedIsReportedAndNothingChanges) {
       run.Repair("C:\\Vellora\\Profiles");
       run.React([&] { operation.run(*run.program); });
       EXPECT_EQ(run.Messages().size(), 1u);
-      EXPECT_NE(run.system.files.files[path].find(
-                    "JvSpinEditZoomFactor_Value=00000000000000E00140"),
-                std::string::npos);
+      EXPECT_NE(
+          run.system.files.files[path].find("JvSpinEditZoomFactor_Value=00000000000000E00140"),
+          std::string::npos);
     }
   }
 }
@@ -170,8 +171,7 @@ TEST(Faults, FilesThatCannotBeWrittenAtTheEndStayAsTheyWere) {
     fault.inject(run.system, run.ListPath());
     fault.inject(run.system, run.Path("Current"));
     const std::optional<std::string> listBefore = run.system.files.ReadFile(run.ListPath());
-    const std::optional<std::string> currentBefore =
-        run.system.files.ReadFile(run.Path("Current"));
+    const std::optional<std::string> currentBefore = run.system.files.ReadFile(run.Path("Current"));
 
     run.system.Close(*run.program);
     EXPECT_TRUE(run.Messages().empty());
@@ -239,7 +239,9 @@ TEST(Faults, ASnapshotThatCannotBeWrittenIsReportedAndTheGlassGoesOn) {
 TEST(Faults, AnUnreadableScreenFreezesTheGlassPictureUntilTheNextGoodCopy) {
   Running run;
   FakeSystem& system = run.system;
-  run.program->Options.CursorType.SetValue(static_cast<int>(CursorType::None));
+  // Effects that undo themselves when applied twice, and a drawn cursor.
+  run.program->Options.Negative.SetChecked(true);
+  run.program->Options.FlipHorizontal.SetChecked(true);
   system.Advance(200);
   const Bitmap32& shown = system.glassWindow.shownImage;
   const std::vector<std::uint32_t> lastGood(shown.Pixels().begin(), shown.Pixels().end());
@@ -250,16 +252,24 @@ TEST(Faults, AnUnreadableScreenFreezesTheGlassPictureUntilTheNextGoodCopy) {
   system.desktop.copyFails = true;
   const int framesBefore = system.glassWindow.imagesShown;
   const int copiesBefore = system.desktop.copies;
-  system.Advance(1000);
+  // Frame by frame: an even count of frames would hide a picture that flips back and forth.
+  const int frame = static_cast<int>(run.program->Options.RenderIntervalMs.Value());
+  for (int step = 0; step < 10; ++step) {
+    system.Advance(frame);
+    ASSERT_TRUE(
+        std::equal(shown.Pixels().begin(), shown.Pixels().end(), lastGood.begin(), lastGood.end()))
+        << "the glass keeps its last picture, after " << step + 1 << " steps";
+  }
   EXPECT_TRUE(run.Messages().empty());
   EXPECT_TRUE(system.glassWindow.visible);
   EXPECT_GT(system.desktop.copies, copiesBefore) << "every frame tries again";
   EXPECT_GT(system.glassWindow.imagesShown, framesBefore);
-  EXPECT_TRUE(std::equal(shown.Pixels().begin(), shown.Pixels().end(), lastGood.begin(),
-                         lastGood.end()))
-      << "the glass keeps its last picture";
 
-  // Back on the user's desktop, with the pointer elsewhere: the next frame shows it.
+  // Back on the user's desktop, with the pointer elsewhere: the next frame shows it (read here
+  // without effects and cursor, as the screen has it).
+  run.program->Options.Negative.SetChecked(false);
+  run.program->Options.FlipHorizontal.SetChecked(false);
+  run.program->Options.CursorType.SetValue(static_cast<int>(CursorType::None));
   system.desktop.inputReadable = true;
   system.desktop.copyFails = false;
   system.desktop.cursor = {300, 700};

@@ -8,33 +8,29 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "win32/Text.h"
 #include "win32/Win32FileSystem.h"
 
 namespace vellora::win32 {
 namespace {
 
-const std::string kOldContent = "[FormOptions]\r\nJvSpinEditZoomFactor_Value=00000000000000A00040\r\n";
+using testing::MakeTemporaryFolder;
+using testing::NamesIn;
+using testing::RemoveTemporaryFolder;
+
+const std::string kOldContent =
+    "[FormOptions]\r\nJvSpinEditZoomFactor_Value=00000000000000A00040\r\n";
 
 class FileSystemFaults : public ::testing::Test {
  protected:
   void SetUp() override {
-    wchar_t temp[MAX_PATH + 1];
-    ASSERT_NE(GetTempPathW(MAX_PATH + 1, temp), 0u);
-    folder_ = std::wstring(temp) + L"vellora-faults-" + std::to_wstring(GetCurrentProcessId()) +
-              L"-" + std::to_wstring(GetTickCount64());
-    ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr));
+    folder_ = MakeTemporaryFolder(L"vellora-faults-");
+    ASSERT_FALSE(folder_.empty());
     ASSERT_TRUE(files.WriteWholeFile(Target(), kOldContent));
   }
 
-  void TearDown() override {
-    for (const std::wstring& name : Names()) {
-      const std::wstring path = folder_ + L"\\" + name;
-      SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-      if (!DeleteFileW(path.c_str())) RemoveDirectoryW(path.c_str());
-    }
-    RemoveDirectoryW(folder_.c_str());
-  }
+  void TearDown() override { RemoveTemporaryFolder(folder_); }
 
   std::string Target() const { return ToUtf8(folder_) + "\\Current.ini"; }
   // The name the adapter gives this process's temporary for the target.
@@ -42,18 +38,7 @@ class FileSystemFaults : public ::testing::Test {
     return folder_ + L"\\Current.ini." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
   }
 
-  std::vector<std::wstring> Names() const {
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW((folder_ + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-      const std::wstring name = found.cFileName;
-      if (name != L"." && name != L"..") names.push_back(name);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    return names;
-  }
+  std::vector<std::wstring> Names() const { return NamesIn(folder_); }
 
   Win32FileSystem files;
   std::wstring folder_;

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
+#include <objbase.h>
+#include <shlobj.h>
+#include <windows.h>
 
 #include <string>
 #include <vector>
-#include <windows.h>
-#include <objbase.h>
-#include <shlobj.h>
 
+#include "TestSupport.h"
 #include "win32/Text.h"
 #include "win32/Win32FileSystem.h"
 #include "win32/WindowsShell.h"
@@ -13,41 +14,23 @@
 namespace vellora::win32 {
 namespace {
 
+using testing::MakeTemporaryFolder;
+using testing::NamesIn;
+using testing::RemoveTemporaryFolder;
+
 // A fresh folder under the system's temporary folder, removed with its files afterwards.
 class FileSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    wchar_t temp[MAX_PATH + 1];
-    ASSERT_NE(GetTempPathW(MAX_PATH + 1, temp), 0u);
-    folder_ = std::wstring(temp) + L"vellora-fs-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-              std::to_wstring(GetTickCount64());
-    ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr));
+    folder_ = MakeTemporaryFolder(L"vellora-fs-");
+    ASSERT_FALSE(folder_.empty());
   }
 
-  void TearDown() override {
-    for (const std::wstring& name : Names()) {
-      const std::wstring path = folder_ + L"\\" + name;
-      SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-      DeleteFileW(path.c_str());
-    }
-    RemoveDirectoryW(folder_.c_str());
-  }
+  void TearDown() override { RemoveTemporaryFolder(folder_); }
 
   std::string Path(const std::string& name) const { return ToUtf8(folder_) + "\\" + name; }
 
-  // The names of the files in the folder.
-  std::vector<std::wstring> Names() const {
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW((folder_ + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-      const std::wstring name = found.cFileName;
-      if (name != L"." && name != L"..") names.push_back(name);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    return names;
-  }
+  std::vector<std::wstring> Names() const { return NamesIn(folder_); }
 
   void MakeReadOnly(const std::string& path) const {
     ASSERT_TRUE(SetFileAttributesW(ToUtf16(path).c_str(), FILE_ATTRIBUTE_READONLY));

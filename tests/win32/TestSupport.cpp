@@ -70,6 +70,36 @@ LRESULT ColourWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
   return 1;
 }
 
+std::wstring MakeTemporaryFolder(const std::wstring& prefix) {
+  wchar_t temp[MAX_PATH + 1];
+  if (GetTempPathW(MAX_PATH + 1, temp) == 0) return {};
+  const std::wstring folder = std::wstring(temp) + prefix + std::to_wstring(GetCurrentProcessId()) +
+                              L"-" + std::to_wstring(GetTickCount64());
+  return CreateDirectoryW(folder.c_str(), nullptr) ? folder : std::wstring();
+}
+
+std::vector<std::wstring> NamesIn(const std::wstring& folder) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    const std::wstring name = found.cFileName;
+    if (name != L"." && name != L"..") names.push_back(name);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return names;
+}
+
+void RemoveTemporaryFolder(const std::wstring& folder) {
+  for (const std::wstring& name : NamesIn(folder)) {
+    const std::wstring path = folder + L"\\" + name;
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (!DeleteFileW(path.c_str())) RemoveDirectoryW(path.c_str());
+  }
+  RemoveDirectoryW(folder.c_str());
+}
+
 COLORREF ScreenPixel(POINT point) {
   const HDC screen = GetDC(nullptr);
   const COLORREF colour = GetPixel(screen, point.x, point.y);

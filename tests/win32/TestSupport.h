@@ -31,6 +31,14 @@ bool PumpUntil(const std::function<bool()>& done);
 // a later message loop runs.
 void ForgetQuit();
 
+// A new, empty folder under the system's temporary folder, named from the prefix, the process
+// and the time; empty when it could not be made.
+std::wstring MakeTemporaryFolder(const std::wstring& prefix);
+// The names of the files and folders in a folder, without "." and "..".
+std::vector<std::wstring> NamesIn(const std::wstring& folder);
+// Removes the folder with its files, read-only ones included.
+void RemoveTemporaryFolder(const std::wstring& folder);
+
 // The window's client size.
 SIZE ClientSize(HWND window);
 
