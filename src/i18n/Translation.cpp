@@ -13,12 +13,14 @@ std::optional<MoCatalogue>& PresentCatalogue() {
 
 }  // namespace
 
-std::string Tr(std::string_view english) {
+std::string Tr(std::string_view english) { return std::string(TrView(english)); }
+
+std::string_view TrView(std::string_view english) {
   const std::optional<MoCatalogue>& catalogue = PresentCatalogue();
   if (catalogue) {
-    if (const auto translation = catalogue->Find(english)) return std::string(*translation);
+    if (const auto translation = catalogue->Find(english)) return *translation;
   }
-  return std::string(english);
+  return english;
 }
 
 void UseCatalogue(std::optional<MoCatalogue> catalogue) {

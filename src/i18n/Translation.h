@@ -18,6 +18,9 @@ constexpr std::string_view English(std::string_view text) { return text; }
 // The text in the present language: itself when that language has no catalogue or the
 // catalogue no translation of it.
 std::string Tr(std::string_view english);
+// The same as a view of the catalogue's text, valid until the present catalogue changes: for
+// texts built every frame, which must not allocate.
+std::string_view TrView(std::string_view english);
 
 // Makes the catalogue the present language's; none for English.
 void UseCatalogue(std::optional<MoCatalogue> catalogue);

@@ -54,18 +54,17 @@ void WriteWebDesignerReadout(std::uint32_t colour, Point point, std::string& tex
   };
   text.reserve(kReadoutRoom);
   text.clear();
-  // The translated words are short enough to stay within the strings' own room.
-  text += Tr("R : ");
+  text += TrView("R : ");
   number(colour & 0xFF);
-  text += Tr(" G: ");
+  text += TrView(" G: ");
   number((colour >> 8) & 0xFF);
-  text += Tr(" B: ");
+  text += TrView(" B: ");
   number((colour >> 16) & 0xFF);
   text += " #";
   text += WebColorHex(colour);
-  text += Tr(" - Cursor X : ");
+  text += TrView(" - Cursor X : ");
   number(point.X);
-  text += Tr(" ,Y : ");
+  text += TrView(" ,Y : ");
   number(point.Y);
 }
 

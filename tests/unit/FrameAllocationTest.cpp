@@ -8,10 +8,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <new>
+#include <string>
 
 #include "app/Program.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/MoFile.h"
+#include "i18n/Language.h"
+#include "i18n/Translation.h"
 
 namespace {
 
@@ -83,6 +88,48 @@ TEST(FrameAllocationTest, TheCountingSeesAllocations) {
   EXPECT_EQ(counted, 1);
 }
 
+// The heap allocations of steady frames at one quality and cursor, with every effect and the
+// readout on, in the language the settings' extra lines choose; the readout's last text is kept
+// in shown.
+long SteadyFrameAllocations(Quality quality, CursorType cursor, std::string& shown,
+                            const std::function<void(fakes::FakeSystem&)>& prepare = {}) {
+  fakes::FakeSystem system;
+  system.files.files[system.CurrentIniPath()] =
+      "[FormOptions]\r\nCheckBoxShowGlassAtStart_Checked=TRUE\r\n"
+      "CheckBoxShowInfoOnTheGlass_Checked=TRUE\r\n";
+  if (prepare) prepare(system);
+  const std::unique_ptr<Program> program = system.Start();
+  system.Advance(1000);
+  Settings& options = program->Options;
+  options.Quality.SetValue(static_cast<int>(quality));
+  program->Renderer.ApplyQuality();
+  options.CursorType.SetValue(static_cast<int>(cursor));
+  for (CheckBox* effect : {&options.FlipVertical, &options.FlipHorizontal, &options.Negative,
+                           &options.Grayscale, &options.ColourAdjust, &options.WebDesignerGlass}) {
+    effect->SetChecked(true);
+  }
+  options.Contrast.SetPosition(30);
+  options.Saturation.SetPosition(-20);
+  options.Brightness.SetPosition(10);
+  GlassRenderer& renderer = program->Renderer;
+  GlassState& state = program->Glass.State;
+
+  // The readout changes with the point in every frame. A first round of the same frames sets
+  // up what the second reuses, the fake window's copy of the longest readout included.
+  const auto frames = [&] {
+    for (const Point point : {Point{640, 512}, Point{1234, 1001}, Point{3, 4}, Point{99, 88}}) {
+      system.desktop.cursor = point;
+      state.TrackPoint = point;
+      renderer.RenderFrame();
+    }
+  };
+  frames();
+  EXPECT_FALSE(renderer.GlassBitmap.Empty());
+  const long allocations = AllocationsDuring(frames);
+  shown = system.glassWindow.labelText;
+  return allocations;
+}
+
 TEST(FrameAllocationTest, FramesOfUnchangedSizeAllocateNothing) {
   const struct {
     const char* name;
@@ -95,42 +142,30 @@ TEST(FrameAllocationTest, FramesOfUnchangedSizeAllocateNothing) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    fakes::FakeSystem system;
-    system.files.files[system.CurrentIniPath()] =
-        "[FormOptions]\r\nCheckBoxShowGlassAtStart_Checked=TRUE\r\n"
-        "CheckBoxShowInfoOnTheGlass_Checked=TRUE\r\n";
-    const std::unique_ptr<Program> program = system.Start();
-    system.Advance(1000);
-    Settings& options = program->Options;
-    options.Quality.SetValue(static_cast<int>(row.quality));
-    program->Renderer.ApplyQuality();
-    options.CursorType.SetValue(static_cast<int>(row.cursor));
-    for (CheckBox* effect :
-         {&options.FlipVertical, &options.FlipHorizontal, &options.Negative, &options.Grayscale,
-          &options.ColourAdjust, &options.WebDesignerGlass}) {
-      effect->SetChecked(true);
-    }
-    options.Contrast.SetPosition(30);
-    options.Saturation.SetPosition(-20);
-    options.Brightness.SetPosition(10);
-    GlassRenderer& renderer = program->Renderer;
-    GlassState& state = program->Glass.State;
-
-    // The readout changes with the point in every frame. A first round of the same frames sets
-    // up what the second reuses, the fake window's copy of the longest readout included.
-    const auto frames = [&] {
-      for (const Point point : {Point{640, 512}, Point{1234, 1001}, Point{3, 4}, Point{99, 88}}) {
-        system.desktop.cursor = point;
-        state.TrackPoint = point;
-        renderer.RenderFrame();
-      }
-    };
-    frames();
-    ASSERT_FALSE(renderer.GlassBitmap.Empty());
-    const long allocations = AllocationsDuring(frames);
-    EXPECT_EQ(allocations, 0);
-    EXPECT_EQ(system.glassWindow.labelText.substr(0, 4), "R : ") << "the readout was shown";
+    std::string shown;
+    EXPECT_EQ(SteadyFrameAllocations(row.quality, row.cursor, shown), 0);
+    EXPECT_EQ(shown.substr(0, 4), "R : ") << "the readout was shown";
   }
+}
+
+// Translated words longer than a string keeps without the heap are copied from the catalogue
+// all the same.
+TEST(FrameAllocationTest, TheReadoutInALanguageOfLongWordsAllocatesNothing) {
+  const auto french = [](fakes::FakeSystem& system) {
+    // In the catalogue's order of English texts.
+    system.files.files[CataloguePath(system.files, "fr")] = fakes::MoFile({
+        {"", "Content-Type: text/plain; charset=UTF-8\n"},
+        {" - Cursor X : ", " - Pointeur de la souris X : "},
+        {"R : ", "Rouge de l'\u00E9cran : "},
+    });
+    system.files.files[system.CurrentIniPath()] += "JvImageComboBoxLanguages_ItemIndex=1\r\n";
+  };
+  std::string shown;
+  const long allocations =
+      SteadyFrameAllocations(Quality::KernelLanczos, CursorType::WhiteArrow, shown, french);
+  UseCatalogue(std::nullopt);
+  EXPECT_EQ(allocations, 0);
+  EXPECT_NE(shown.find(" - Pointeur de la souris X : "), std::string::npos);
 }
 
 }  // namespace
