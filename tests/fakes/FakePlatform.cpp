@@ -231,6 +231,16 @@ std::unique_ptr<Program> FakeSystem::Start() {
   return program;
 }
 
+void FakeSystem::PutThreeProfiles(const std::string& currentLine) {
+  PutProfile("Current", currentLine);
+  PutProfile("Work", "JvSpinEditZoomFactor_Value=00000000000000C00140");
+  PutProfile("Home", "JvSpinEditZoomFactor_Value=00000000000000800140");
+  files.files[ProfileListPath()] =
+      "[FormOptions]\r\nComboBoxProfiles_ItemIndex=0\r\n\r\n"
+      "[FormOptions\\ComboBoxProfiles_Items\\AnsiStrings]\r\n"
+      "Item0=Current\r\nItem1=Work\r\nItem2=Home\r\nCount=3\r\n";
+}
+
 void FakeSystem::Close(Program& program) {
   RunReaction(dialogs, [&] { program.OnGlassClosing(); });
   glassWindow.visible = false;

@@ -305,7 +305,18 @@ struct FakeSystem {
   // The Windows layer's closing of the glass window and the end of the program.
   void Close(Program& program);
 
-  std::string CurrentIniPath() const { return files.exeFolder + "\\Profiles/Current.ini"; }
+  std::string ProfilePath(const std::string& name) const {
+    return files.exeFolder + "\\Profiles/" + name + ".ini";
+  }
+  std::string CurrentIniPath() const { return ProfilePath("Current"); }
+  std::string ProfileListPath() const { return files.exeFolder + "\\Profiles/ProfilesList.ini"; }
+  // A profile file with one line in its options section.
+  void PutProfile(const std::string& name, const std::string& line) {
+    files.files[ProfilePath(name)] = "[FormOptions]\r\n" + line + "\r\n";
+  }
+  // The profiles Current (with the given line), Work (zoom 6) and Home (zoom 4), listed in that
+  // order with Current selected.
+  void PutThreeProfiles(const std::string& currentLine);
 };
 
 }  // namespace vellora::fakes

@@ -57,23 +57,12 @@ std::string CannotCreate(const std::string& path, const char* reason) {
 class Running {
  public:
   Running() {
-    Profile("Current", "CheckBoxShowGlassAtStart_Checked=TRUE");
-    Profile("Work", "JvSpinEditZoomFactor_Value=00000000000000C00140");  // 6
-    Profile("Home", "JvSpinEditZoomFactor_Value=00000000000000800140");  // 4
-    system.files.files[ListPath()] =
-        "[FormOptions]\r\nComboBoxProfiles_ItemIndex=0\r\n\r\n"
-        "[FormOptions\\ComboBoxProfiles_Items\\AnsiStrings]\r\n"
-        "Item0=Current\r\nItem1=Work\r\nItem2=Home\r\nCount=3\r\n";
+    system.PutThreeProfiles("CheckBoxShowGlassAtStart_Checked=TRUE");
     program = system.Start();
     system.Advance(1000);
   }
-  void Profile(const std::string& name, const std::string& line) {
-    system.files.files[Path(name)] = "[FormOptions]\r\n" + line + "\r\n";
-  }
-  std::string Path(const std::string& name) const {
-    return system.files.exeFolder + "\\Profiles/" + name + ".ini";
-  }
-  std::string ListPath() const { return system.files.exeFolder + "\\Profiles/ProfilesList.ini"; }
+  std::string Path(const std::string& name) const { return system.ProfilePath(name); }
+  std::string ListPath() const { return system.ProfileListPath(); }
   // One reaction, as the message loop runs it: an error is shown in a message box.
   void React(const std::function<void()>& reaction) { RunReaction(system.dialogs, reaction); }
   std::vector<std::string>& Messages() { return system.dialogs.messages; }

@@ -12,12 +12,11 @@ TEST(ProfileNames, OnlyPlainFileNamesInTheProfilesFolder) {
     const char* name;
     bool safe;
   } cases[] = {
-      {"Work", true},         {"Café 2", true},      {"v1.2", true},
-      {"", false},            {"..", false},         {"../Current", false},
-      {"a\\b", false},        {"a/b", false},        {"C:evil", false},
-      {"what?", false},       {"tab\there", false},  {"CON", false},
-      {"con.backup", false},  {"LPT9", false},       {"COM0", true},
-      {"trailing ", false},   {"trailing.", false},  {"Console", true},
+      {"Work", true},        {"Café 2", true},      {"v1.2", true},       {"", false},
+      {"..", false},         {"../Current", false}, {"a\\b", false},      {"a/b", false},
+      {"C:evil", false},     {"what?", false},      {"tab\there", false}, {"CON", false},
+      {"con.backup", false}, {"LPT9", false},       {"COM0", true},       {"trailing ", false},
+      {"trailing.", false},  {"Console", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -28,20 +27,11 @@ TEST(ProfileNames, OnlyPlainFileNamesInTheProfilesFolder) {
 class ProfileStepsTest : public testing::Test {
  protected:
   void SetUp() override {
-    Profile("Current", "CheckBoxShowInfoOnTheGlass_Checked=TRUE");
-    Profile("Work", "JvSpinEditZoomFactor_Value=00000000000000C00140");  // 6
-    Profile("Home", "JvSpinEditZoomFactor_Value=00000000000000800140");  // 4
-    system.files.files[system.files.exeFolder + "\\Profiles/ProfilesList.ini"] =
-        "[FormOptions]\r\nComboBoxProfiles_ItemIndex=0\r\n\r\n"
-        "[FormOptions\\ComboBoxProfiles_Items\\AnsiStrings]\r\n"
-        "Item0=Current\r\nItem1=Work\r\nItem2=Home\r\nCount=3\r\n";
+    system.PutThreeProfiles("CheckBoxShowInfoOnTheGlass_Checked=TRUE");
     program = system.Start();
     system.Advance(1000);
   }
-  void Profile(const std::string& name, const std::string& line) {
-    system.files.files[system.files.exeFolder + "\\Profiles/" + name + ".ini"] =
-        "[FormOptions]\r\n" + line + "\r\n";
-  }
+  void Profile(const std::string& name, const std::string& line) { system.PutProfile(name, line); }
   const std::string& Posted() { return program->Glass.State.StatusMessage.Text; }
 
   fakes::FakeSystem system;
@@ -83,13 +73,9 @@ TEST_F(ProfileStepsTest, AnUnsafeNameFromTheListIsRefused) {
 
 class ProfileOperationsTest : public ProfileStepsTest {
  protected:
-  std::string Path(const std::string& name) {
-    return system.files.exeFolder + "\\Profiles/" + name + ".ini";
-  }
+  std::string Path(const std::string& name) { return system.ProfilePath(name); }
   std::vector<std::string> Names() { return program->Profiles.Names; }
-  std::string ListFile() {
-    return system.files.files[system.files.exeFolder + "\\Profiles/ProfilesList.ini"];
-  }
+  std::string ListFile() { return system.files.files[system.ProfileListPath()]; }
 };
 
 TEST_F(ProfileOperationsTest, NewSavesThePresentSettingsUnderTheName) {

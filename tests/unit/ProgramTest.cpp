@@ -105,7 +105,7 @@ TEST_F(ProgramTest, ExitWithTheGlassHiddenStillSavesAndRestoresTheDesktop) {
   EXPECT_NE(saved.find("JvSpinEditZoomFactor_Value=00000000000000E00040\r\n"), std::string::npos);
   EXPECT_TRUE(system.composition.on) << "composition switched off by the program comes back";
   EXPECT_TRUE(system.hotkeys.registered.empty());
-  EXPECT_TRUE(system.files.FileExists(system.files.exeFolder + "\\Profiles/ProfilesList.ini"));
+  EXPECT_TRUE(system.files.FileExists(system.ProfileListPath()));
 }
 
 TEST_F(ProgramTest, ExitBeforeTheStartupLoadKeepsTheStoredValues) {
