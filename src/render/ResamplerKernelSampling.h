@@ -20,7 +20,7 @@ namespace vellora {
 class KernelSampling {
  public:
   KernelSampling(Kernel kernel, SimdLevel level)
-      : kernel_(kernel), level_(level), steps_(KernelRowStepsFor(level)) {}
+      : kernel_(kernel), steps_(KernelRowStepsFor(level)) {}
 
   // Fills the whole target from the whole source, neither of them empty.
   void Stretch(const Bitmap32& source, Bitmap32& target);
@@ -38,7 +38,6 @@ class KernelSampling {
   void FilterPlain(const std::uint32_t* pixels, std::int32_t* sums);
 
   Kernel kernel_;
-  SimdLevel level_;
   const KernelRowSteps* steps_;  // nullptr for the plain code, the reference
   AxisTableCache<ColumnTaps> columns_;
   AxisTableCache<TapTable> rows_;
