@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/FileWriteError.h"
 #include "app/Program.h"
 #include "hotkeys/HotkeyRegistration.h"
 #include "i18n/Translation.h"

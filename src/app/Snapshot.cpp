@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/FileWriteError.h"
 #include "i18n/Translation.h"
-#include "settings/SettingsFiles.h"
 #include "snapshot/SnapshotFiles.h"
 
 namespace vellora {

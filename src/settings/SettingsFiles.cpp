@@ -4,7 +4,6 @@
 #include <array>
 #include <exception>
 
-#include "i18n/Translation.h"
 #include "settings/IniDocument.h"
 #include "settings/PersistedKeys.h"
 #include "settings/PlacementKeys.h"
@@ -94,10 +93,6 @@ std::string SettingsPath(const FileSystem& files, std::string_view name) {
   std::string path = files.ExecutableFolder() + "\\" + std::string(name);
   if (!HasExtension(name)) path += ".ini";
   return path;
-}
-
-std::string CannotCreateFileText(const std::string& path, const FileWrite& failure) {
-  return Tr("Cannot create file \"") + path + Tr("\". ") + failure.FailureReason;
 }
 
 FileWrite SettingsFiles::SaveSettings(std::string_view name, const Settings& settings) {

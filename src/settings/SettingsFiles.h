@@ -19,9 +19,6 @@ inline constexpr std::string_view kZoneSection = "FormSelectZone";
 // A file name relative to the executable's folder; a name without an extension gets ".ini".
 std::string SettingsPath(const FileSystem& files, std::string_view name);
 
-// The error report's text for a file that could not be written: its path and the system's reason.
-std::string CannotCreateFileText(const std::string& path, const FileWrite& failure);
-
 class SettingsFiles {
  public:
   SettingsFiles(FileSystem& files, const Desktop& desktop, Window& optionsWindow,
