@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "BenchImages.h"
-#include "HeapAllocations.h"
+#include "fakes/HeapAllocations.h"
 #include "render/GlassRenderer.h"
 
 namespace vellora::bench {
@@ -126,13 +126,13 @@ void RenderFrames(benchmark::State& state, FrameSettings frame) {
   renderer.ApplyQuality();
   renderer.RenderFrame();
 
-  const long long allocationsBefore = HeapAllocations();
+  const long long allocationsBefore = fakes::HeapAllocations();
   for (auto _ : state) {
     renderer.RenderFrame();
     benchmark::ClobberMemory();
   }
   state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(HeapAllocations() - allocationsBefore),
+      benchmark::Counter(static_cast<double>(fakes::HeapAllocations() - allocationsBefore),
                          benchmark::Counter::kAvgIterations);
 }
 

@@ -1,74 +1,18 @@
 // A frame of unchanged size takes nothing from the heap: capture, magnified cursor, effects,
-// readout and enlargement all reuse what the first frames of that size set up. The global
-// allocation functions of this test program count the allocations made while a test asks them
-// to; the counting versions allocate with malloc, so that AddressSanitizer still sees every
-// block and its matching release.
+// readout and enlargement all reuse what the first frames of that size set up, as the test
+// program's counter of heap allocations shows.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
 
 #include "app/Program.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/HeapAllocations.h"
 #include "fakes/MoFile.h"
 #include "i18n/Language.h"
 #include "i18n/Translation.h"
-
-namespace {
-
-// One thread renders; the counters are only read on it.
-bool countingAllocations = false;
-long allocationsCounted = 0;
-
-void* Allocate(std::size_t size) {
-  if (countingAllocations) ++allocationsCounted;
-  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-  throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-  if (countingAllocations) ++allocationsCounted;
-  const auto align = static_cast<std::size_t>(alignment);
-  // aligned_alloc wants a size that is a whole number of alignments.
-  const std::size_t rounded = (std::max<std::size_t>(size, 1) + align - 1) / align * align;
-  if (void* block = std::aligned_alloc(align, rounded)) return block;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return Allocate(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return operator new(size, tag);
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-  return AllocateAligned(size, alignment);
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-  return AllocateAligned(size, alignment);
-}
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
-void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
-void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
-void operator delete(void* block, std::align_val_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::align_val_t) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
 
 namespace vellora {
 namespace {
@@ -76,11 +20,9 @@ namespace {
 // The allocations made by the frames rendered inside `frames`.
 template <typename Frames>
 long AllocationsDuring(Frames frames) {
-  allocationsCounted = 0;
-  countingAllocations = true;
+  const long long before = fakes::HeapAllocations();
   frames();
-  countingAllocations = false;
-  return allocationsCounted;
+  return static_cast<long>(fakes::HeapAllocations() - before);
 }
 
 TEST(FrameAllocationTest, TheCountingSeesAllocations) {

@@ -1,4 +1,4 @@
-#include "HeapAllocations.h"
+#include "fakes/HeapAllocations.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -8,11 +8,11 @@ namespace {
 std::atomic<long long> allocations{0};
 }  // namespace
 
-namespace vellora::bench {
+namespace vellora::fakes {
 
 long long HeapAllocations() { return allocations.load(std::memory_order_relaxed); }
 
-}  // namespace vellora::bench
+}  // namespace vellora::fakes
 
 // The replaceable allocation functions of the whole program; the array and non-throwing forms
 // of the standard library come through these.
