@@ -60,14 +60,14 @@ Program::Program(Platform& platform)
   Glass.State.StatusMessage.TimeLeftMs = StatusMessage::kTimeAtRest;
   platform.TimerMotion.OnTick = [this] { Motion.MotionTick(); };
   platform.TimerRender.OnTick = [this] { Renderer.RenderFrame(); };
-  platform.TimerHint.OnTick = [this] { Thumbnail.TimerHintTimer(); };
+  platform.TimerHint.OnTick = [this] { Thumbnail.Refresh(); };
   GlassOptions.ApplyPlacementStyle = [this] { ApplyPlacementStyle(); };
   GlassOptions.ShowGlass = [this] { ShowGlass(); };
   AttachEffectReactions(Options, Messages);
   AttachCursorReactions(Options, platform.GlassWindow, platform.Cursors);
   AttachStartWithWindows(Options, platform.Shell, platform.Files);
   Options.LanguageIndex.SetReaction([this] { ApplyLanguage(); });
-  platform.StartupTimer.OnTick = [this] { StartupTimerTimer(); };
+  platform.StartupTimer.OnTick = [this] { StartupTimerFired(); };
   platform.StartupTimer.SetInterval(1000);
   platform.StartupTimer.Start();
   Glass.State.DesktopBounds = platform.Desktop.VirtualScreen();
@@ -100,7 +100,7 @@ void Program::ApplyLanguage() {
   platform_.Language.Retranslate();
 }
 
-void Program::StartupTimerTimer() {
+void Program::StartupTimerFired() {
   platform_.StartupTimer.Stop();
   if (!Glass.State.StartupDone) StartupSequence();
 }

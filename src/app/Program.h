@@ -99,7 +99,7 @@ class Program {
   // catalogue; an index outside the list changes nothing.
   void ApplyLanguage();
 
-  void StartupTimerTimer();
+  void StartupTimerFired();
   void StartupSequence();
   void ToggleGlass();
   // Shows the glass when it is hidden.

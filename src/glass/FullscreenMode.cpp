@@ -56,7 +56,7 @@ void GlassOptions::ApplyFullscreenMode() {
   window_.MoveTo({-border, -border});
 }
 
-void GlassOptions::ThumbnailRatioClick() {
+void GlassOptions::CycleThumbnailRatio() {
   static constexpr std::string_view kRatios[] = {"12", "3", "4", "6", "8", "10"};
   Label& link = settings_.ThumbnailRatio;
   ++link.Tag;

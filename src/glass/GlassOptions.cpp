@@ -45,7 +45,7 @@ GlassOptions::GlassOptions(Settings& settings, Glass& glass, StatusMessages& mes
   s.RenderIntervalMs.SetReaction([&s, &timerRender] {
     timerRender.SetInterval(static_cast<int>(Trunc(s.RenderIntervalMs.Value())));
   });
-  s.SizeStep.SetReaction([this] { SizeStepClick(); });
+  s.SizeStep.SetReaction([this] { CycleSizeStep(); });
   s.PlacementMode.SetReaction([this] { ApplyPlacementOptions(); });
   for (NumericEditor* editor : {&s.FixedLeft, &s.FixedTop, &s.SecureDistance}) {
     editor->SetReaction([this] { ApplyPlacementOptions(); });
@@ -60,7 +60,7 @@ GlassOptions::GlassOptions(Settings& settings, Glass& glass, StatusMessages& mes
   });
   s.FullscreenMode.SetReaction([this] { ApplyFullscreenMode(); });
   s.ThumbnailEnabled.SetReaction([this] { ApplyFullscreenMode(); });
-  s.ThumbnailRatio.SetReaction([this] { ThumbnailRatioClick(); });
+  s.ThumbnailRatio.SetReaction([this] { CycleThumbnailRatio(); });
 }
 
 void GlassOptions::OnGlassSizeChanged(NumericEditor& size, int zoneSize) {
@@ -88,7 +88,7 @@ void GlassOptions::ApplySizeStep() {
   settings_.GlassHeight.Increment = step;
 }
 
-void GlassOptions::SizeStepClick() {
+void GlassOptions::CycleSizeStep() {
   Label& link = settings_.SizeStep;
   switch (++link.Tag) {
     case 1:

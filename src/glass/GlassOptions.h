@@ -41,10 +41,10 @@ class GlassOptions {
   void OnGlassSizeChanged(NumericEditor& size, int zoneSize);
   // The size step of the size editors and hotkeys, by the step switch's tag.
   void ApplySizeStep();
-  void SizeStepClick();
+  void CycleSizeStep();
   void ApplyPlacementOptions();
   void ApplyFullscreenMode();
-  void ThumbnailRatioClick();
+  void CycleThumbnailRatio();
   void CheckFixedWarning();
   void CheckSecureWarning();
 

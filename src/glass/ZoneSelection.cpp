@@ -9,12 +9,12 @@ ZoneSelection::ZoneSelection(Settings& settings, Glass& glass, GlassOptions& opt
     : settings_(settings), glass_(glass), options_(options), window_(window), timer_(timer) {
   settings.ActiveZoneMode.SetReaction([this] { ActiveZoneModeChanged(); });
   settings.ChangeSelectedRange.SetReaction([this] { SelectZone(); });
-  window.OnDone = [this] { DoneClick(); };
+  window.OnDone = [this] { ConfirmZone(); };
   for (NumericEditor* editor : {&Top, &Left, &Width, &Height}) {
     editor->SetReaction([this, editor] { EditorChanged(*editor); });
   }
   timer.SetInterval(100);
-  timer.OnTick = [this] { TimerZoneTimer(); };
+  timer.OnTick = [this] { FollowZoneWindow(); };
   timer.Start();
 }
 
@@ -34,7 +34,7 @@ void ZoneSelection::SelectZone() {
   window_.ShowModal();
 }
 
-void ZoneSelection::DoneClick() {
+void ZoneSelection::ConfirmZone() {
   UpdateZoneFromWindow();
   CheckWarnings();
   window_.Hide();
@@ -89,7 +89,7 @@ void ZoneSelection::EditorChanged(const NumericEditor& editor) {
   timer_.Start();
 }
 
-void ZoneSelection::TimerZoneTimer() {
+void ZoneSelection::FollowZoneWindow() {
   const Rect window = window_.Bounds();
   Top.SetValue(window.Top);
   Left.SetValue(window.Left);

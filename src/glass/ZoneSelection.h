@@ -26,8 +26,8 @@ class ZoneSelection {
   void UpdateZoneFromWindow();
   // Shows the zone window, never smaller than the glass, until "Done" or its close box.
   void SelectZone();
-  void DoneClick();
-  void TimerZoneTimer();
+  void ConfirmZone();
+  void FollowZoneWindow();
 
  private:
   void ActiveZoneModeChanged();

@@ -35,13 +35,13 @@ class HotkeyEditor {
   // for another action.
   void OpenHotkeyEditor(HotkeyAction action);
   // The user ticked or cleared the Enable box; the lists keep their entries.
-  void TntCheckBoxEnableClick(bool ticked) { Enable = ticked; }
+  void TickEnable(bool ticked) { Enable = ticked; }
   // Disables the hotkey, or takes the lists' combination when no other enabled hotkey holds
   // it; either way the hotkeys are registered again and the editor closes. A refused or
   // incomplete combination is reported and the editor stays open with nothing changed.
   void ConfirmHotkeyEdit();
   // Closes the editor without a change.
-  void BitBtnAbortClick() { window_.Hide(); }
+  void Abort() { window_.Hide(); }
 
   // Whether an enabled hotkey other than the edited one has exactly this combination.
   bool IsCombinationAssigned(std::string_view modifier, std::string_view key) const;

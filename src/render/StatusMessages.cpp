@@ -12,7 +12,7 @@ StatusMessages::StatusMessages(const Settings& settings, GlassState& state, Glas
                                Timer& timerMessage)
     : settings_(settings), state_(state), window_(window), timerMessage_(timerMessage) {
   timerMessage_.SetInterval(kCountdownIntervalMs);
-  timerMessage_.OnTick = [this] { TimerMessageTimer(); };
+  timerMessage_.OnTick = [this] { CountDownMessage(); };
 }
 
 void StatusMessages::PostStatusMessage(std::string_view text) {
@@ -24,7 +24,7 @@ void StatusMessages::ShowStatusMessage() {
   timerMessage_.Start();
 }
 
-void StatusMessages::TimerMessageTimer() {
+void StatusMessages::CountDownMessage() {
   StatusMessage& message = state_.StatusMessage;
   message.TimeLeftMs -= timerMessage_.Interval();
   if (message.TimeLeftMs >= 0) return;

@@ -26,7 +26,7 @@ class StatusMessages {
   // it is already running (a newer text does not lengthen it).
   void ShowStatusMessage();
   // Each countdown tick: 1400, 1000, 600, 200, -200; below zero the message is gone.
-  void TimerMessageTimer();
+  void CountDownMessage();
 
  private:
   const Settings& settings_;

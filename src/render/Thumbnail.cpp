@@ -49,7 +49,7 @@ Thumbnail::Thumbnail(const Settings& settings, const GlassState& state, GlassWin
       draft_(MakeResampler(ResamplerFor(Quality::Draft))),
       reduced_(desktop.DrawablePixels()) {}
 
-void Thumbnail::TimerHintTimer() {
+void Thumbnail::Refresh() {
   if (MouseCameIn()) MouseEnter();
   DrawThumbnail();
 }

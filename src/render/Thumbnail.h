@@ -25,7 +25,7 @@ class Thumbnail {
 
   // Every tick of the thumbnail's timer: the thumbnail steps aside from a mouse that came in,
   // and is drawn.
-  void TimerHintTimer();
+  void Refresh();
   // The desktop copied, the frame drawn, the picture reduced to the thumbnail's size and shown.
   void DrawThumbnail();
   // Jumps between the bottom-left and the bottom-right corner, away from the mouse.

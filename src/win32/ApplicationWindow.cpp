@@ -61,13 +61,13 @@ void ApplicationWindow::ActivatePrimaryInstance() const {
 LRESULT ApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
-      FormClose();
+      HandleClose();
       return 0;
   }
   return DefaultHandler(message, wParam, lParam);
 }
 
-void ApplicationWindow::FormClose() {
+void ApplicationWindow::HandleClose() {
   if (OnClose) OnClose();
 }
 

@@ -30,7 +30,7 @@ class ApplicationWindow final : public FormWindow {
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  void FormClose();
+  void HandleClose();
 };
 
 }  // namespace vellora::win32

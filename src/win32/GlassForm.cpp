@@ -118,7 +118,7 @@ void GlassForm::BringToTop() {
 void GlassForm::InvalidateParts() {
   for (const HWND part :
        {PanelRight.Handle(), PanelTop.Handle(), PanelBottom.Handle(), PanelLeft.Handle(),
-        MessageLabel.Handle(), ImageZoom.Handle(), Image32Hint.Handle()}) {
+        MessageLabel.Handle(), ImageZoom.Handle(), ThumbnailView.Handle()}) {
     Check(InvalidateRect(part, nullptr, TRUE), "InvalidateRect");
   }
 }
@@ -143,23 +143,23 @@ void GlassForm::PaintBorderNow(std::int32_t color) {
 
 void GlassForm::CopyShownImage(Bitmap32& target) { ImageZoom.CopyPicture(target); }
 
-void GlassForm::PlaceThumbnail(const Rect& bounds) { Image32Hint.Place(bounds); }
+void GlassForm::PlaceThumbnail(const Rect& bounds) { ThumbnailView.Place(bounds); }
 
-Rect GlassForm::ThumbnailBounds() const { return Image32Hint.Bounds(); }
+Rect GlassForm::ThumbnailBounds() const { return ThumbnailView.Bounds(); }
 
-void GlassForm::SetThumbnailVisible(bool visible) { Image32Hint.SetVisible(visible); }
+void GlassForm::SetThumbnailVisible(bool visible) { ThumbnailView.SetVisible(visible); }
 
-void GlassForm::ShowThumbnailImage(const Bitmap32& image) { Image32Hint.Show(image); }
+void GlassForm::ShowThumbnailImage(const Bitmap32& image) { ThumbnailView.Show(image); }
 
 LRESULT GlassForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
-      return FormCreate();
+      return CreateChildren();
     case WM_CLOSE:
-      FormClose();
+      HandleClose();
       return 0;
     case WM_DESTROY:
-      FormDestroy();
+      HandleDestroy();
       return 0;
     case WM_ERASEBKGND:
       return WMEraseBkgnd();
@@ -173,7 +173,7 @@ LRESULT GlassForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefaultHandler(message, wParam, lParam);
 }
 
-LRESULT GlassForm::FormCreate() {
+LRESULT GlassForm::CreateChildren() {
   for (WindowTimer* timer :
        {&StartupTimer, &TimerMotion, &TimerRender, &TimerMessage, &TimerHint}) {
     timer->Attach(window_);
@@ -182,20 +182,20 @@ LRESULT GlassForm::FormCreate() {
   const bool created =
       desktopDC_ != nullptr && PanelTop.Create(window_) && PanelLeft.Create(window_) &&
       PanelRight.Create(window_) && PanelBottom.Create(window_) && ImageZoom.Create(window_) &&
-      MessageLabel.Create(ImageZoom.Handle()) && Image32Hint.Create(ImageZoom.Handle());
+      MessageLabel.Create(ImageZoom.Handle()) && ThumbnailView.Create(ImageZoom.Handle());
   if (!created) return -1;
   ExcludeFromCapture(window_);
   return 0;
 }
 
-void GlassForm::FormClose() {
+void GlassForm::HandleClose() {
   if (OnClosing) RunReaction(dialogs_, OnClosing);
   ReleaseDesktopDC();
   // Without the window the message loop would never end.
   if (!DestroyWindow(window_)) PostQuitMessage(0);
 }
 
-void GlassForm::FormDestroy() {
+void GlassForm::HandleDestroy() {
   ReleaseDesktopDC();
   PostQuitMessage(0);
 }
@@ -207,22 +207,11 @@ void GlassForm::WMEndSession(bool ending) {
 }
 
 void GlassForm::WMTimer(UINT_PTR id) {
-  if (id == StartupTimer.Id()) StartupTimerTimer();
-  if (id == TimerMotion.Id()) TimerMotionTimer();
-  if (id == TimerRender.Id()) TimerRenderTimer();
-  if (id == TimerMessage.Id()) TimerMessageTimer();
-  if (id == TimerHint.Id()) TimerHintTimer();
+  for (const WindowTimer* timer :
+       {&StartupTimer, &TimerMotion, &TimerRender, &TimerMessage, &TimerHint}) {
+    if (id == timer->Id()) Tick(*timer);
+  }
 }
-
-void GlassForm::StartupTimerTimer() { Tick(StartupTimer); }
-
-void GlassForm::TimerMotionTimer() { Tick(TimerMotion); }
-
-void GlassForm::TimerRenderTimer() { Tick(TimerRender); }
-
-void GlassForm::TimerMessageTimer() { Tick(TimerMessage); }
-
-void GlassForm::TimerHintTimer() { Tick(TimerHint); }
 
 // A tick can still be queued when the timer stops; a stopped timer never ticks.
 void GlassForm::Tick(const WindowTimer& timer) {

@@ -67,17 +67,12 @@ class GlassForm final : public FormWindow, public GlassWindow {
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  LRESULT FormCreate();
-  void FormClose();
-  void FormDestroy();
+  LRESULT CreateChildren();
+  void HandleClose();
+  void HandleDestroy();
   LRESULT WMEraseBkgnd();
   void WMEndSession(bool ending);
   void WMTimer(UINT_PTR id);
-  void StartupTimerTimer();
-  void TimerMotionTimer();
-  void TimerRenderTimer();
-  void TimerMessageTimer();
-  void TimerHintTimer();
   void Tick(const WindowTimer& timer);
   void ReleaseDesktopDC();
 
@@ -91,7 +86,7 @@ class GlassForm final : public FormWindow, public GlassWindow {
   BorderStrip PanelBottom{L"PanelBottom"};
   ImageView ImageZoom{L"ImageZoom", true};
   // The fullscreen thumbnail, inside the image.
-  ImageView Image32Hint{L"Image32Hint", false};
+  ImageView ThumbnailView{L"Thumbnail", false};
   vellora::win32::MessageLabel MessageLabel;
   // The whole and the hole of the region the window has, once it has one of ours.
   std::optional<std::pair<Rect, Rect>> region_;

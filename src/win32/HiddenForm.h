@@ -30,12 +30,12 @@ class HiddenFormOf : public FormWindow, public Port {
   HiddenFormOf() = default;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_CLOSE) {
-      FormClose();
+      HandleClose();
       return 0;
     }
     return DefaultHandler(message, wParam, lParam);
   }
-  void FormClose() {
+  void HandleClose() {
     Hide();
     if (OnClose) OnClose();
   }

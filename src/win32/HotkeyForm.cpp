@@ -87,24 +87,24 @@ void HotkeyForm::Retranslate() {
 
 void HotkeyForm::CreateControls() {
   // Wide enough for the longest action name, up to the modifier list.
-  TntStaticTextSelectedHotkey =
+  actionText_ =
       CreateControl(L"STATIC", {}, SS_LEFT | SS_NOPREFIX, 0, 8, 26, 162, 17);
   const DWORD list = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-  TntComboBoxFS =
+  modifierList_ =
       CreateControl(L"COMBOBOX", {}, list, kIdModifier, 176, 22, 74, 21 + kDroppedHeight);
-  AddEntries(TntComboBoxFS, kModifierNames);
+  AddEntries(modifierList_, kModifierNames);
   SetWindowTextW(CreateControl(L"STATIC", {}, SS_LEFT | SS_NOPREFIX, 0, 260, 25, 14, 17), L"+");
-  TntComboBoxVK = CreateControl(L"COMBOBOX", {}, list, kIdKey, 281, 22, 50, 21 + kDroppedHeight);
-  AddEntries(TntComboBoxVK, kKeyNames);
-  TntBitBtnConfirm = CreateControl(L"BUTTON", English("Confirm"), BS_DEFPUSHBUTTON | WS_TABSTOP,
+  keyList_ = CreateControl(L"COMBOBOX", {}, list, kIdKey, 281, 22, 50, 21 + kDroppedHeight);
+  AddEntries(keyList_, kKeyNames);
+  confirmButton_ = CreateControl(L"BUTTON", English("Confirm"), BS_DEFPUSHBUTTON | WS_TABSTOP,
                                    kIdConfirm, 8, 72, 140, 25);
-  SendMessageW(TntBitBtnConfirm, BM_SETIMAGE, IMAGE_ICON,
+  SendMessageW(confirmButton_, BM_SETIMAGE, IMAGE_ICON,
                reinterpret_cast<LPARAM>(confirmIcon_.Handle()));
-  TntBitBtnAbort = CreateControl(L"BUTTON", English("Abort"), BS_PUSHBUTTON | WS_TABSTOP, kIdAbort,
+  abortButton_ = CreateControl(L"BUTTON", English("Abort"), BS_PUSHBUTTON | WS_TABSTOP, kIdAbort,
                                  191, 72, 140, 25);
-  SendMessageW(TntBitBtnAbort, BM_SETIMAGE, IMAGE_ICON,
+  SendMessageW(abortButton_, BM_SETIMAGE, IMAGE_ICON,
                reinterpret_cast<LPARAM>(abortIcon_.Handle()));
-  TntCheckBoxEnable = CreateControl(L"BUTTON", English("Enable"), BS_CHECKBOX | WS_TABSTOP,
+  enableCheck_ = CreateControl(L"BUTTON", English("Enable"), BS_CHECKBOX | WS_TABSTOP,
                                     kIdEnable, 26, 4, 97, 17);
 
   const HWND picture =
@@ -151,20 +151,20 @@ void HotkeyForm::WMCommand(WORD id, WORD code) {
       if (code == BN_CLICKED) Change([&editor] { editor.ConfirmHotkeyEdit(); });
       break;
     case kIdAbort:
-      if (code == BN_CLICKED) Change([&editor] { editor.BitBtnAbortClick(); });
+      if (code == BN_CLICKED) Change([&editor] { editor.Abort(); });
       break;
     case kIdEnable:
-      if (code == BN_CLICKED) Change([&editor] { editor.TntCheckBoxEnableClick(!editor.Enable); });
+      if (code == BN_CLICKED) Change([&editor] { editor.TickEnable(!editor.Enable); });
       break;
     case kIdModifier:
       if (code == CBN_SELCHANGE) {
-        const int entry = SelectedEntry(TntComboBoxFS);
+        const int entry = SelectedEntry(modifierList_);
         Change([&editor, entry] { editor.ModifierIndex = entry; });
       }
       break;
     case kIdKey:
       if (code == CBN_SELCHANGE) {
-        const int entry = SelectedEntry(TntComboBoxVK);
+        const int entry = SelectedEntry(keyList_);
         Change([&editor, entry] { editor.KeyIndex = entry; });
       }
       break;
@@ -191,12 +191,12 @@ void HotkeyForm::Change(const std::function<void()>& change) {
 void HotkeyForm::RefreshControls() {
   if (editor_ == nullptr) return;
   const HotkeyEditor& editor = *editor_;
-  SetWindowTextW(TntStaticTextSelectedHotkey, TranslatedText(editor.ActionName).c_str());
-  SendMessageW(TntCheckBoxEnable, BM_SETCHECK, editor.Enable ? BST_CHECKED : BST_UNCHECKED, 0);
-  SendMessageW(TntComboBoxFS, CB_SETCURSEL, static_cast<WPARAM>(editor.ModifierIndex), 0);
-  SendMessageW(TntComboBoxVK, CB_SETCURSEL, static_cast<WPARAM>(editor.KeyIndex), 0);
-  EnableWindow(TntComboBoxFS, editor.Enable);
-  EnableWindow(TntComboBoxVK, editor.Enable);
+  SetWindowTextW(actionText_, TranslatedText(editor.ActionName).c_str());
+  SendMessageW(enableCheck_, BM_SETCHECK, editor.Enable ? BST_CHECKED : BST_UNCHECKED, 0);
+  SendMessageW(modifierList_, CB_SETCURSEL, static_cast<WPARAM>(editor.ModifierIndex), 0);
+  SendMessageW(keyList_, CB_SETCURSEL, static_cast<WPARAM>(editor.KeyIndex), 0);
+  EnableWindow(modifierList_, editor.Enable);
+  EnableWindow(keyList_, editor.Enable);
 }
 
 }  // namespace vellora::win32

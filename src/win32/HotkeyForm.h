@@ -58,12 +58,12 @@ class HotkeyForm final : public HiddenForm, public HotkeyRegistrar {
   HotkeyEditor* editor_ = nullptr;
   TranslatedTexts texts_;
   Dialogs* dialogs_ = nullptr;
-  HWND TntStaticTextSelectedHotkey = nullptr;
-  HWND TntComboBoxFS = nullptr;
-  HWND TntComboBoxVK = nullptr;
-  HWND TntBitBtnConfirm = nullptr;
-  HWND TntBitBtnAbort = nullptr;
-  HWND TntCheckBoxEnable = nullptr;
+  HWND actionText_ = nullptr;
+  HWND modifierList_ = nullptr;
+  HWND keyList_ = nullptr;
+  HWND confirmButton_ = nullptr;
+  HWND abortButton_ = nullptr;
+  HWND enableCheck_ = nullptr;
 };
 
 }  // namespace vellora::win32

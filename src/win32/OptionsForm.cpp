@@ -138,7 +138,7 @@ void OptionsForm::CreatePages(Program& program, Dialogs& dialogs) {
   pages_.push_back(std::make_unique<HelpPage>(form, context_, program));
   pages_.push_back(std::make_unique<AboutPage>(form, context_, program));
   TreeView_SelectItem(TreeViewPages, nodes_[0]);
-  TreeViewPagesChange(0);
+  DisplayPage(0);
 }
 
 void OptionsForm::ShowPage(int node) {
@@ -178,7 +178,7 @@ void OptionsForm::ExpandAll() const {
   for (const HTREEITEM node : nodes_) TreeView_Expand(TreeViewPages, node, TVE_EXPAND);
 }
 
-void OptionsForm::TreeViewPagesChange(int node) {
+void OptionsForm::DisplayPage(int node) {
   if (pages_.empty()) return;
   OptionsPage* page =
       pages_.at(static_cast<std::size_t>(kNodes.at(static_cast<std::size_t>(node)).Page)).get();
@@ -205,7 +205,7 @@ LRESULT OptionsForm::WMNotify(const NMHDR& header) {
   if (header.hwndFrom != TreeViewPages) return 0;
   switch (header.code) {
     case TVN_SELCHANGEDW:
-      TreeViewPagesChange(
+      DisplayPage(
           static_cast<int>(reinterpret_cast<const NMTREEVIEWW&>(header).itemNew.lParam));
       return 0;
     case NM_DBLCLK:

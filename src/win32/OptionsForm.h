@@ -49,7 +49,7 @@ class OptionsForm final : public HiddenFormOf<OptionsWindow> {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void CreateTree();
   void ExpandAll() const;
-  void TreeViewPagesChange(int node);
+  void DisplayPage(int node);
   LRESULT WMNotify(const NMHDR& header);
   void WMShowWindow(bool shown);
   void TranslateNodes() const;

@@ -145,7 +145,7 @@ LRESULT ZoneForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       TimerZone.Attach(window_);
       return 0;
     case WM_CLOSE:
-      FormClose();
+      HandleClose();
       return 0;
     case WM_ACTIVATE:
       if (WMActivate(LOWORD(wParam) != WA_INACTIVE)) return 0;
@@ -266,7 +266,7 @@ void ZoneForm::LayOut() {
 
 int ZoneForm::Scaled(int pixels) const { return MulDiv(pixels, pixelsPerInch_, 96); }
 
-void ZoneForm::ButtonDoneClick() {
+void ZoneForm::Done() {
   if (OnDone) RunReaction(dialogs_, OnDone);
 }
 
@@ -285,11 +285,11 @@ bool ZoneForm::WMActivate(bool active) {
 
 void ZoneForm::WMCommand(WORD id, WORD code, HWND control) {
   if (id == kIdDone && code == BN_CLICKED) {
-    ButtonDoneClick();
+    Done();
     return;
   }
   if (id == IDCANCEL) {
-    FormClose();
+    HandleClose();
     return;
   }
   for (SpinEdit* spin : {&EditTop, &EditLeft, &EditWidth, &EditHeight}) {

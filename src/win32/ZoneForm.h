@@ -46,7 +46,7 @@ class ZoneForm final : public HiddenFormOf<ZoneWindow> {
                      HFONT font);
   void LayOut();
   int Scaled(int pixels) const;
-  void ButtonDoneClick();
+  void Done();
   bool WMActivate(bool active);
   void WMCommand(WORD id, WORD code, HWND control);
   LRESULT WMNotify(const NMHDR& header);

@@ -82,7 +82,7 @@ TEST_F(HotkeyEditorTest, TheEditedHotkeysOwnCombinationIsAccepted) {
 
 TEST_F(HotkeyEditorTest, ADisabledHotkeysCombinationIsFreeUntilItIsEnabledAgain) {
   Edit(HotkeyAction::ZoomInc, kNone, kKeyF1);
-  editor().TntCheckBoxEnableClick(false);
+  editor().TickEnable(false);
   editor().ConfirmHotkeyEdit();
   EXPECT_FALSE(HotkeyOf(HotkeyAction::ZoomInc).Enabled);
 
@@ -93,7 +93,7 @@ TEST_F(HotkeyEditorTest, ADisabledHotkeysCombinationIsFreeUntilItIsEnabledAgain)
   EXPECT_FALSE(system.hotkeys.registered.contains(HotkeyId(HotkeyAction::ZoomInc)));
 
   Edit(HotkeyAction::ZoomInc, kNone, kKeyF1);
-  editor().TntCheckBoxEnableClick(true);
+  editor().TickEnable(true);
   editor().ConfirmHotkeyEdit();
   EXPECT_EQ(system.dialogs.messages, std::vector<std::string>{std::string(kCombinationAssigned)});
   EXPECT_FALSE(HotkeyOf(HotkeyAction::ZoomInc).Enabled) << "a refused edit stays disabled";
@@ -101,7 +101,7 @@ TEST_F(HotkeyEditorTest, ADisabledHotkeysCombinationIsFreeUntilItIsEnabledAgain)
 
 TEST_F(HotkeyEditorTest, DisablingKeepsTheCombinationWhateverTheListsShow) {
   Edit(HotkeyAction::Negative, kCtrl, kKeyQ);
-  editor().TntCheckBoxEnableClick(false);
+  editor().TickEnable(false);
   editor().ConfirmHotkeyEdit();
   const Hotkey& negative = HotkeyOf(HotkeyAction::Negative);
   EXPECT_FALSE(negative.Enabled);
@@ -121,8 +121,8 @@ TEST_F(HotkeyEditorTest, AnIncompleteCombinationIsReportedAndChangesNothing) {
 TEST_F(HotkeyEditorTest, AbortLeavesTheHotkeyAsItWas) {
   system.hotkeys.registered.clear();
   Edit(HotkeyAction::Snapshot, kCtrl, kKeyQ);
-  editor().TntCheckBoxEnableClick(false);
-  editor().BitBtnAbortClick();
+  editor().TickEnable(false);
+  editor().Abort();
   EXPECT_TRUE(HotkeyOf(HotkeyAction::Snapshot).Enabled);
   EXPECT_EQ(HotkeyOf(HotkeyAction::Snapshot).KeyName, "S");
   EXPECT_TRUE(system.hotkeys.registered.empty()) << "nothing is registered again";
