@@ -1,0 +1,86 @@
+#pragma once
+
+// The simple effects at either vector width, a register of pixels at a time; the pixels that do
+// not fill a register are left to the kernels of the level below. Included by the file of each
+// width after it defines VELLORA_WIDTH_TARGET (see VectorWidth.h).
+
+#ifndef VELLORA_WIDTH_TARGET
+#error "VELLORA_WIDTH_TARGET is the target of the width that includes this file"
+#endif
+
+#include <cstddef>
+#include <cstdint>
+
+#include "render/GraphicEffectsKernels.h"
+#include "render/VectorWidth.h"
+
+namespace vellora {
+namespace {
+
+// Width is a VectorWidth with Reverse, the pixels of a register in the opposite order, and
+// kBelow, the kernels of the level below.
+
+template <typename Width>
+VELLORA_WIDTH_TARGET void SwapRows(std::uint32_t* a, std::uint32_t* b, std::size_t width) {
+  std::size_t x = 0;
+  for (; x + Width::kLanes <= width; x += Width::kLanes) {
+    const typename Width::Ints upper = Width::Load(a + x);
+    Width::Store(a + x, Width::Load(b + x));
+    Width::Store(b + x, upper);
+  }
+  Width::kBelow.SwapRows(a + x, b + x, width - x);
+}
+
+// A register of pixels from each end swap places reversed, until fewer than two registers are
+// left between; the level below reverses those.
+template <typename Width>
+VELLORA_WIDTH_TARGET void ReverseRow(std::uint32_t* row, std::size_t width) {
+  std::uint32_t* left = row;
+  std::uint32_t* right = row + width;
+  while (right - left >= 2 * Width::kLanes) {
+    right -= Width::kLanes;
+    const typename Width::Ints front = Width::Load(left);
+    Width::Store(left, Width::Reverse(Width::Load(right)));
+    Width::Store(right, Width::Reverse(front));
+    left += Width::kLanes;
+  }
+  Width::kBelow.ReverseRow(left, static_cast<std::size_t>(right - left));
+}
+
+template <typename Width>
+VELLORA_WIDTH_TARGET void Invert(std::uint32_t* pixels, std::size_t count) {
+  const typename Width::Ints colourBits = Width::Set32(0x00FFFFFF);
+  std::size_t i = 0;
+  for (; i + Width::kLanes <= count; i += Width::kLanes) {
+    Width::Store(pixels + i, Width::Xor(Width::Load(pixels + i), colourBits));
+  }
+  Width::kBelow.Invert(pixels + i, count - i);
+}
+
+// Blue and red sit in the low halves of the two 16-bit lanes of a pixel, green and alpha after
+// a shift by 8: one multiply-add each gives 21 B + 61 R and 174 G + 0 A, at most 65280 in
+// total. The gray is then copied into the three colour bytes.
+template <typename Width>
+VELLORA_WIDTH_TARGET void Gray(std::uint32_t* pixels, std::size_t count) {
+  using Ints = typename Width::Ints;
+  const Ints lowBytes = Width::Set32(0x00FF00FF);
+  const Ints blueRedWeights = Width::Set32(61 << 16 | 21);
+  const Ints greenWeight = Width::Set32(174);
+  const Ints alpha = Width::Set32(static_cast<int>(0xFF000000u));
+  std::size_t i = 0;
+  for (; i + Width::kLanes <= count; i += Width::kLanes) {
+    const Ints pixel = Width::Load(pixels + i);
+    const Ints blueRed = Width::And(pixel, lowBytes);
+    const Ints greenAlpha = Width::And(Width::ShiftRight32(pixel, 8), lowBytes);
+    const Ints sum = Width::Add32(Width::MultiplyAdd16(blueRed, blueRedWeights),
+                                  Width::MultiplyAdd16(greenAlpha, greenWeight));
+    const Ints gray = Width::ShiftRight32(sum, 8);
+    const Ints grays = Width::Or(Width::Or(gray, Width::ShiftLeft32(gray, 8)),
+                                 Width::ShiftLeft32(gray, 16));
+    Width::Store(pixels + i, Width::Or(Width::And(pixel, alpha), grays));
+  }
+  Width::kBelow.Gray(pixels + i, count - i);
+}
+
+}  // namespace
+}  // namespace vellora

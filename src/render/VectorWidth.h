@@ -1,0 +1,165 @@
+#pragma once
+
+// The registers of the two vector levels behind one set of names, so that code whose lines are
+// the same at both widths is written once, as a template over the width: Sse2Width works on
+// 128-bit registers, Avx2Width on 256-bit ones, and each name is the same instruction at both
+// widths. What a width does differently (an SSE2 emulation of an instruction it lacks, the
+// reordering after AVX2 packs, which work within each half) lives beside the code of that
+// width, in a type derived from its width here.
+//
+// No AVX2 instruction may reach code that runs on processors without it. Every function here is
+// forced inline, and those of Avx2Width carry the AVX2 target, so the compiler refuses to put
+// one into a function without that target instead of compiling a copy that such code could
+// call. A template over the widths must therefore carry the target of its width too: it lives in
+// a header that the file of each width includes after defining VELLORA_WIDTH_TARGET (as
+// VELLORA_TARGET_AVX2 for AVX2, as nothing for SSE2), which marks every function of the
+// template, and in an unnamed namespace, so that each file compiles its own copy.
+
+#include "render/SimdLevel.h"
+
+#ifdef VELLORA_X86
+
+#include <immintrin.h>
+
+#include <cstdint>
+
+#define VELLORA_FORCE_INLINE inline __attribute__((always_inline))
+
+namespace vellora {
+
+struct Sse2Width {
+  using Ints = __m128i;
+  using Floats = __m128;
+  // 32-bit lanes: pixels, or floats.
+  static constexpr int kLanes = 4;
+
+  static VELLORA_FORCE_INLINE Ints Load(const void* at) {
+    return _mm_loadu_si128(static_cast<const __m128i*>(at));
+  }
+  static VELLORA_FORCE_INLINE void Store(void* at, Ints value) {
+    _mm_storeu_si128(static_cast<__m128i*>(at), value);
+  }
+  static VELLORA_FORCE_INLINE Ints Set32(std::int32_t value) { return _mm_set1_epi32(value); }
+  static VELLORA_FORCE_INLINE Ints And(Ints a, Ints b) { return _mm_and_si128(a, b); }
+  static VELLORA_FORCE_INLINE Ints Or(Ints a, Ints b) { return _mm_or_si128(a, b); }
+  static VELLORA_FORCE_INLINE Ints Xor(Ints a, Ints b) { return _mm_xor_si128(a, b); }
+  static VELLORA_FORCE_INLINE Ints Add32(Ints a, Ints b) { return _mm_add_epi32(a, b); }
+  static VELLORA_FORCE_INLINE Ints ShiftLeft32(Ints a, int bits) {
+    return _mm_slli_epi32(a, bits);
+  }
+  static VELLORA_FORCE_INLINE Ints ShiftRight32(Ints a, int bits) {
+    return _mm_srli_epi32(a, bits);
+  }
+  // Pairs of neighbouring 16-bit products added into 32 bits.
+  static VELLORA_FORCE_INLINE Ints MultiplyAdd16(Ints a, Ints b) { return _mm_madd_epi16(a, b); }
+
+  static VELLORA_FORCE_INLINE Floats SetFloat(float value) { return _mm_set1_ps(value); }
+  static VELLORA_FORCE_INLINE Floats ZeroFloats() { return _mm_setzero_ps(); }
+  static VELLORA_FORCE_INLINE Floats Add(Floats a, Floats b) { return _mm_add_ps(a, b); }
+  static VELLORA_FORCE_INLINE Floats Subtract(Floats a, Floats b) { return _mm_sub_ps(a, b); }
+  static VELLORA_FORCE_INLINE Floats Multiply(Floats a, Floats b) { return _mm_mul_ps(a, b); }
+  static VELLORA_FORCE_INLINE Floats Divide(Floats a, Floats b) { return _mm_div_ps(a, b); }
+  // The second operand unless the comparison holds, as the instructions do.
+  static VELLORA_FORCE_INLINE Floats Min(Floats a, Floats b) { return _mm_min_ps(a, b); }
+  static VELLORA_FORCE_INLINE Floats Max(Floats a, Floats b) { return _mm_max_ps(a, b); }
+  // Not a and b.
+  static VELLORA_FORCE_INLINE Floats AndNot(Floats a, Floats b) { return _mm_andnot_ps(a, b); }
+  // The comparisons give masks: all bits set where they hold.
+  static VELLORA_FORCE_INLINE Floats Equal(Floats a, Floats b) { return _mm_cmpeq_ps(a, b); }
+  static VELLORA_FORCE_INLINE Floats Less(Floats a, Floats b) { return _mm_cmplt_ps(a, b); }
+  static VELLORA_FORCE_INLINE Floats LessOrEqual(Floats a, Floats b) {
+    return _mm_cmple_ps(a, b);
+  }
+  // Holds for a NaN, as !(a < b) does.
+  static VELLORA_FORCE_INLINE Floats NotLess(Floats a, Floats b) { return _mm_cmpnlt_ps(a, b); }
+  static VELLORA_FORCE_INLINE Floats ToFloats(Ints a) { return _mm_cvtepi32_ps(a); }
+  // The same bits.
+  static VELLORA_FORCE_INLINE Ints AsInts(Floats a) { return _mm_castps_si128(a); }
+};
+
+struct Avx2Width {
+  using Ints = __m256i;
+  using Floats = __m256;
+  static constexpr int kLanes = 8;
+
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Load(const void* at) {
+    return _mm256_loadu_si256(static_cast<const __m256i*>(at));
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE void Store(void* at, Ints value) {
+    _mm256_storeu_si256(static_cast<__m256i*>(at), value);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Set32(std::int32_t value) {
+    return _mm256_set1_epi32(value);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints And(Ints a, Ints b) {
+    return _mm256_and_si256(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Or(Ints a, Ints b) {
+    return _mm256_or_si256(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Xor(Ints a, Ints b) {
+    return _mm256_xor_si256(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Add32(Ints a, Ints b) {
+    return _mm256_add_epi32(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints ShiftLeft32(Ints a, int bits) {
+    return _mm256_slli_epi32(a, bits);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints ShiftRight32(Ints a, int bits) {
+    return _mm256_srli_epi32(a, bits);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints MultiplyAdd16(Ints a, Ints b) {
+    return _mm256_madd_epi16(a, b);
+  }
+
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Floats SetFloat(float value) {
+    return _mm256_set1_ps(value);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Floats ZeroFloats() {
+    return _mm256_setzero_ps();
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Floats Add(Floats a, Floats b) {
+    return _mm256_add_ps(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Floats Subtract(Floats a, Floats b) {
+    return _mm256_sub_ps(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Floats Multiply(Floats a, Floats b) {
+    return _mm256_mul_ps(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Floats Divide(Floats a, Floats b) {
+    return _mm256_div_ps(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Floats Min(Floats a, Floats b) {
+    return _mm256_min_ps(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Floats Max(Floats a, Floats b) {
+    return _mm256_max_ps(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Floats AndNot(Floats a, Floats b) {
+    return _mm256_andnot_ps(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Floats Equal(Floats a, Floats b) {
+    return _mm256_cmp_ps(a, b, _CMP_EQ_OQ);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Floats Less(Floats a, Floats b) {
+    return _mm256_cmp_ps(a, b, _CMP_LT_OQ);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Floats LessOrEqual(Floats a, Floats b) {
+    return _mm256_cmp_ps(a, b, _CMP_LE_OQ);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Floats NotLess(Floats a, Floats b) {
+    return _mm256_cmp_ps(a, b, _CMP_NLT_UQ);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Floats ToFloats(Ints a) {
+    return _mm256_cvtepi32_ps(a);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints AsInts(Floats a) {
+    return _mm256_castps_si256(a);
+  }
+};
+
+}  // namespace vellora
+
+#endif
