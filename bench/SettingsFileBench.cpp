@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "settings/IniDocument.h"
-#include "settings/PersistedKeys.h"
+#include "settings/SettingKeys.h"
 
 namespace vellora {
 namespace {
@@ -10,12 +10,12 @@ namespace {
 void BM_SettingsFileRoundTrip(benchmark::State& state) {
   Settings settings;
   IniDocument written;
-  for (const PersistedKey& key : OptionKeys()) written.Write("FormOptions", key.Key, key.Write(settings));
+  for (const SettingKey& key : SettingKeys()) written.Write(key.Section, key.Key, key.Write(settings));
   const std::string text = written.Serialize();
   for (auto _ : state) {
     const IniDocument document = IniDocument::Parse(text);
-    for (const PersistedKey& key : OptionKeys()) {
-      if (const std::string* value = document.Find("FormOptions", key.Key)) key.Read(settings, *value);
+    for (const SettingKey& key : SettingKeys()) {
+      if (const std::string* value = document.Find(key.Section, key.Key)) key.Read(settings, *value);
     }
     benchmark::DoNotOptimize(document.Serialize());
   }

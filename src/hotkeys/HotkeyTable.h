@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/Translation.h"
+
 namespace vellora {
 
 // Ids are fixed: they are the ids registered with the system and the ones its hotkey
@@ -46,7 +48,44 @@ struct HotkeyDescription {
 };
 
 // In id order.
-extern const std::array<HotkeyDescription, kHotkeyCount> kHotkeyTable;
+inline constexpr std::array<HotkeyDescription, kHotkeyCount> kHotkeyTable = {{
+    {HotkeyAction::Glass, "SHIFT", "G", "Glass", "TntBitBtnEditGlass", English("Toggle glass")},
+    {HotkeyAction::Cursor, "SHIFT", "C", "Cursor", "TntBitBtnEditCursor", English("Toggle cursor")},
+    {HotkeyAction::Options, "SHIFT", "O", "Options", "TntBitBtnEditOptionsDialog",
+     English("Show options dialog")},
+    {HotkeyAction::ZoomInc, "NONE", "F1", "ZoomInc", "TntBitBtnEditZoomIncrease",
+     English("Zoom increase")},
+    {HotkeyAction::ZoomDec, "NONE", "F2", "ZoomDec", "TntBitBtnEditZoomDecrease",
+     English("Zoom decrease")},
+    {HotkeyAction::LensWidthInc, "NONE", "F3", "LensWidthInc", "TntBitBtnEditLensWidthIncrease",
+     English("Lens width increase")},
+    {HotkeyAction::LensWidthDec, "NONE", "F4", "LensWidthDec", "TntBitBtnEditLensWidthDecrease",
+     English("Lens width decrease")},
+    {HotkeyAction::LensHeightInc, "NONE", "F5", "LensHeightInc", "TntBitBtnLensHeightIncrease",
+     English("Lens height increase")},
+    {HotkeyAction::LensHeightDec, "NONE", "F6", "LensHeightDec", "TntBitBtnLensHeightDecrease",
+     English("Lens height decrease")},
+    {HotkeyAction::Grayscale, "SHIFT", "B", "Grayscale", "TntBitBtnToggleGrayscale",
+     English("Toggle grayscale")},
+    {HotkeyAction::FlipHor, "SHIFT", "H", "FlipHor", "TntBitBtnToggleHorizontalFlip",
+     English("Toggle horizontal flip")},
+    {HotkeyAction::FlipVer, "SHIFT", "V", "FlipVer", "TntBitBtnToggleVerticalFlip",
+     English("Toggle vertical flip")},
+    {HotkeyAction::Negative, "SHIFT", "N", "Negative", "TntBitBtnToggleNegative",
+     English("Toggle negative")},
+    {HotkeyAction::Web, "SHIFT", "W", "Web", "TntBitBtnWebDesigner",
+     English("Toggle Web Designer")},
+    {HotkeyAction::Snapshot, "SHIFT", "S", "Snapshot", "TntBitBtnTakeSnapshot",
+     English("Take snapshot")},
+    {HotkeyAction::Exit, "SHIFT", "X", "Exit", "TntBitBtnEditExit", English("Exit")},
+    {HotkeyAction::FollowCaret, "SHIFT", "Z", "FollowCaret", "TntBitBtnEditFollowCaret",
+     English("Toggle follow caret")},
+    {HotkeyAction::ProfileNext, "SHIFT", "D", "ProfileNext", "TntBitBtnLoadNextProfile",
+     English("Load next profile")},
+    {HotkeyAction::ProfilePrevious, "SHIFT", "A", "ProfilePrevious", "TntBitBtnLoadPreviousProfile",
+     English("Load previous profile")},
+}};
+
 
 const HotkeyDescription& DescribeHotkey(HotkeyAction action);
 

@@ -47,6 +47,17 @@ void Slider::SetPosition(int position) {
   React();
 }
 
+void ListEditor::SetEntryCount(int entryCount) {
+  entryCount_ = entryCount;
+  value_ = Accept(value_);
+}
+
+void Slider::SetRange(int min, int max) {
+  min_ = min;
+  max_ = max;
+  SetPosition(position_);
+}
+
 int ListEditor::Accept(int value) const {
   if (entryCount_ == kAnyValue) return value;
   return value >= 0 && value < entryCount_ ? value : -1;

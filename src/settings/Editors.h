@@ -36,7 +36,7 @@ class Editor {
 // Reacts when the value really changes.
 class CheckBox : public Editor {
  public:
-  explicit CheckBox(bool checked) : checked_(checked) {}
+  explicit CheckBox(bool checked = false) : checked_(checked) {}
   bool Checked() const { return checked_; }
   void SetChecked(bool checked);
   void Toggle() { SetChecked(!checked_); }
@@ -50,7 +50,7 @@ class CheckBox : public Editor {
 // none selected and does not react.
 class RadioGroup : public Editor {
  public:
-  RadioGroup(int count, int selected) : count_(count), selected_(selected) {}
+  explicit RadioGroup(int count, int selected = -1) : count_(count), selected_(selected) {}
   int Selected() const { return selected_; }
   bool IsChecked(int index) const { return selected_ == index; }
   void SetButtonChecked(int index, bool checked);
@@ -65,6 +65,7 @@ class RadioGroup : public Editor {
 // clamped to the nearer bound; it reacts when the stored value really changes.
 class NumericEditor : public Editor {
  public:
+  NumericEditor() : NumericEditor(0, std::nullopt, std::nullopt, 1) {}
   NumericEditor(Real value, std::optional<Real> min, std::optional<Real> max, Real increment)
       : value_(value), min_(min), max_(max), Increment(increment) {}
   Real Value() const { return value_; }
@@ -88,16 +89,18 @@ class NumericEditor : public Editor {
 // A scroll bar with an integer position, clamped to its range; reacts when the position changes.
 class Slider : public Editor {
  public:
-  Slider(int position, int min, int max) : position_(position), min_(min), max_(max) {}
+  Slider() = default;
   int Position() const { return position_; }
   void SetPosition(int position);
+  // A new range clamps the present position, reacting when that changes it.
+  void SetRange(int min, int max);
   int Min() const { return min_; }
   int Max() const { return max_; }
 
  private:
-  int position_;
-  int min_;
-  int max_;
+  int position_ = 0;
+  int min_ = 0;
+  int max_ = 0;
 };
 
 // A drop-down list (an entry index, -1 for none) or a colour list (any colour value). Only a
@@ -106,35 +109,35 @@ class Slider : public Editor {
 class ListEditor : public Editor {
  public:
   static constexpr int kAnyValue = -1;
-  explicit ListEditor(int value, int entryCount = kAnyValue)
-      : entryCount_(entryCount), value_(value) {}
+  ListEditor() = default;
   int Value() const { return value_; }
   void SetValue(int value) { value_ = Accept(value); }
+  // A drop-down list's number of entries; the present value is accepted again.
+  void SetEntryCount(int entryCount);
   void Pick(int value);
 
  private:
   int Accept(int value) const;
 
-  int entryCount_;
-  int value_;
+  int entryCount_ = kAnyValue;
+  int value_ = -1;
 };
 
 // A label whose caption (and for the switches, a small tag) is part of the settings. A click on
 // a switch label runs its reaction.
 class Label : public Editor {
  public:
-  explicit Label(std::string caption, int tag = 0) : Caption(std::move(caption)), Tag(tag) {}
+  explicit Label(std::string caption = {}) : Caption(std::move(caption)) {}
   void Click() const { React(); }
 
   std::string Caption;
-  int Tag;
+  int Tag = 0;
   bool Visible = true;
 };
 
 // A one-line text box.
 class TextEdit : public Editor {
  public:
-  explicit TextEdit(std::string text) : Text(std::move(text)) {}
   std::string Text;
 };
 

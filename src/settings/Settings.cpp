@@ -1,39 +1,12 @@
 #include "settings/Settings.h"
 
+#include "settings/SettingKeys.h"
+
 namespace vellora {
 
-std::array<Hotkey, kHotkeyCount> DefaultHotkeys() {
-  std::array<Hotkey, kHotkeyCount> hotkeys;
-  for (const HotkeyDescription& row : kHotkeyTable) {
-    Hotkey& hotkey = hotkeys[HotkeyIndex(row.Action)];
-    hotkey.ModifierName = row.DefaultModifier;
-    hotkey.KeyName = row.DefaultKey;
-  }
-  return hotkeys;
-}
-
 Settings::Settings() {
-  // Enabled states at the first start follow from the initial values: the glass follows the
-  // cursor, fullscreen is off, no magnified cursor is chosen, colour adjustment is off and
-  // snapshots are BMP files.
-  ThumbnailEnabled.Enabled = false;
-  ThumbnailRatio.Enabled = false;
-  FixedBorderDistance.Enabled = false;
-  FixedLeft.Enabled = false;
-  FixedTop.Enabled = false;
-  DoNotFollowCursor.Enabled = false;
-  NeverCursorUnderGlass.Enabled = false;
-  SecureDistance.Enabled = false;
-  ChangeSelectedRange.Visible = false;
-  CursorSize.Enabled = false;
-  for (Editor* editor : std::initializer_list<Editor*>{&Brightness, &Contrast, &Saturation,
-                                                       &BrightnessValue, &ContrastValue,
-                                                       &SaturationValue, &JpegQuality,
-                                                       &JpegQualityNumber}) {
-    editor->Enabled = false;
-  }
+  for (const SettingKey& key : SettingKeys()) key.Initialise(*this);
 }
-
 
 std::optional<bool> Settings::GlassLayered() const {
   switch (Placement()) {

@@ -1,8 +1,9 @@
 #pragma once
 
-// The one record of every user option, each field held by its editor with its initial value.
-// Besides the options, it holds the parts of the options window's state that are stored with
-// them: the enabled flags of editors, the value labels beside the sliders, the "Change" link.
+// The one record of every user option, each field held by its editor. Besides the options, it
+// holds the parts of the options window's state that are stored with them: the enabled flags of
+// editors, the value labels beside the sliders, the "Change" link. Every stored field starts as
+// its settings keys describe it (SettingKeys.h).
 
 #include <array>
 #include <cstdint>
@@ -41,79 +42,77 @@ struct Hotkey {
   LinkFont Font;
 };
 
-std::array<Hotkey, kHotkeyCount> DefaultHotkeys();
-
 struct Settings {
   Settings();
   // The editors carry reactions bound to the running program: there is one record.
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
 
-  CheckBox ShowGlassAtStart{false};
-  CheckBox ShowOptionsAtStart{false};
-  CheckBox StartWithWindows{false};
-  CheckBox ShowInfoOnGlass{false};
-  ListEditor LanguageIndex{0, kLanguageCount};
+  CheckBox ShowGlassAtStart;
+  CheckBox ShowOptionsAtStart;
+  CheckBox StartWithWindows;
+  CheckBox ShowInfoOnGlass;
+  ListEditor LanguageIndex;
 
-  RadioGroup ActiveZoneMode{2, static_cast<int>(ActiveZoneMode::FullScreen)};
-  Label ZoneTop{"0"};
-  Label ZoneLeft{"0"};
-  Label ZoneWidth{"100"};
-  Label ZoneHeight{"100"};
+  RadioGroup ActiveZoneMode{2};
+  Label ZoneTop;
+  Label ZoneLeft;
+  Label ZoneWidth;
+  Label ZoneHeight;
   Label ChangeSelectedRange{"Change"};  // shown exactly while a selected range is the zone
 
-  ListEditor Quality{static_cast<int>(Quality::Draft), kQualityCount};
+  ListEditor Quality;
 
-  NumericEditor GlassWidth{300, 10, 9999, 1};
-  NumericEditor GlassHeight{300, 10, 9999, 1};
-  Label SizeStep{"X1", 1};  // tags 1, 2, 0 for the steps 1, 10, 100
+  NumericEditor GlassWidth;
+  NumericEditor GlassHeight;
+  Label SizeStep;
 
-  RadioGroup PlacementMode{3, static_cast<int>(PlacementMode::UnderCursor)};
-  NumericEditor BorderDistance{4, 0, 999, 1};
-  CheckBox FullscreenMode{false};
-  CheckBox ThumbnailEnabled{true};
-  Label ThumbnailRatio{"6", 3};  // tags 1 to 5 and 0 for the ratios 3, 4, 6, 8, 10, 12
-  NumericEditor FixedBorderDistance{4, 0, 999, 1};
-  NumericEditor FixedLeft{1, std::nullopt, std::nullopt, 1};
-  NumericEditor FixedTop{0, std::nullopt, std::nullopt, 1};
-  CheckBox DoNotFollowCursor{false};
-  CheckBox NeverCursorUnderGlass{false};
-  NumericEditor SecureDistance{4, 0, 999, 1};
-  CheckBox FreezeOutsideActiveZone{true};
+  RadioGroup PlacementMode{3};
+  NumericEditor BorderDistance;
+  CheckBox FullscreenMode;
+  CheckBox ThumbnailEnabled;
+  Label ThumbnailRatio;
+  NumericEditor FixedBorderDistance;
+  NumericEditor FixedLeft;
+  NumericEditor FixedTop;
+  CheckBox DoNotFollowCursor;
+  CheckBox NeverCursorUnderGlass;
+  NumericEditor SecureDistance;
+  CheckBox FreezeOutsideActiveZone;
 
-  NumericEditor BorderWidth{4, 0, 30, 1};
-  ListEditor BorderColor{clTeal};
-  NumericEditor ZoomFactor{2, 1, 99, 0.1L};
-  NumericEditor MotionIntervalMs{50, 1, 999, 1};
-  NumericEditor RenderIntervalMs{50, 1, 999, 1};
+  NumericEditor BorderWidth;
+  ListEditor BorderColor;
+  NumericEditor ZoomFactor;
+  NumericEditor MotionIntervalMs;
+  NumericEditor RenderIntervalMs;
 
-  CheckBox HideOriginalCursor{false};
-  ListEditor CursorType{-1, kCursorTypeCount};
-  NumericEditor CursorSize{50, 1, 999, 1};
-  CheckBox FollowCaret{false};
+  CheckBox HideOriginalCursor;
+  ListEditor CursorType;
+  NumericEditor CursorSize;
+  CheckBox FollowCaret;
 
-  CheckBox Grayscale{false};
-  CheckBox Negative{false};
-  CheckBox FlipHorizontal{false};
-  CheckBox FlipVertical{false};
-  CheckBox ColourAdjust{false};
-  Slider Brightness{0, -100, 100};
-  Slider Contrast{0, -100, 100};
-  Slider Saturation{0, -100, 100};
-  Label BrightnessValue{"0"};
-  Label ContrastValue{"0"};
-  Label SaturationValue{"0"};
-  CheckBox WebDesignerGlass{false};
+  CheckBox Grayscale;
+  CheckBox Negative;
+  CheckBox FlipHorizontal;
+  CheckBox FlipVertical;
+  CheckBox ColourAdjust;
+  Slider Brightness;
+  Slider Contrast;
+  Slider Saturation;
+  Label BrightnessValue;
+  Label ContrastValue;
+  Label SaturationValue;
+  CheckBox WebDesignerGlass;
 
-  RadioGroup SnapshotRegion{2, static_cast<int>(SnapshotRegion::Zoomed)};
-  RadioGroup SnapshotFormat{2, static_cast<int>(SnapshotFormat::Bmp)};
-  Slider JpegQuality{90, 0, 100};
-  Label JpegQualityNumber{"90"};
-  ListEditor FlashColor{clYellow};
-  NumericEditor FlashDurationMs{50, 1, 999, 1};
-  TextEdit SnapshotFolder{""};
+  RadioGroup SnapshotRegion{2};
+  RadioGroup SnapshotFormat{2};
+  Slider JpegQuality;
+  Label JpegQualityNumber;
+  ListEditor FlashColor;
+  NumericEditor FlashDurationMs;
+  TextEdit SnapshotFolder;
 
-  std::array<Hotkey, kHotkeyCount> Hotkeys = DefaultHotkeys();
+  std::array<Hotkey, kHotkeyCount> Hotkeys;
 
   vellora::PlacementMode Placement() const {
     return static_cast<vellora::PlacementMode>(PlacementMode.Selected());

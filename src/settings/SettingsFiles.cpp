@@ -5,7 +5,6 @@
 #include <exception>
 
 #include "settings/IniDocument.h"
-#include "settings/PersistedKeys.h"
 #include "settings/PlacementKeys.h"
 
 namespace vellora {
@@ -73,6 +72,25 @@ void ReadLinkFont(const IniDocument& document, const HotkeyDescription& link, Ho
   ReadKey(document, style, "fsStrikeOut", DecodeBool, font.Style.StrikeOut);
 }
 
+void WriteKeys(IniDocument& document, std::string_view section, const Settings& settings) {
+  for (const SettingKey& key : SettingKeys()) {
+    if (key.Section == section) document.Write(section, key.Key, key.Write(settings));
+  }
+}
+
+void ReadKeys(const IniDocument& document, std::string_view section, Settings& settings) {
+  for (const SettingKey& key : SettingKeys()) {
+    if (key.Section != section) continue;
+    const std::string* text = document.Find(section, key.Key);
+    if (text == nullptr) continue;
+    // An option's reaction that fails leaves that option loaded and the load goes on.
+    try {
+      key.Read(settings, *text);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
 bool HasExtension(std::string_view name) {
   const auto lastSeparator = name.find_last_of("/\\");
   const auto dot = name.rfind('.');
@@ -103,9 +121,7 @@ FileWrite SettingsFiles::SaveSettings(std::string_view name, const Settings& set
   if (optionsLoaded_) {
     WritePlacementKeys(document, kOptionsSection, optionsWindow_.Placement(), screen,
                        kOptionsPlacement);
-    for (const PersistedKey& key : OptionKeys()) {
-      document.Write(kOptionsSection, key.Key, key.Write(settings));
-    }
+    WriteKeys(document, kOptionsSection, settings);
     for (const HotkeyDescription* link : LinksInFileOrder()) {
       WriteLinkFont(document, *link, settings.Hotkeys[HotkeyIndex(link->Action)]);
     }
@@ -119,6 +135,9 @@ FileWrite SettingsFiles::SaveSettings(std::string_view name, const Settings& set
     document.Write(kZoneSection, "FormVersion", EncodeInt(0));
   }
 
+  // Until a load has read them, the file keeps the keys it has.
+  if (optionsLoaded_) WriteKeys(document, kVelloraSection, settings);
+
   return files_.WriteWholeFile(path, document.Serialize());
 }
 
@@ -130,15 +149,7 @@ void SettingsFiles::LoadSettings(std::string_view name, Settings& settings) {
   optionsLoaded_ = true;
   if (ReadFormVersion(document, kOptionsSection) >= 0) {
     RestorePlacement(document, kOptionsSection, optionsWindow_, screen, kOptionsPlacement);
-    for (const PersistedKey& key : OptionKeys()) {
-      const std::string* text = document.Find(kOptionsSection, key.Key);
-      if (text == nullptr) continue;
-      // An option's reaction that fails leaves that option loaded and the load goes on.
-      try {
-        key.Read(settings, *text);
-      } catch (const std::exception&) {
-      }
-    }
+    ReadKeys(document, kOptionsSection, settings);
     for (const HotkeyDescription* link : LinksInFileOrder()) {
       ReadLinkFont(document, *link, settings.Hotkeys[HotkeyIndex(link->Action)]);
     }
@@ -148,6 +159,7 @@ void SettingsFiles::LoadSettings(std::string_view name, Settings& settings) {
   if (ReadFormVersion(document, kZoneSection) >= 0) {
     RestorePlacement(document, kZoneSection, zoneWindow_, screen, kZonePlacement);
   }
+  ReadKeys(document, kVelloraSection, settings);
 
   files_.WriteWholeFile(path, document.Serialize());
 }

@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "platform/Ports.h"
+#include "settings/SettingKeys.h"
 #include "settings/Settings.h"
 
 namespace vellora {
 
 inline constexpr std::string_view kCurrentSettingsFile = "Profiles/Current.ini";
-inline constexpr std::string_view kOptionsSection = "FormOptions";
 inline constexpr std::string_view kZoneSection = "FormSelectZone";
 
 // A file name relative to the executable's folder; a name without an extension gets ".ini".

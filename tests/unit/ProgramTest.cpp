@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/Fixtures.h"
 
 namespace vellora {
 namespace {
@@ -220,6 +221,17 @@ TEST_F(ProgramTest, RestoreDefaults) {
   program->RestoreDefaults();
   EXPECT_EQ(checkBoxReactions, 1) << "a second restore changes nothing";
   EXPECT_EQ(system.hotkeys.registered.size(), writesBefore);
+}
+
+TEST_F(ProgramTest, RestoredSettingsAreWrittenInTheExactFormat) {
+  auto program = system.Start();
+  system.Advance(1000);
+  system.optionsWindow.placement.NormalPosition = {307, 256, 973, 768};
+  system.zoneWindow.placement.NormalPosition = {100, 100, 500, 400};
+  program->RestoreDefaults();
+  system.Close(*program);
+  EXPECT_EQ(system.files.files.at(system.CurrentIniPath()),
+            fakes::ReadFixture("restored-Current.ini"));
 }
 
 TEST_F(ProgramTest, EarlyLanguageStepReadsTheCurrentDirectorysFile) {

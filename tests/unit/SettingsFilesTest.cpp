@@ -1,25 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <cctype>
 #include <functional>
-#include <sstream>
+#include <set>
 
 #include "fakes/FakePlatform.h"
+#include "fakes/Fixtures.h"
 #include "settings/IniDocument.h"
-#include "settings/PersistedKeys.h"
+#include "settings/SettingKeys.h"
 #include "settings/SettingsFiles.h"
 
 namespace vellora {
 namespace {
 
 using fakes::FakeSystem;
-
-std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(VELLORA_FIXTURES) + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using fakes::ReadFixture;
 
 class SettingsFilesTest : public testing::Test {
  protected:
@@ -68,7 +63,7 @@ TEST_F(SettingsFilesTest, EveryKeyRoundTrips) {
 
   Settings loaded;
   files.LoadSettings(kCurrentSettingsFile, loaded);
-  for (const PersistedKey& key : OptionKeys()) {
+  for (const SettingKey& key : SettingKeys()) {
     SCOPED_TRACE(std::string(key.Key));
     EXPECT_EQ(key.Write(loaded), key.Write(settings));
   }
@@ -181,6 +176,21 @@ TEST_F(SettingsFilesTest, AFileThatCannotBeWrittenStaysAsItWas) {
   system.files.files.clear();
   files.SaveSettings(kCurrentSettingsFile, settings);
   EXPECT_TRUE(system.files.files.empty());
+}
+
+// The keys are one description: a fresh record holds each key's initial value (no bound clamps
+// it, no later key of the same field undoes it), and no key is named twice in any case, as the
+// files ignore case.
+TEST(SettingKeysTest, AFreshRecordHoldsEveryInitialValueUnderDistinctKeys) {
+  const Settings fresh;
+  std::set<std::string> names;
+  for (const SettingKey& key : SettingKeys()) {
+    SCOPED_TRACE(std::string(key.Key));
+    EXPECT_EQ(key.Get(fresh), key.Initial);
+    std::string name = std::string(key.Section) + "/";
+    for (const char c : key.Key) name += static_cast<char>(std::tolower(c));
+    EXPECT_TRUE(names.insert(name).second) << "named twice";
+  }
 }
 
 TEST(SettingsPath, IsBesideTheExecutable) {
