@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
-  wine64 fonts-wine fonts-dejavu-core xvfb xauth xdotool imagemagick x11-utils
+  wine64 fonts-wine fonts-dejavu-core xvfb xauth xdotool imagemagick x11-utils jq
   gettext googletest libgtest-dev libbenchmark-dev libjpeg-dev
   clang libclang-rt-dev
   dpkg-dev nasm fp-utils

@@ -21,15 +21,22 @@ step() {
   if "$@"; then count 1 0; else echo "FAILED: $name"; count 0 1; return 1; fi
 }
 
-# count_gtest <exit code> <log>: counts a GoogleTest run's passes and failures; a run that ended
-# without its summary counts as one failure.
+# count_gtest <exit code> <report> <log>: counts a GoogleTest run from its JSON report, naming
+# each failed test; a run that left no report, or failed without a failed test in it (a crash
+# after the tests, a sanitizer report at exit), counts as one failure more.
 count_gtest() {
-  local rc=$1 log=$2 ok bad
-  grep -E '^\[  (PASSED|FAILED) ' "$log" || tail -n 20 "$log"
-  ok=$(sed -nE 's/^\[  PASSED  \] ([0-9]+) tests?.*/\1/p' "$log")
-  bad=$(sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?, listed below.*/\1/p' "$log")
-  if [ -z "$ok" ] && [ -z "$bad" ]; then bad=1; elif ((rc != 0)) && [ -z "$bad" ]; then bad=1; fi
-  count "${ok:-0}" "${bad:-0}"
+  local rc=$1 report=$2 log=$3 ok bad
+  if ! jq -e '.testsuites' "$report" >/dev/null 2>&1; then
+    tail -n 20 "$log"
+    count 0 1
+    return
+  fi
+  jq -r '.testsuites[].testsuite[] | select(.failures) | "FAILED: \(.classname).\(.name)"' "$report"
+  ok=$(jq '[.testsuites[].testsuite[] | select(.result == "COMPLETED" and (.failures | not))] | length' "$report")
+  bad=$(jq '[.testsuites[].testsuite[] | select(.failures)] | length' "$report")
+  ((rc != 0 && bad == 0)) && { tail -n 20 "$log"; bad=1; }
+  echo "  $ok passed, $bad failed"
+  count "$ok" "$bad"
 }
 
 layer "setup"
@@ -37,11 +44,15 @@ step setup scripts/setup.sh || { echo "$passed passed, $failed failed"; exit 1; 
 
 layer "native build and unit tests"
 if step "native build" bash -c 'cmake --preset native >/dev/null && cmake --build build/native -j'"$jobs"; then
-  ctest --test-dir build/native -j"$jobs" --output-on-failure > build/native/ctest.log 2>&1
-  tail -n 40 build/native/ctest.log | grep -E 'tests passed|Failed|\*\*\*' || true
-  total=$(sed -nE 's/.* tests failed out of ([0-9]+)/\1/p' build/native/ctest.log | tail -1)
-  bad=$(sed -nE 's/.*, ([0-9]+) tests failed out of.*/\1/p' build/native/ctest.log | tail -1)
-  count $((${total:-0} - ${bad:-0})) "${bad:-1}"
+  rm -f build/native/unit-tests.json
+  build/native/tests/vellora_unit_tests --gtest_output=json:build/native/unit-tests.json \
+    >build/native/unit-tests.log 2>&1
+  count_gtest $? build/native/unit-tests.json build/native/unit-tests.log
+  # The checks that are not GoogleTest's: each catalogue holds every text of the program.
+  for test in $(ctest --test-dir build/native --show-only=json-v1 |
+      jq -r '.tests[].name | select(startswith("catalogue_"))'); do
+    step "$test" ctest --test-dir build/native -R "^$test\$" --output-on-failure >/dev/null
+  done
 fi
 
 layer "fuzz targets under libFuzzer, 30 s each"
@@ -86,8 +97,10 @@ if ((win64_ok)); then
   layer "Windows-side tests under Wine"
   e2e_start_display
   e2e_copy_prefix "$E2E_TMP/prefix-win32"
-  timeout 300 "$E2E_WINE" build/win64/vellora_win32_tests.exe >build/win64/win32-tests.log 2>&1 </dev/null
-  count_gtest $? build/win64/win32-tests.log
+  rm -f build/win64/win32-tests.json
+  timeout 300 "$E2E_WINE" build/win64/vellora_win32_tests.exe \
+    --gtest_output=json:build/win64/win32-tests.json >build/win64/win32-tests.log 2>&1 </dev/null
+  count_gtest $? build/win64/win32-tests.json build/win64/win32-tests.log
 
   layer "end-to-end tests under Xvfb and Wine"
   for script in tests/e2e/test_*.sh; do
@@ -111,8 +124,10 @@ step "win32 build" bash -c 'cmake --preset win32 >/dev/null && cmake --build bui
 layer "native unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 if step "native-asan build" bash -c 'cmake --preset native-asan >/dev/null &&
     cmake --build build/native-asan -j'"$jobs"' --target vellora_unit_tests'; then
-  build/native-asan/tests/vellora_unit_tests >build/native-asan/unit-tests.log 2>&1
-  count_gtest $? build/native-asan/unit-tests.log
+  rm -f build/native-asan/unit-tests.json
+  build/native-asan/tests/vellora_unit_tests --gtest_output=json:build/native-asan/unit-tests.json \
+    >build/native-asan/unit-tests.log 2>&1
+  count_gtest $? build/native-asan/unit-tests.json build/native-asan/unit-tests.log
 fi
 
 layer "done in $((SECONDS - started)) s"
