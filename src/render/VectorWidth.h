@@ -39,19 +39,25 @@ struct Sse2Width {
   static VELLORA_FORCE_INLINE void Store(void* at, Ints value) {
     _mm_storeu_si128(static_cast<__m128i*>(at), value);
   }
+  static VELLORA_FORCE_INLINE Ints Zero() { return _mm_setzero_si128(); }
   static VELLORA_FORCE_INLINE Ints Set32(std::int32_t value) { return _mm_set1_epi32(value); }
   static VELLORA_FORCE_INLINE Ints And(Ints a, Ints b) { return _mm_and_si128(a, b); }
   static VELLORA_FORCE_INLINE Ints Or(Ints a, Ints b) { return _mm_or_si128(a, b); }
   static VELLORA_FORCE_INLINE Ints Xor(Ints a, Ints b) { return _mm_xor_si128(a, b); }
   static VELLORA_FORCE_INLINE Ints Add32(Ints a, Ints b) { return _mm_add_epi32(a, b); }
-  static VELLORA_FORCE_INLINE Ints ShiftLeft32(Ints a, int bits) {
-    return _mm_slli_epi32(a, bits);
-  }
+  static VELLORA_FORCE_INLINE Ints ShiftLeft32(Ints a, int bits) { return _mm_slli_epi32(a, bits); }
   static VELLORA_FORCE_INLINE Ints ShiftRight32(Ints a, int bits) {
     return _mm_srli_epi32(a, bits);
   }
+  static VELLORA_FORCE_INLINE Ints ShiftRightSigned32(Ints a, int bits) {
+    return _mm_srai_epi32(a, bits);
+  }
   // Pairs of neighbouring 16-bit products added into 32 bits.
   static VELLORA_FORCE_INLINE Ints MultiplyAdd16(Ints a, Ints b) { return _mm_madd_epi16(a, b); }
+  // Narrowing with saturation; at AVX2 within each 128-bit half, the lanes of a before those of
+  // b in each.
+  static VELLORA_FORCE_INLINE Ints PackSigned32(Ints a, Ints b) { return _mm_packs_epi32(a, b); }
+  static VELLORA_FORCE_INLINE Ints PackUnsigned16(Ints a, Ints b) { return _mm_packus_epi16(a, b); }
 
   static VELLORA_FORCE_INLINE Floats SetFloat(float value) { return _mm_set1_ps(value); }
   static VELLORA_FORCE_INLINE Floats ZeroFloats() { return _mm_setzero_ps(); }
@@ -67,9 +73,7 @@ struct Sse2Width {
   // The comparisons give masks: all bits set where they hold.
   static VELLORA_FORCE_INLINE Floats Equal(Floats a, Floats b) { return _mm_cmpeq_ps(a, b); }
   static VELLORA_FORCE_INLINE Floats Less(Floats a, Floats b) { return _mm_cmplt_ps(a, b); }
-  static VELLORA_FORCE_INLINE Floats LessOrEqual(Floats a, Floats b) {
-    return _mm_cmple_ps(a, b);
-  }
+  static VELLORA_FORCE_INLINE Floats LessOrEqual(Floats a, Floats b) { return _mm_cmple_ps(a, b); }
   // Holds for a NaN, as !(a < b) does.
   static VELLORA_FORCE_INLINE Floats NotLess(Floats a, Floats b) { return _mm_cmpnlt_ps(a, b); }
   static VELLORA_FORCE_INLINE Floats ToFloats(Ints a) { return _mm_cvtepi32_ps(a); }
@@ -88,6 +92,7 @@ struct Avx2Width {
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE void Store(void* at, Ints value) {
     _mm256_storeu_si256(static_cast<__m256i*>(at), value);
   }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Zero() { return _mm256_setzero_si256(); }
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Set32(std::int32_t value) {
     return _mm256_set1_epi32(value);
   }
@@ -109,8 +114,17 @@ struct Avx2Width {
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints ShiftRight32(Ints a, int bits) {
     return _mm256_srli_epi32(a, bits);
   }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints ShiftRightSigned32(Ints a, int bits) {
+    return _mm256_srai_epi32(a, bits);
+  }
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints MultiplyAdd16(Ints a, Ints b) {
     return _mm256_madd_epi16(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints PackSigned32(Ints a, Ints b) {
+    return _mm256_packs_epi32(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints PackUnsigned16(Ints a, Ints b) {
+    return _mm256_packus_epi16(a, b);
   }
 
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Floats SetFloat(float value) {
