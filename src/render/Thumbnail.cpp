@@ -50,20 +50,19 @@ Thumbnail::Thumbnail(const Settings& settings, const GlassState& state, GlassWin
       reduced_(desktop.DrawablePixels()) {}
 
 void Thumbnail::Refresh() {
-  if (MouseCameIn()) MouseEnter();
+  if (MouseInside() && !mouseInside_) MouseEnter();
+  // Where the thumbnail is after the step aside: the mouse is in it only once it comes there.
+  mouseInside_ = MouseInside();
   DrawThumbnail();
 }
 
-bool Thumbnail::MouseCameIn() {
+bool Thumbnail::MouseInside() const {
   const Rect window = window_.Bounds();
   const int border = static_cast<int>(Trunc(settings_.BorderWidth.Value()));
   const Rect view = window_.ThumbnailBounds();
   const Rect onScreen = Rect::FromSize(window.Left + border + view.Left,
                                        window.Top + border + view.Top, view.Width(), view.Height());
-  const bool inside = onScreen.Contains(ReadCursorPos(desktop_));
-  const bool cameIn = inside && !mouseInside_;
-  mouseInside_ = inside;
-  return cameIn;
+  return onScreen.Contains(ReadCursorPos(desktop_));
 }
 
 void Thumbnail::DrawThumbnail() {

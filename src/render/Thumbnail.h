@@ -34,7 +34,7 @@ class Thumbnail {
  private:
   // The glass never has the mouse over it (a hole under the hotspot lets clicks through), so
   // the thumbnail sees the mouse come in by where it is at each tick.
-  bool MouseCameIn();
+  bool MouseInside() const;
 
   const Settings& settings_;
   const GlassState& state_;

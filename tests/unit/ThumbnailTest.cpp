@@ -78,6 +78,14 @@ TEST_F(ThumbnailTest, TheMouseSendsItToTheOtherCorner) {
   EXPECT_EQ(system.glassWindow.thumbnailBounds, start);
   system.Advance(300);
   EXPECT_EQ(system.glassWindow.thumbnailBounds, start);
+
+  // The mouse follows the thumbnail to the other corner before the next tick: it has left the
+  // thumbnail where it was and entered it where it is.
+  system.desktop.cursor = {start.Left + 5, start.Top + 5};
+  system.Advance(300);
+  system.desktop.cursor = {right.Left + 5, right.Top + 5};
+  system.Advance(300);
+  EXPECT_EQ(system.glassWindow.thumbnailBounds, start);
 }
 
 TEST_F(ThumbnailTest, OnlyTheGlassUnderTheCursorHasIt) {
