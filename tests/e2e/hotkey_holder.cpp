@@ -1,7 +1,7 @@
 // hotkey_holder.exe: another program that holds Shift+G, the glass's default hotkey, for as long
 // as it runs. It has no window: the hotkey belongs to its thread. It prints "held" once the
-// system has given it the hotkey and then waits until it is killed; it ends with code 1 at once
-// when the hotkey was already taken.
+// system has given it the hotkey, then "pressed" each time the hotkey is pressed, until it is
+// killed; it ends with code 1 at once when the hotkey was already taken.
 #include <windows.h>
 
 #include <cstdio>
@@ -20,6 +20,10 @@ int wmain() {
   std::puts("held");
   std::fflush(stdout);
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (message.message == WM_HOTKEY && message.wParam == kHotkeyId) {
+      std::puts("pressed");
+      std::fflush(stdout);
+    }
   }
   return 0;
 }

@@ -68,14 +68,25 @@ e2e_cleanup() {
   return 0
 }
 
-# e2e_wait_for <timeout-s> <command...>: polls the command until it succeeds.
+# e2e_wait_for <timeout-s> <command...>: runs the command again and again, a tenth of a second
+# apart, until it succeeds or the time is up; shows the output of its last run. Every check of
+# something the programs do in their own time waits this way: the time is generous, and costs
+# nothing when the condition holds early. The command runs in this shell, its output kept in a
+# file: a pipe could be held open by Wine's helpers.
 e2e_wait_for() {
-  local deadline=$((SECONDS + $1))
+  local deadline=$((SECONDS + $1)) output
   shift
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
+  output=$(mktemp "$E2E_TMP/wait.XXXXXX") || return 1
+  until "$@" >"$output" 2>&1; do
+    if ((SECONDS >= deadline)); then
+      cat "$output"
+      rm -f "$output"
+      return 1
+    fi
     sleep 0.1
   done
+  cat "$output"
+  rm -f "$output"
 }
 
 # --- X display and Wine prefix ------------------------------------------------------------------
@@ -190,7 +201,7 @@ e2e_start_backdrop() {
     e2e_wait_for 10 _e2e_backdrop_painted
 }
 
-_e2e_backdrop_painted() { [[ $(e2e_probe pixel 1 1) == "$(e2e_backdrop_colour 1 1)" ]]; }
+_e2e_backdrop_painted() { [[ $(e2e_screen_colour 1 1) == "$(e2e_backdrop_colour 1 1)" ]]; }
 
 # e2e_start_vellora <work-dir>: runs <work-dir>/Vellora.exe from that folder in the background;
 # its output goes to <work-dir>.out.
@@ -209,12 +220,67 @@ e2e_wait_exit() {
 
 _e2e_gone() { ! kill -0 "$1" 2>/dev/null; }
 
-# e2e_probe <subcommand> <args...>: runs probe.exe (see probe.cpp for the subcommands and exit
-# codes). Wine hands a program's stderr on to the helpers it starts (explorer.exe, wineserver),
-# which outlive it and would keep a $(...) around the call waiting, so stderr is dropped.
+# --- what the probe sees ------------------------------------------------------------------------
+
+# e2e_probe <subcommand> <args...>: runs probe.exe, which prints what it finds as JSON (see
+# probe.cpp for the subcommands, what they print and their exit codes). Wine hands a program's
+# stderr on to the helpers it starts (explorer.exe, wineserver), which outlive it and would keep
+# a $(...) around the call waiting, so stderr is dropped.
 e2e_probe() {
   timeout 60 "$E2E_WINE" "$E2E_TOOLS/probe.exe" "$@" 2>/dev/null
 }
+
+# e2e_windows [exe]: the top-level windows of that program (default: Vellora.exe), a JSON array.
+e2e_windows() { e2e_probe windows "${1:-Vellora.exe}"; }
+
+# e2e_window <class> [exe]: the program's first top-level window of that class, a JSON object;
+# fails when there is none.
+e2e_window() {
+  e2e_windows "${2:-Vellora.exe}" |
+    jq -ce --arg class "$1" 'first(.[] | select(.class == $class))'
+}
+
+# e2e_window_shown <class> [exe], e2e_window_hidden <class> [exe]: that window exists, shown or
+# hidden.
+e2e_window_shown() { e2e_window "$@" | jq -e .visible >/dev/null; }
+e2e_window_hidden() { e2e_window "$@" | jq -e '.visible | not' >/dev/null; }
+
+# e2e_window_rect <class> [exe]: that window's rectangle as left,top,right,bottom.
+e2e_window_rect() {
+  e2e_window "$@" | jq -re '.rect | "\(.left),\(.top),\(.right),\(.bottom)"'
+}
+
+# e2e_children <window-class> [exe]: the child windows of that window, a JSON array.
+e2e_children() { e2e_probe children "$1" "${2:-Vellora.exe}"; }
+
+# e2e_child <window-class> <child-class> <text>: Vellora's first such child with that text, a
+# JSON object; fails when there is none.
+e2e_child() {
+  e2e_children "$1" |
+    jq -ce --arg class "$2" --arg text "$3" \
+      'first(.[] | select(.class == $class and .text == $text))'
+}
+
+# e2e_message_boxes: Vellora's visible message boxes, a JSON array of {caption, text}.
+e2e_message_boxes() { e2e_probe messagebox Vellora.exe; }
+# e2e_message_shown <text>: one of them says that.
+e2e_message_shown() {
+  e2e_message_boxes | jq -e --arg text "$1" 'any(.[]; .text == $text)' >/dev/null
+}
+# e2e_vellora_answers: Vellora's glass window answers a message (the probe asks for its caption),
+# so the program waits in a message loop: what it was busy with (its start-up, a hotkey's work)
+# has finished, or shows a message box.
+e2e_vellora_answers() { e2e_glass | jq -e '.caption != ""' >/dev/null; }
+# e2e_no_message: Vellora answers, and then shows no message box: it is at rest without one.
+e2e_no_message() {
+  local boxes
+  e2e_vellora_answers || { echo "Vellora does not answer"; return 1; }
+  boxes=$(e2e_message_boxes) && jq -e 'length == 0' <<<"$boxes" >/dev/null ||
+    { echo "message boxes: ${boxes:-none, Vellora is not running}"; return 1; }
+}
+
+# e2e_screen_colour <x> <y>: what the screen shows there as RRGGBB, as the probe reads it.
+e2e_screen_colour() { e2e_probe pixel "$1" "$2" | jq -re .colour; }
 
 # --- Vellora's settings and windows -------------------------------------------------------------
 
@@ -255,10 +321,10 @@ e2e_lay_out() {
 }
 
 # e2e_start_case <case> <key=value>...: e2e_lay_out, then starts it and checks that its glass
-# appears.
+# appears and runs (e2e_glass_running).
 e2e_start_case() {
   e2e_lay_out "$@" && e2e_start_vellora "$E2E_TMP/$1"
-  e2e_expect "$1: the glass appears" e2e_wait_for 20 e2e_glass_shown
+  e2e_expect "$1: the glass appears and its motion ticks run" e2e_wait_for 20 e2e_glass_running
 }
 
 # e2e_stop_vellora: closes the glass, which ends Vellora; its exit code as e2e_wait_exit gives it.
@@ -267,21 +333,36 @@ e2e_stop_vellora() {
   e2e_wait_exit 20
 }
 
-# The glass window's line of `e2e_probe windows`.
-e2e_glass_line() { e2e_probe windows Vellora.exe | grep '^class=TFormMain '; }
-e2e_glass_shown() { e2e_glass_line | grep -q ' visible=1 '; }
+# The glass window, a JSON object (see e2e_window).
+e2e_glass() { e2e_window TFormMain; }
+e2e_glass_shown() { e2e_window_shown TFormMain; }
+e2e_glass_hidden() { e2e_window_hidden TFormMain; }
 # The glass window's rectangle as left,top,right,bottom.
-e2e_glass_rect() { sed -nE 's/.* rect=([-0-9,]+) .*/\1/p' <<<"$(e2e_glass_line)"; }
+e2e_glass_rect() { e2e_window_rect TFormMain; }
+# e2e_glass_width_is <pixels>: the glass window is that wide, its border included.
+e2e_glass_width_is() { e2e_equal "$1" "$(e2e_glass | jq '.rect.right - .rect.left')"; }
 
-# e2e_window_shown <class>: a top-level window of Vellora of that class is visible.
-e2e_window_shown() { e2e_probe windows Vellora.exe | grep -q "^class=$1 .* visible=1 "; }
-# e2e_window_rect <class>: that window's rectangle as left,top,right,bottom.
-e2e_window_rect() {
-  e2e_probe windows Vellora.exe | sed -nE "s/^class=$1 .* rect=([-0-9,]+) .*/\1/p"
+# e2e_glass_running: the glass is shown and its motion ticks have begun: the first one cuts the
+# click hole, which gives the window a region. The ticks begin once the start-up is over, so its
+# hotkeys are registered by then.
+e2e_glass_running() { e2e_glass | jq -e '.visible and .region != null' >/dev/null; }
+
+# e2e_hole_at <x> <y>: the glass lies over the point, but its region leaves the point out: a
+# click there reaches the window beneath. A motion tick cuts the hole under the pointer where the
+# glass is before the tick moves it, so once the hole is under a pointer that stays, the glass
+# has stopped moving too.
+e2e_hole_at() {
+  e2e_glass | jq -e --argjson x "$1" --argjson y "$2" '
+    def holds: .left <= $x and $x < .right and .top <= $y and $y < .bottom;
+    (.rect | holds) and .region != null and ([.region[] | select(holds)] | length == 0)' \
+    >/dev/null
 }
-# e2e_child <window-class> <child-class> <text>: that child's line of `probe children`.
-e2e_child() {
-  e2e_probe children "$1" Vellora.exe | grep -F "class=$2 text=\"$3\" " | head -1 | grep .
+
+# e2e_glass_covers <x> <y>: the glass lies over the point, without a hole there.
+e2e_glass_covers() {
+  e2e_glass | jq -e --argjson x "$1" --argjson y "$2" '
+    def holds: .left <= $x and $x < .right and .top <= $y and $y < .bottom;
+    (.rect | holds) and (.region == null or any(.region[]; holds))' >/dev/null
 }
 
 # --- input and screen ---------------------------------------------------------------------------
@@ -304,13 +385,42 @@ e2e_key() { xdotool key --delay 50 "$@"; }
 
 e2e_screenshot() { import -window root "$1"; }
 
+# e2e_screenshot_until <timeout-s> <png> <command...>: takes screenshots into <png> until the
+# command, which looks at it, succeeds or the time is up.
+e2e_screenshot_until() {
+  local timeout=$1
+  shift
+  e2e_wait_for "$timeout" _e2e_screenshot_then "$@"
+}
+_e2e_screenshot_then() { e2e_screenshot "$1" && "${@:2}"; }
+
+# e2e_screenshot_settled <png> [<geometry>]: a screenshot, of that part of the screen when given,
+# once two in a row are alike: what was drawing has finished. Kept for people to look at; the
+# last one is kept also when the screen never settled.
+e2e_screenshot_settled() {
+  rm -f "$E2E_TMP/settled.png"
+  e2e_wait_for 10 _e2e_settled "$@" || { mv -f "$E2E_TMP/settled.png" "$1"; return 1; }
+}
+_e2e_settled() {
+  local last=$E2E_TMP/settled.png next=$E2E_TMP/settled-next.png crop=()
+  [[ -n ${2:-} ]] && crop=(-crop "$2" +repage)
+  import -window root "${crop[@]}" "$next" || return 1
+  if [[ -e $last && $(compare -metric AE "$last" "$next" null: 2>&1) == 0 ]]; then
+    mv -f "$next" "$1"
+  else
+    mv -f "$next" "$last"
+    return 1
+  fi
+}
+
 # e2e_click_child <window-class> <child-class> <text>: a real click at the middle of that child.
 e2e_click_child() {
-  local rect left top right bottom
-  rect=$(e2e_child "$@" | sed -nE 's/.* rect=([-0-9,]+) .*/\1/p')
-  [[ -n $rect ]] || { echo "no $2 \"$3\" in $1"; return 1; }
-  IFS=, read -r left top right bottom <<<"$rect"
-  e2e_click $(((left + right) / 2)) $(((top + bottom) / 2))
+  local middle
+  middle=$(e2e_child "$@" |
+    jq -re '.rect | "\((.left + .right) / 2 | floor) \((.top + .bottom) / 2 | floor)"') ||
+    { echo "no $2 \"$3\" in $1"; return 1; }
+  # shellcheck disable=SC2086  # x and y
+  e2e_click $middle
 }
 
 # e2e_pixel <png> <x> <y>: the pixel as RRGGBB.

@@ -1,16 +1,24 @@
 // probe.exe: looks at and pokes the windows of other processes on behalf of end-to-end tests.
+// What it finds it prints as one line of JSON; the shell helpers read it with jq.
 //
-//   probe windows <exe>               top-level windows of that process, in Z-order, one per line
-//   probe children <class> <exe>      child windows (at any depth) of that process's first
-//                                     top-level window of that class, one per line, with
-//                                     whether a check box or radio button is checked
-//   probe messagebox <exe>            caption and text of each visible message box of that process
+//   probe windows <exe>               that process's top-level windows, topmost first: an array
+//                                     of window objects (below)
+//   probe children <class> <exe>      the child windows (at any depth) of that process's first
+//                                     top-level window of that class: an array of
+//                                     {"class", "text", "rect", "visible", "checked"}, checked
+//                                     telling whether a check box or radio button is ticked
+//   probe messagebox <exe>            that process's visible message boxes: an array of
+//                                     {"caption", "text"}, empty when there are none
 //   probe answer <exe> [ok|cancel|yes|no]
 //                                     presses a button of its first message box (default: OK, or
-//                                     closes it when it has no OK) and waits for the box to go away
+//                                     closes it when it has no OK), waits for the box to go away
+//                                     and prints {"caption", "text", "button"}, button being the
+//                                     one pressed or "close"
 //   probe close <class> [<exe>]       posts WM_CLOSE to the first top-level window of that class
-//   probe pixel <x> <y>               colour of the screen at (x, y) as RRGGBB
-//   probe wait-window <class> <ms>    waits until a visible window of that class exists
+//                                     and prints {"class", "caption"}
+//   probe pixel <x> <y>               the screen's colour there: {"x", "y", "colour": "RRGGBB"}
+//   probe wait-window <class> <ms>    waits until a visible window of that class exists and
+//                                     prints it as a window object
 //   probe post <class> <exe> <message> <wparam> <lparam>
 //                                     posts a message (numbers) to the first top-level window of
 //                                     that class of that process, shown or hidden
@@ -20,13 +28,22 @@
 //   probe select-node <class> <exe> <n>
 //                                     selects the n-th node, counted from 0 in the order shown,
 //                                     of the tree view in that window
-//   probe resources <exe>             what that process holds, on one line: its live GDI
-//                                     objects, in all and by kind, read from its GDI handle
-//                                     table; its windows (top-level, child and message-only);
-//                                     what GetGuiResources reports for GDI and user objects;
-//                                     its private and page-file bytes (GetProcessMemoryInfo)
+//   probe resources <exe>             what that process holds: {"gdi": {"total", "dc", "region",
+//                                     "bitmap", "font", "brush", "other"}, "windows",
+//                                     "gui_resources": {"gdi", "user"}, "memory": {"private",
+//                                     "pagefile"}}: its live GDI objects, in all and by kind,
+//                                     read from its GDI handle table; its windows (top-level,
+//                                     child and message-only); what GetGuiResources reports; its
+//                                     private and page-file bytes (GetProcessMemoryInfo)
 //
-// Exit codes: 0 success, 1 not found (or timed out), 2 usage error.
+// A window object: {"class", "caption", "rect", "visible", "topmost", "layered", "toolwindow",
+// "region"}. A rect is {"left", "top", "right", "bottom"} in screen pixels, right and bottom
+// exclusive. "region" is null for a window without a window region, else the region as an array
+// of rects on the screen: a point of the window outside all of them is a hole that clicks pass.
+// post, move, click and select-node print nothing.
+//
+// Exit codes: 0 success, 1 not found (or timed out), 2 usage error. Nothing is printed unless the
+// command succeeds.
 #include <windows.h>
 
 // Their declarations build on those of windows.h.
@@ -69,21 +86,72 @@ std::string Utf8(std::wstring_view text) {
   return result;
 }
 
-// Double-quoted, with backslash, quote and line breaks escaped so each record stays on one line.
-std::string Quoted(std::wstring_view text) {
+// A JSON string: UTF-8, with quotes, backslashes and control characters escaped.
+std::string JsonString(std::wstring_view text) {
   std::string result = "\"";
-  for (char c : Utf8(text)) {
+  for (const char c : Utf8(text)) {
     switch (c) {
       case '\\': result += "\\\\"; break;
       case '"': result += "\\\""; break;
       case '\n': result += "\\n"; break;
       case '\r': result += "\\r"; break;
       case '\t': result += "\\t"; break;
-      default: result += c;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof(escaped), "\\u%04x", static_cast<unsigned>(c));
+          result += escaped;
+        } else {
+          result += c;
+        }
     }
   }
   return result + "\"";
 }
+
+std::string JsonBool(bool value) { return value ? "true" : "false"; }
+
+template <typename Number>
+std::string JsonNumber(Number value) {
+  return std::to_string(value);
+}
+
+// One JSON object, its members in the order added; each value is JSON text already.
+class JsonObject {
+ public:
+  JsonObject& Add(std::string_view name, const std::string& value) {
+    text_ += text_.empty() ? "{\"" : ",\"";
+    text_ += name;
+    text_ += "\":";
+    text_ += value;
+    return *this;
+  }
+  std::string Text() const { return text_.empty() ? "{}" : text_ + "}"; }
+
+ private:
+  std::string text_;
+};
+
+std::string JsonArray(const std::vector<std::string>& values) {
+  std::string text = "[";
+  for (const std::string& value : values) {
+    if (text.size() > 1) text += ',';
+    text += value;
+  }
+  return text + "]";
+}
+
+std::string JsonRect(const RECT& r) {
+  return JsonObject()
+      .Add("left", JsonNumber(r.left))
+      .Add("top", JsonNumber(r.top))
+      .Add("right", JsonNumber(r.right))
+      .Add("bottom", JsonNumber(r.bottom))
+      .Text();
+}
+
+// Prints one JSON value on a line of its own.
+void Print(const std::string& json) { std::printf("%s\n", json.c_str()); }
 
 std::wstring ClassOf(HWND window) {
   wchar_t name[256];
@@ -150,9 +218,52 @@ std::vector<HWND> MessageBoxesOf(const wchar_t* exe) {
   return boxes;
 }
 
-std::string Describe(HWND box) {
-  return "caption=" + Quoted(TextOf(box)) +
-         " text=" + Quoted(TextOf(GetDlgItem(box, kMessageBoxTextId)));
+// The window's region as rectangles on the screen; null when it has none.
+std::string RegionJson(HWND window, const RECT& bounds) {
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  if (region == nullptr) return "null";
+  std::string json = "null";
+  if (GetWindowRgn(window, region) != ERROR) {
+    const DWORD size = GetRegionData(region, 0, nullptr);
+    // RECT-sized blocks keep the header and the rectangles after it aligned.
+    std::vector<RECT> blocks((size + sizeof(RECT) - 1) / sizeof(RECT));
+    auto* data = reinterpret_cast<RGNDATA*>(blocks.data());
+    if (size != 0 && GetRegionData(region, size, data) == size) {
+      const auto* rects = reinterpret_cast<const RECT*>(data->Buffer);
+      std::vector<std::string> parts;
+      for (DWORD i = 0; i < data->rdh.nCount; ++i) {
+        RECT r = rects[i];
+        OffsetRect(&r, bounds.left, bounds.top);
+        parts.push_back(JsonRect(r));
+      }
+      json = JsonArray(parts);
+    }
+  }
+  DeleteObject(region);
+  return json;
+}
+
+std::string WindowJson(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  const LONG_PTR ex_style = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  return JsonObject()
+      .Add("class", JsonString(ClassOf(window)))
+      .Add("caption", JsonString(TextOf(window)))
+      .Add("rect", JsonRect(r))
+      .Add("visible", JsonBool(IsWindowVisible(window)))
+      .Add("topmost", JsonBool((ex_style & WS_EX_TOPMOST) != 0))
+      .Add("layered", JsonBool((ex_style & WS_EX_LAYERED) != 0))
+      .Add("toolwindow", JsonBool((ex_style & WS_EX_TOOLWINDOW) != 0))
+      .Add("region", RegionJson(window, r))
+      .Text();
+}
+
+JsonObject Describe(HWND box) {
+  JsonObject description;
+  description.Add("caption", JsonString(TextOf(box)))
+      .Add("text", JsonString(TextOf(GetDlgItem(box, kMessageBoxTextId))));
+  return description;
 }
 
 bool ParseInt(const wchar_t* text, long& value) {
@@ -164,17 +275,9 @@ bool ParseInt(const wchar_t* text, long& value) {
 int ListWindows(const wchar_t* exe) {
   const std::vector<DWORD> processes = ProcessesNamed(exe);
   if (processes.empty()) return kNotFound;
-  for (HWND window : TopLevelWindows(processes)) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    const LONG_PTR ex_style = GetWindowLongPtrW(window, GWL_EXSTYLE);
-    std::printf(
-        "class=%s caption=%s rect=%ld,%ld,%ld,%ld visible=%d topmost=%d layered=%d "
-        "toolwindow=%d\n",
-        Utf8(ClassOf(window)).c_str(), Quoted(TextOf(window)).c_str(), r.left, r.top, r.right,
-        r.bottom, IsWindowVisible(window) ? 1 : 0, (ex_style & WS_EX_TOPMOST) ? 1 : 0,
-        (ex_style & WS_EX_LAYERED) ? 1 : 0, (ex_style & WS_EX_TOOLWINDOW) ? 1 : 0);
-  }
+  std::vector<std::string> windows;
+  for (HWND window : TopLevelWindows(processes)) windows.push_back(WindowJson(window));
+  Print(JsonArray(windows));
   return kSuccess;
 }
 
@@ -183,24 +286,33 @@ int ListChildren(const wchar_t* class_name, const wchar_t* exe) {
     if (ClassOf(window) != class_name) continue;
     std::vector<HWND> children;
     EnumChildWindows(window, CollectWindow, reinterpret_cast<LPARAM>(&children));
+    std::vector<std::string> listed;
     for (HWND child : children) {
       RECT r{};
       GetWindowRect(child, &r);
       const bool checked =
           ClassOf(child) == L"Button" && SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED;
-      std::printf("class=%s text=%s rect=%ld,%ld,%ld,%ld checked=%d visible=%d\n",
-                  Utf8(ClassOf(child)).c_str(), Quoted(TextOf(child)).c_str(), r.left, r.top,
-                  r.right, r.bottom, checked ? 1 : 0, IsWindowVisible(child) ? 1 : 0);
+      listed.push_back(JsonObject()
+                           .Add("class", JsonString(ClassOf(child)))
+                           .Add("text", JsonString(TextOf(child)))
+                           .Add("rect", JsonRect(r))
+                           .Add("visible", JsonBool(IsWindowVisible(child)))
+                           .Add("checked", JsonBool(checked))
+                           .Text());
     }
+    Print(JsonArray(listed));
     return kSuccess;
   }
   return kNotFound;
 }
 
 int ListMessageBoxes(const wchar_t* exe) {
-  const std::vector<HWND> boxes = MessageBoxesOf(exe);
-  for (HWND box : boxes) std::printf("%s\n", Describe(box).c_str());
-  return boxes.empty() ? kNotFound : kSuccess;
+  const std::vector<DWORD> processes = ProcessesNamed(exe);
+  if (processes.empty()) return kNotFound;
+  std::vector<std::string> boxes;
+  for (HWND box : MessageBoxesOf(exe)) boxes.push_back(Describe(box).Text());
+  Print(JsonArray(boxes));
+  return kSuccess;
 }
 
 std::optional<int> ButtonId(std::wstring_view name) {
@@ -217,7 +329,7 @@ int Answer(const wchar_t* exe, const wchar_t* button_name) {
   const std::vector<HWND> boxes = MessageBoxesOf(exe);
   if (boxes.empty()) return kNotFound;
   HWND box = boxes.front();
-  const std::string description = Describe(box);
+  JsonObject description = Describe(box);
   HWND button = GetDlgItem(box, *id);
   const bool default_answer = std::wstring_view(button_name) == L"ok";
   if (button != nullptr) {
@@ -232,8 +344,7 @@ int Answer(const wchar_t* exe, const wchar_t* button_name) {
     if (waited >= kAnswerTimeoutMs) return kNotFound;
     Sleep(kPollMs);
   }
-  std::printf("answered %s button=%s\n", description.c_str(),
-              button != nullptr ? Utf8(button_name).c_str() : "close");
+  Print(description.Add("button", JsonString(button != nullptr ? button_name : L"close")).Text());
   return kSuccess;
 }
 
@@ -242,9 +353,13 @@ int Close(const wchar_t* class_name, const wchar_t* exe) {
   if (exe != nullptr) processes = ProcessesNamed(exe);
   for (HWND window : TopLevelWindows(processes)) {
     if (ClassOf(window) != class_name) continue;
+    // Described first: the window may be gone as soon as the message is posted.
+    const std::string closed = JsonObject()
+                                   .Add("class", JsonString(class_name))
+                                   .Add("caption", JsonString(TextOf(window)))
+                                   .Text();
     PostMessageW(window, WM_CLOSE, 0, 0);
-    std::printf("closed class=%s caption=%s\n", Utf8(class_name).c_str(),
-                Quoted(TextOf(window)).c_str());
+    Print(closed);
     return kSuccess;
   }
   return kNotFound;
@@ -255,14 +370,21 @@ int Pixel(long x, long y) {
   const COLORREF colour = GetPixel(screen, static_cast<int>(x), static_cast<int>(y));
   ReleaseDC(nullptr, screen);
   if (colour == CLR_INVALID) return kNotFound;
-  std::printf("%02X%02X%02X\n", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+  // A JSON string of its own: RRGGBB needs no escaping.
+  char hex[10];
+  std::snprintf(hex, sizeof(hex), "\"%02X%02X%02X\"", GetRValue(colour), GetGValue(colour),
+                GetBValue(colour));
+  Print(JsonObject().Add("x", JsonNumber(x)).Add("y", JsonNumber(y)).Add("colour", hex).Text());
   return kSuccess;
 }
 
 int WaitWindow(const wchar_t* class_name, long timeout_ms) {
   for (long waited = 0;; waited += kPollMs) {
     for (HWND window : TopLevelWindows(std::nullopt)) {
-      if (IsWindowVisible(window) && ClassOf(window) == class_name) return kSuccess;
+      if (IsWindowVisible(window) && ClassOf(window) == class_name) {
+        Print(WindowJson(window));
+        return kSuccess;
+      }
     }
     if (waited >= timeout_ms) return kNotFound;
     Sleep(kPollMs);
@@ -434,16 +556,25 @@ int Resources(const wchar_t* exe) {
   }
   unsigned total = 0;
   for (unsigned count : *gdi) total += count;
-  std::printf("gdi=%u", total);
+  JsonObject gdi_json;
+  gdi_json.Add("total", JsonNumber(total));
   for (std::size_t kind = 0; kind < kGdiKinds.size(); ++kind) {
-    std::printf(" %s=%u", kGdiKinds[kind].Name, (*gdi)[kind]);
+    gdi_json.Add(kGdiKinds[kind].Name, JsonNumber((*gdi)[kind]));
   }
-  std::printf(" other=%u windows=%u gui-gdi=%lu gui-user=%lu private=%llu pagefile=%llu\n",
-              gdi->back(), WindowsOf(processes.front()),
-              GetGuiResources(process.Get(), GR_GDIOBJECTS),
-              GetGuiResources(process.Get(), GR_USEROBJECTS),
-              static_cast<unsigned long long>(memory.PrivateUsage),
-              static_cast<unsigned long long>(memory.PagefileUsage));
+  gdi_json.Add("other", JsonNumber(gdi->back()));
+  Print(JsonObject()
+            .Add("gdi", gdi_json.Text())
+            .Add("windows", JsonNumber(WindowsOf(processes.front())))
+            .Add("gui_resources",
+                 JsonObject()
+                     .Add("gdi", JsonNumber(GetGuiResources(process.Get(), GR_GDIOBJECTS)))
+                     .Add("user", JsonNumber(GetGuiResources(process.Get(), GR_USEROBJECTS)))
+                     .Text())
+            .Add("memory", JsonObject()
+                               .Add("private", JsonNumber(memory.PrivateUsage))
+                               .Add("pagefile", JsonNumber(memory.PagefileUsage))
+                               .Text())
+            .Text());
   return kSuccess;
 }
 

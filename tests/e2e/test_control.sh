@@ -21,7 +21,7 @@ e2e_start_backdrop "$E2E_TMP/clicks.log" || exit 1
 e2e_move_pointer 1100 900
 
 # The backdrop at (200 + floor(100.5 / zoom), same) as the glass's pixel (700, 500) shows it.
-probe_colour() { e2e_probe pixel 700 500; }
+probe_colour() { e2e_screen_colour 700 500; }
 shows_zoom() {
   local at=$((200 + 201 / (2 * $1)))
   e2e_equal "$(e2e_backdrop_colour "$at" "$at")" "$(probe_colour)"
@@ -35,8 +35,8 @@ shows_negative_zoom() {
 scenario_zoom_hotkey() {
   e2e_start_case zoom CheckBoxShowGlassAtStart_Checked=TRUE
   local press
+  # The hotkeys' messages reach the program in the order of the keys.
   for press in 1 2 3 4 5 6 7 8 9 10; do e2e_key F1; done
-  sleep 1
   e2e_key shift+x
   e2e_wait_exit 20
   e2e_expect "zoom: Shift+X ends the program with code 0" e2e_equal 0 "$?"
@@ -44,10 +44,7 @@ scenario_zoom_hotkey() {
     grep -q $'^JvSpinEditZoomFactor_Value=00000000000000C00040\r$' "$E2E_TMP/zoom/Profiles/Current.ini"
 }
 
-follow_caret_refused() {
-  e2e_probe messagebox Vellora.exe | grep -qF 'text="Unable to assign \"Follow caret\" hotkey."'
-}
-no_message() { ! e2e_probe messagebox Vellora.exe; }
+follow_caret_refused() { e2e_message_shown 'Unable to assign "Follow caret" hotkey.'; }
 
 scenario_combination_taken_twice() {
   e2e_lay_out twice CheckBoxShowGlassAtStart_Checked=TRUE TntLabelFollowCaretVK_Caption=W &&
@@ -55,40 +52,52 @@ scenario_combination_taken_twice() {
   e2e_expect "twice: the later hotkey of Shift+W reports that it was not assigned" \
     e2e_wait_for 20 follow_caret_refused
   e2e_probe answer Vellora.exe >/dev/null
-  e2e_expect "twice: it is the only message" e2e_wait_for 5 no_message
+  e2e_expect "twice: it is the only message" e2e_wait_for 10 e2e_no_message
   e2e_stop_vellora
 }
 
 # snapshot_file <folder> <extension>: the one snapshot written there.
 snapshot_file() { compgen -G "$1/Screenshot_????-??-??-??-??-??.$2"; }
+# bmp_shows_glass <bmp>: the BMP holds exactly what the glass shows in the screenshot; the
+# number of pixels that differ otherwise.
+bmp_shows_glass() {
+  local count
+  count=$(convert "$E2E_TMP/snapshot.png" -crop "$image_geometry" +repage -alpha off \
+    "$E2E_TMP/snapshot-glass.png" && compare -metric AE "$1" "$E2E_TMP/snapshot-glass.png" null: 2>&1)
+  [[ $count == 0 ]] || { echo "$count pixels differ"; return 1; }
+}
+# jpeg_is <description> <jpeg>: identify describes the file so.
+jpeg_is() {
+  e2e_equal "$1" "$(identify -format '%m %wx%h %Q %[interlace] %[colorspace]' "$2" 2>&1)"
+}
 
 scenario_snapshots() {
-  local shots=$E2E_TMP/shots file count
+  local shots=$E2E_TMP/shots file
   mkdir -p "$shots/bmp" "$shots/jpeg"
+  # A snapshot holds what the glass shows: each case waits for the glass's first picture.
   e2e_start_case snapshot-bmp "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0 \
     "EditOutputScreenshotsPath_Text=$(e2e_winpath "$shots/bmp" | sed 's/\\/\\\\/g')"
-  sleep 1
+  e2e_wait_for 10 shows_zoom 2
   e2e_key shift+s
   e2e_expect "snapshot-bmp: Shift+S writes a BMP file" e2e_wait_for 10 snapshot_file "$shots/bmp" bmp
-  e2e_screenshot "$E2E_TMP/snapshot.png"
   file=$(snapshot_file "$shots/bmp" bmp)
-  count=$(convert "$E2E_TMP/snapshot.png" -crop "$image_geometry" +repage -alpha off \
-    "$E2E_TMP/snapshot-glass.png" && compare -metric AE "$file" "$E2E_TMP/snapshot-glass.png" null: 2>&1)
-  e2e_expect "snapshot-bmp: the BMP holds exactly what the glass shows" e2e_equal 0 "$count"
+  e2e_expect "snapshot-bmp: the BMP holds exactly what the glass shows" \
+    e2e_screenshot_until 10 "$E2E_TMP/snapshot.png" bmp_shows_glass "$file"
   e2e_expect "snapshot-bmp: 300 x 300 pixels of 24 bits" e2e_equal "300 300 24" \
     "$(od -An -tu4 -j18 -N8 "$file" | xargs) $(od -An -tu2 -j28 -N2 "$file" | xargs)"
-  [[ $count == 0 ]] || { mkdir -p "$kept" && cp "$file" "$E2E_TMP/snapshot.png" "$kept/"; }
+  bmp_shows_glass "$file" >/dev/null ||
+    { mkdir -p "$kept" && cp "$file" "$E2E_TMP/snapshot.png" "$kept/"; }
   e2e_stop_vellora
 
-  e2e_start_case snapshot-jpeg "${E2E_FIXED_GLASS[@]}" RadioButtonBMP_Checked=FALSE \
-    RadioButtonJPEG_Checked=TRUE ScrollBarJpegQuality_Position=75 \
+  e2e_start_case snapshot-jpeg "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0 \
+    RadioButtonBMP_Checked=FALSE RadioButtonJPEG_Checked=TRUE ScrollBarJpegQuality_Position=75 \
     "EditOutputScreenshotsPath_Text=$(e2e_winpath "$shots/jpeg" | sed 's/\\/\\\\/g')"
-  sleep 1
+  e2e_wait_for 10 shows_zoom 2
   e2e_key shift+s
   e2e_expect "snapshot-jpeg: Shift+S writes a JPEG file" e2e_wait_for 10 snapshot_file "$shots/jpeg" jpg
   file=$(snapshot_file "$shots/jpeg" jpg)
-  e2e_expect "snapshot-jpeg: a sequential colour JPEG of quality 75" e2e_equal \
-    "JPEG 300x300 75 None sRGB" "$(identify -format '%m %wx%h %Q %[interlace] %[colorspace]' "$file")"
+  e2e_expect "snapshot-jpeg: a sequential colour JPEG of quality 75" \
+    e2e_wait_for 10 jpeg_is "JPEG 300x300 75 None sRGB" "$file"
   # Entropy-coded data never holds FF C0: it is the baseline frame's marker.
   e2e_expect "snapshot-jpeg: its frame is baseline" env LC_ALL=C grep -qaP '\xFF\xC0' "$file"
   e2e_stop_vellora
@@ -105,7 +114,8 @@ scenario_profiles() {
     "[FormOptions\\ComboBoxProfiles_Items\\AnsiStrings]" "Item0=Current" "Item1=Work" \
     "Item2=Home" "Count=3" >"$work/Profiles/ProfilesList.ini"
   e2e_start_vellora "$work"
-  e2e_expect "profiles: the glass appears" e2e_wait_for 20 e2e_glass_shown
+  e2e_expect "profiles: the glass appears and its motion ticks run" \
+    e2e_wait_for 20 e2e_glass_running
   e2e_expect "profiles: Current shows a zoom of 2" e2e_wait_for 10 shows_zoom 2
   e2e_key shift+d
   e2e_expect "profiles: Shift+D loads Work: zoom 4 and negative" e2e_wait_for 10 shows_negative_zoom 4
@@ -116,7 +126,8 @@ scenario_profiles() {
   e2e_stop_vellora
 }
 
-menu_open() { e2e_probe windows Vellora.exe | grep -q '^class=#32768 .* visible=1 '; }
+menu_open() { e2e_window_shown '#32768'; }
+menu_closed() { ! menu_open; }
 
 scenario_tray_menu() {
   e2e_start_case tray "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0
@@ -125,7 +136,7 @@ scenario_tray_menu() {
   e2e_expect "tray: a right click on the icon opens the menu" e2e_wait_for 10 menu_open
   # Down to "Zoom", into its presets, down to the twelfth, "X 16".
   e2e_key Down Down Down Right Down Down Down Down Down Down Down Down Down Down Down Return
-  e2e_expect "tray: the menu closes" e2e_wait_for 10 eval '! menu_open'
+  e2e_expect "tray: the menu closes" e2e_wait_for 10 menu_closed
   e2e_expect "tray: X 16 gives the glass a zoom of 16" e2e_wait_for 10 shows_zoom 16
   e2e_stop_vellora
 }

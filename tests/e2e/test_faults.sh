@@ -29,15 +29,11 @@ no_others_in() {
   found=$(others_in "$@")
   [[ -z $found ]] || { echo "unexpected: $found"; return 1; }
 }
-glass_width() {
-  local left right
-  IFS=, read -r left _ right _ <<<"$(e2e_glass_rect)"
-  echo $((right - left))
-}
-glass_width_is() { [[ $(glass_width) == "$1" ]]; }
-message_box_shown() { e2e_probe messagebox Vellora.exe | grep -q .; }
+message_box_shown() { e2e_message_boxes | jq -e 'length > 0' >/dev/null; }
 vellora_gone() { ! kill -0 "$_e2e_vellora_pid" 2>/dev/null; }
 box_or_exit() { message_box_shown || vellora_gone; }
+# key_went_to_holder: the other program has had its hotkey pressed, and the glass still shows.
+key_went_to_holder() { e2e_wait_for 10 grep -q pressed "$E2E_TMP/holder.out" && e2e_glass_shown; }
 
 # close_and_collect_boxes <file>: closes the glass and answers every message box the closing
 # shows, keeping their texts in <file>; Vellora's exit code as e2e_wait_exit gives it.
@@ -48,7 +44,7 @@ close_and_collect_boxes() {
   for ((i = 0; i < 5; i++)); do
     e2e_wait_for 20 box_or_exit || break
     vellora_gone && break
-    e2e_probe messagebox Vellora.exe >>"$1"
+    e2e_message_boxes | jq -c '.[]' >>"$1"
     e2e_probe answer Vellora.exe ok >/dev/null
   done
   e2e_wait_exit 20
@@ -87,8 +83,7 @@ scenario_disk_full() {
   cp "$work/Profiles/Current.ini" "$E2E_TMP/full-before.ini"
   start_limited "$work" 1
   e2e_expect "disk full: the glass appears all the same" e2e_wait_for 20 e2e_glass_shown
-  e2e_expect "disk full: no message at start, nothing was lost" e2e_equal "" \
-    "$(e2e_probe messagebox Vellora.exe)"
+  e2e_expect "disk full: no message at start, nothing was lost" e2e_wait_for 10 e2e_no_message
   close_and_collect_boxes "$E2E_TMP/full-boxes.txt"
   e2e_expect "disk full: the program ends with code 0" e2e_equal 0 "$?"
   e2e_expect "disk full: Current.ini is intact byte for byte" \
@@ -117,8 +112,9 @@ scenario_read_only() {
   cp "$work/Profiles/Current.ini" "$E2E_TMP/readonly-before.ini"
   e2e_start_vellora "$work"
   e2e_expect "read-only: the glass appears with the file's settings" \
-    e2e_wait_for 20 e2e_glass_shown
+    e2e_wait_for 20 e2e_glass_running
   e2e_key F3
+  e2e_wait_for 10 e2e_glass_width_is 309
   close_and_collect_boxes "$E2E_TMP/readonly-boxes.txt"
   e2e_expect "read-only: the program ends with code 0" e2e_equal 0 "$?"
   e2e_expect "read-only: Current.ini stays as it was, byte for byte" \
@@ -151,16 +147,15 @@ scenario_hotkey_held() {
   e2e_start_vellora "$E2E_TMP/held"
   e2e_expect "hotkey held: the start-up reports it" e2e_wait_for 20 message_box_shown
   e2e_expect "hotkey held: the report names the glass hotkey" \
-    grep -qF 'Unable to assign \"Toggle glass\" hotkey.' <<<"$(e2e_probe messagebox Vellora.exe)"
+    e2e_message_shown 'Unable to assign "Toggle glass" hotkey.'
   e2e_probe answer Vellora.exe ok >/dev/null
-  e2e_expect "hotkey held: only that one is reported" e2e_equal "" \
-    "$(sleep 1; e2e_probe messagebox Vellora.exe)"
+  e2e_expect "hotkey held: only that one is reported" e2e_wait_for 10 e2e_no_message
   e2e_expect "hotkey held: the glass shows" e2e_wait_for 10 e2e_glass_shown
   e2e_key F3
-  e2e_expect "hotkey held: F3 still widens the glass" e2e_wait_for 10 glass_width_is 309
+  e2e_expect "hotkey held: F3 still widens the glass" e2e_wait_for 10 e2e_glass_width_is 309
   e2e_key shift+g
-  sleep 1
-  e2e_expect "hotkey held: Shift+G goes to the other program, the glass stays" e2e_glass_shown
+  e2e_expect "hotkey held: Shift+G goes to the other program, the glass stays" \
+    key_went_to_holder
   e2e_key shift+x
   e2e_wait_exit 20
   e2e_expect "hotkey held: Shift+X still ends the program with code 0" e2e_equal 0 "$?"

@@ -30,10 +30,14 @@ e2e_begin || exit 1
 e2e_copy_prefix "$E2E_TMP/prefix" || exit 1
 e2e_start_backdrop "$E2E_TMP/clicks.log" || exit 1
 
-glass_at() { [[ $(e2e_glass_rect) == "$1" ]]; }
-message_label() { e2e_probe children TFormMain Vellora.exe | grep '^class=TLabel '; }
+glass_at() { e2e_equal "$1" "$(e2e_glass_rect)"; }
+message_label() { e2e_children TFormMain | jq -ce 'first(.[] | select(.class == "TLabel"))'; }
 # The label 2 pixels right of and below the image area's corner, showing that text.
-label_shows() { message_label | grep -qF "text=\"$1\" rect=602,402,"; }
+label_shows() {
+  message_label |
+    jq -e --arg text "$1" '.text == $text and .rect.left == 602 and .rect.top == 402' >/dev/null
+}
+label_shown() { message_label | jq -e .visible >/dev/null; }
 
 # differing_pixels <expected.ppm> <screenshot> <crop> [<image-geometry>]: the pixels of the
 # image area that differ.
@@ -48,16 +52,18 @@ keep_pictures() {
   echo "$3 of 90000 pixels differ: $kept/$1.png, $kept/$1-expected.ppm"
 }
 
+# image_is <case> <expected.ppm>: the screenshot of the case shows exactly that picture in the
+# image area; the number of pixels that differ otherwise.
+image_is() {
+  local count
+  count=$(differing_pixels "$2" "$E2E_TMP/$1.png" "$E2E_TMP/$1-crop.png")
+  [[ $count == 0 ]] || { echo "$count"; return 1; }
+}
+
 # glass_shows <case> <expected.ppm>: waits until the image area shows exactly that picture.
 glass_shows() {
-  local count deadline=$((SECONDS + 10))
-  while :; do
-    e2e_screenshot "$E2E_TMP/$1.png" &&
-      count=$(differing_pixels "$2" "$E2E_TMP/$1.png" "$E2E_TMP/$1-crop.png")
-    [[ $count == 0 ]] && return 0
-    ((SECONDS < deadline)) || break
-    sleep 0.2
-  done
+  local count
+  count=$(e2e_screenshot_until 10 "$E2E_TMP/$1.png" image_is "$@") && return 0
   keep_pictures "$1" "$2" "$count"
   return 1
 }
@@ -118,7 +124,7 @@ scenario_web_designer() {
   local text="R : $((16#${hex:0:2})) G: $((16#${hex:2:2})) B: $((16#${hex:4:2})) #$hex"
   text+=" - Cursor X : $x ,Y : $y"
   e2e_expect "the readout shows the colour under the pointer" e2e_wait_for 10 label_shows "$text"
-  e2e_expect "the readout label is shown" grep -q ' visible=1$' <<<"$(message_label)"
+  e2e_expect "the readout label is shown" e2e_wait_for 10 label_shown
   e2e_stop_vellora
 }
 
@@ -155,43 +161,53 @@ scenario_follow_securely() {
 
 # Under the pointer: the first motion tick pulls the core from the zone's corner to the pointer,
 # which then sits on the core's bottom-right corner. A move inside the core leaves the glass
-# where it is; a move beyond its edge moves the glass by the overshoot.
+# where it is; a move beyond its edge moves the glass by the overshoot. The click hole under the
+# pointer tells when a tick has seen the pointer where it is.
 scenario_dead_zone() {
   e2e_move_pointer 640 512
   e2e_start_case dead-zone CheckBoxShowGlassAtStart_Checked=TRUE
-  sleep 1
+  e2e_expect "dead zone: the glass comes under the pointer and stays" e2e_wait_for 10 \
+    e2e_hole_at 640 512
   local before left top right bottom
   before=$(e2e_glass_rect)
   e2e_move_pointer 560 430
-  sleep 0.5
-  e2e_expect "a move inside the core leaves the glass in place" e2e_equal "$before" "$(e2e_glass_rect)"
+  e2e_expect "a move inside the core leaves the glass in place" glass_stays 560 430 "$before"
   IFS=, read -r left top right bottom <<<"$before"
   e2e_move_pointer 670 532
-  e2e_expect "a move beyond the core moves the glass by the overshoot" e2e_wait_for 5 \
+  e2e_expect "a move beyond the core moves the glass by the overshoot" e2e_wait_for 10 \
     glass_at "$((left + 30)),$((top + 20)),$((right + 30)),$((bottom + 20))"
   e2e_stop_vellora
 }
 
+# glass_stays <x> <y> <rect>: once a motion tick has cut the hole under the pointer at (x, y),
+# the glass is still at that rectangle.
+glass_stays() { e2e_wait_for 10 e2e_hole_at "$1" "$2" && glass_at "$3"; }
+
 # The hole under the hotspot follows the pointer once a motion tick, here about once a second.
 # A click right after a one-pixel move lands beside the hole, on the glass; a click where the
-# hole is reaches the backdrop beneath. Each tick cuts the hole before it moves the glass, so
-# after the first tick has brought the glass under the pointer, the hole is in place with the
-# second.
+# hole is reaches the backdrop beneath. Each tick cuts the hole before it moves the glass, so a
+# hole under the pointer also tells that the glass has stopped moving.
 scenario_click_hole() {
   local log=$E2E_TMP/clicks.log x=640 y=512
   e2e_move_pointer "$x" "$y"
   e2e_start_case click-hole CheckBoxShowGlassAtStart_Checked=TRUE \
     JvSpinEditRefreshMotionMs_Value=999.0
-  sleep 2.5
+  e2e_expect "the hole comes under the hotspot once the glass is under the pointer" \
+    e2e_wait_for 20 e2e_hole_at "$x" "$y"
   : >"$log"
   xdotool mousemove "$((x + 1))" "$y" click 1
   e2e_move_pointer "$x" "$y"
-  sleep 1.5
-  xdotool click 1
-  e2e_expect "a click at the hotspot reaches the window beneath the glass" \
-    e2e_wait_for 5 grep -qx "left $x $y" "$log"
+  e2e_expect "a click at the hotspot reaches the window beneath the glass" click_through "$x" "$y"
+  # Clicks reach the backdrop in order: had the first, earlier one passed, it would be logged.
   e2e_expect "a click beside the hole stays on the glass" e2e_equal "left $x $y" "$(cat "$log")"
   e2e_stop_vellora
+}
+
+# click_through <x> <y>: once the hole is back under the pointer, a click there is logged by the
+# backdrop.
+click_through() {
+  e2e_wait_for 20 e2e_hole_at "$1" "$2" && xdotool click 1 &&
+    e2e_wait_for 10 grep -qx "left $1 $2" "$E2E_TMP/clicks.log"
 }
 
 scenario_fixed_pictures

@@ -9,11 +9,20 @@ e2e_init
 e2e_start_display || exit 1
 e2e_make_prefix "${E2E_CACHE:-$E2E_TMP}" && e2e_copy_prefix "$E2E_TMP/prefix" || exit 1
 e2e_start_backdrop "$E2E_TMP/clicks.log"
-e2e_expect "the backdrop window appears" e2e_probe wait-window "$E2E_BACKDROP_CLASS" 0
+e2e_expect "the backdrop window appears" e2e_probe wait-window "$E2E_BACKDROP_CLASS" 10000
 
 shot=$E2E_TMP/backdrop.png
-e2e_screenshot "$shot"
-for point in "0 0" "255 256" "300 700" "1023 511" "1279 1023"; do
+points=("0 0" "255 256" "300 700" "1023 511" "1279 1023")
+# shows_pattern: the screenshot shows the pattern at every point.
+shows_pattern() {
+  local point x y
+  for point in "${points[@]}"; do
+    read -r x y <<<"$point"
+    [[ $(e2e_pixel "$shot" "$x" "$y") == "$(e2e_backdrop_colour "$x" "$y")" ]] || return 1
+  done
+}
+e2e_screenshot_until 10 "$shot" shows_pattern
+for point in "${points[@]}"; do
   read -r x y <<<"$point"
   e2e_expect "screenshot at $x,$y shows the pattern" \
     e2e_equal "$(e2e_backdrop_colour "$x" "$y")" "$(e2e_pixel "$shot" "$x" "$y")"
@@ -21,23 +30,40 @@ done
 e2e_expect "a pattern colour decodes to its position" \
   e2e_equal "1100 900" "$(e2e_backdrop_coords "$(e2e_backdrop_colour 1100 900)")"
 
-windows=$(e2e_probe windows backdrop.exe)
-e2e_expect "probe lists the backdrop covering the screen, not topmost" grep -qx \
-  "class=$E2E_BACKDROP_CLASS caption=\"Vellora E2E Backdrop\" rect=0,0,1280,1024 visible=1 topmost=0 layered=0 toolwindow=0" \
-  <<<"$windows"
+backdrop_listed() {
+  e2e_windows backdrop.exe | jq -e --arg class "$E2E_BACKDROP_CLASS" 'any(.[]; . == {
+    class: $class, caption: "Vellora E2E Backdrop",
+    rect: {left: 0, top: 0, right: 1280, bottom: 1024},
+    visible: true, topmost: false, layered: false, toolwindow: false, region: null})'
+}
+e2e_expect "probe lists the backdrop covering the screen, not topmost, without a region" \
+  e2e_wait_for 10 backdrop_listed
 e2e_expect "probe finds no windows of a process that is not running" \
   test "$(e2e_probe windows nothing-such.exe; echo $?)" = 1
+e2e_expect "probe finds no message boxes of the backdrop" \
+  e2e_equal "[]" "$(e2e_probe messagebox backdrop.exe)"
 
-e2e_expect "probe reads the screen" e2e_equal "$(e2e_backdrop_colour 777 333)" \
-  "$(e2e_probe pixel 777 333)"
+reads_pattern() {
+  e2e_probe pixel 777 333 |
+    jq -e --arg colour "$(e2e_backdrop_colour 777 333)" '. == {x: 777, y: 333, colour: $colour}'
+}
+e2e_expect "probe reads the screen" e2e_wait_for 10 reads_pattern
 
 e2e_click 640 480
 e2e_click 100 900 right
-e2e_expect "the backdrop logs clicks in screen coordinates" e2e_wait_for 10 \
-  diff <(printf 'left 640 480\nright 100 900\n') "$E2E_TMP/clicks.log"
+clicks_logged() { e2e_equal $'left 640 480\nright 100 900' "$(cat "$E2E_TMP/clicks.log")"; }
+e2e_expect "the backdrop logs clicks in screen coordinates" e2e_wait_for 10 clicks_logged
 
-e2e_expect "probe closes the backdrop" e2e_probe close "$E2E_BACKDROP_CLASS" backdrop.exe
-e2e_expect "the backdrop is gone" e2e_wait_for 10 \
-  test "$(e2e_probe wait-window "$E2E_BACKDROP_CLASS" 0; echo $?)" = 1
+closes_backdrop() {
+  e2e_probe close "$E2E_BACKDROP_CLASS" backdrop.exe |
+    jq -e --arg class "$E2E_BACKDROP_CLASS" '. == {class: $class, caption: "Vellora E2E Backdrop"}'
+}
+# Not found, exit code 1.
+backdrop_gone() {
+  e2e_probe wait-window "$E2E_BACKDROP_CLASS" 0 >/dev/null
+  (($? == 1))
+}
+e2e_expect "probe closes the backdrop" closes_backdrop
+e2e_expect "the backdrop is gone" e2e_wait_for 10 backdrop_gone
 
 e2e_summary

@@ -12,13 +12,6 @@ e2e_begin || exit 1
 e2e_copy_prefix "$E2E_TMP/prefix" || exit 1
 e2e_start_backdrop "$E2E_TMP/clicks.log" || exit 1
 
-glass_hidden() { e2e_glass_line | grep -q ' visible=0 '; }
-glass_width() {
-  local left right
-  IFS=, read -r left _ right _ < <(sed -nE 's/.* rect=([-0-9,]+) .*/\1/p' <<<"$(e2e_glass_line)")
-  echo $((right - left))
-}
-glass_width_is() { [[ $(glass_width) == "$1" ]]; }
 
 work=$E2E_TMP/vellora
 sed -e 's/^CheckBoxShowGlassAtStart_Checked=.*/CheckBoxShowGlassAtStart_Checked=TRUE\r/' \
@@ -28,17 +21,17 @@ e2e_layout_dist "$E2E_DIST" "$work" "$E2E_TMP/Current.ini"
 # Keys reach Wine while the pointer is over one of its windows: the backdrop, beside the glass.
 e2e_move_pointer 1100 900
 e2e_start_vellora "$work"
-e2e_expect "the glass appears" e2e_wait_for 20 e2e_glass_shown
+e2e_expect "the glass appears and its motion ticks run" e2e_wait_for 20 e2e_glass_running
 
 e2e_key shift+g
-e2e_expect "Shift+G hides the glass" e2e_wait_for 10 glass_hidden
+e2e_expect "Shift+G hides the glass" e2e_wait_for 10 e2e_glass_hidden
 e2e_key shift+g
 e2e_expect "Shift+G shows it again" e2e_wait_for 10 e2e_glass_shown
-e2e_expect "the glass is 300 pixels wide with its 4-pixel border" glass_width_is 308
+e2e_expect "the glass is 300 pixels wide with its 4-pixel border" e2e_wait_for 10 e2e_glass_width_is 308
 e2e_key F3
-e2e_expect "F3 widens the glass by the size step" e2e_wait_for 10 glass_width_is 309
+e2e_expect "F3 widens the glass by the size step" e2e_wait_for 10 e2e_glass_width_is 309
 e2e_key F4
-e2e_expect "F4 narrows it again" e2e_wait_for 10 glass_width_is 308
+e2e_expect "F4 narrows it again" e2e_wait_for 10 e2e_glass_width_is 308
 e2e_key shift+b
 e2e_key shift+x
 e2e_wait_exit 20

@@ -36,9 +36,12 @@ registry_value() {
     sed -nE "s/^ +$1 +REG_[A-Z_]+ +//p"
 }
 entry_gone() { ! timeout 60 "$E2E_WINE" reg query "$uninstall_key" >/dev/null 2>&1; }
-vellora_gone() { ! e2e_probe windows Vellora.exe >/dev/null; }
+vellora_gone() { ! e2e_windows >/dev/null; }
+options_caption_is() { e2e_equal "$1" "$(e2e_window TFormOptions | jq -r .caption)"; }
 # The shortcut's strings: its target, icon and working folder among them (UTF-16 in the file).
 shortcut_strings() { strings -el "$(unix_path "$shortcut_path")"; }
+# folder_holds <folder> <name>...: the folder holds those files and folders, and nothing else.
+folder_holds() { e2e_equal "$(printf '%s\n' "${@:2}")" "$(ls "$1")"; }
 # uninstalled <folder>: the uninstaller, which runs from a copy of itself, has finished.
 uninstalled() { entry_gone && [[ ! -e $1/Uninstall.exe ]]; }
 # run_command_line <line>: runs a command line as cmd.exe would from a batch file, untouched by
@@ -89,8 +92,8 @@ EOF
     CheckBoxShowWindowOptionsOnProgramStart_Checked=TRUE JvImageComboBoxLanguages_ItemIndex=1
   (cd "$E2E_TMP" && timeout 60 "$E2E_WINE" start "$shortcut_path")
   e2e_expect "Vellora started from the shortcut shows its glass" e2e_wait_for 20 e2e_glass_shown
-  e2e_expect "and its options window, in French" e2e_wait_for 20 grep -qF \
-    "class=TFormOptions caption=\"$(french_caption)\" " <(e2e_probe windows Vellora.exe)
+  e2e_expect "and its options window, in French" e2e_wait_for 20 options_caption_is \
+    "$(french_caption)"
   e2e_probe close TFormMain Vellora.exe >/dev/null
   e2e_expect "Vellora ends when its glass closes" e2e_wait_for 20 vellora_gone
   e2e_expect "at its end Vellora writes its profile list beside itself" \
@@ -105,14 +108,17 @@ EOF
 
   timeout 60 "$E2E_WINE" "$installed/Uninstall.exe" /S
   e2e_expect "the silent uninstall finishes" e2e_wait_for 60 uninstalled "$installed"
+  # The uninstaller runs on from a copy of itself: each check waits for its part of the work.
   e2e_expect "the program and its catalogues are gone" \
-    test ! -e "$installed/Vellora.exe" -a ! -e "$installed/locale"
-  e2e_expect "the Start-menu shortcut is gone" test ! -e "$(unix_path "$shortcut_path")"
-  e2e_expect "the shortcut of \"Start with Windows\" is gone" test ! -e "$user_startup/Vellora.lnk"
+    e2e_wait_for 10 test ! -e "$installed/Vellora.exe" -a ! -e "$installed/locale"
+  e2e_expect "the Start-menu shortcut is gone" \
+    e2e_wait_for 10 test ! -e "$(unix_path "$shortcut_path")"
+  e2e_expect "the shortcut of \"Start with Windows\" is gone" \
+    e2e_wait_for 10 test ! -e "$user_startup/Vellora.lnk"
   e2e_expect "the user's profiles and snapshots are kept, unchanged" \
     e2e_equal "$kept" "$(cd "$installed" && md5sum Profiles/*.ini Output/Screenshots/*)"
   e2e_expect "nothing else is left in the install folder" \
-    e2e_equal "$(printf '%s\n' Output Profiles)" "$(ls "$installed")"
+    e2e_wait_for 10 folder_holds "$installed" Output Profiles
   stop_wine
 }
 
@@ -135,7 +141,8 @@ scenario_chosen_folder() {
   # The way Windows uninstalls silently: the command line of the entry's QuietUninstallString.
   run_command_line "$(registry_value QuietUninstallString)"
   e2e_expect "/D: QuietUninstallString uninstalls" e2e_wait_for 60 uninstalled "$installed"
-  e2e_expect "/D: without profiles, the install folder goes too" test ! -e "$installed"
+  e2e_expect "/D: without profiles, the install folder goes too" \
+    e2e_wait_for 10 test ! -e "$installed"
   stop_wine
 }
 

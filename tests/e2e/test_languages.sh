@@ -22,9 +22,7 @@ translation() {
       sub(/^msgstr "/, ""); sub(/"$/, ""); print; exit }'
 }
 
-options_caption_is() {
-  e2e_probe windows Vellora.exe | grep -qF "class=TFormOptions caption=\"$1\" "
-}
+options_caption_is() { e2e_equal "$1" "$(e2e_window TFormOptions | jq -r .caption)"; }
 option() { e2e_child TFormOptions "$@"; }
 
 # start_in <case> <language index>: Vellora with the options window shown at start, its glass
@@ -47,8 +45,7 @@ keep_pages() {
   for node in 1 2; do
     page=$([[ $node == 1 ]] && echo general || echo glass)
     e2e_probe select-node TFormOptions Vellora.exe "$node" >/dev/null
-    sleep 1
-    import -window root -crop "${width}x${height}+0+0" +repage "$shots/options-$1-$page.png"
+    e2e_screenshot_settled "$shots/options-$1-$page.png" "${width}x${height}+0+0"
   done
   e2e_probe select-node TFormOptions Vellora.exe 1 >/dev/null
 }
@@ -58,24 +55,23 @@ scenario_french_and_back() {
   e2e_expect "french: the caption is French" e2e_wait_for 10 options_caption_is \
     "$(translation fr "Vellora 1.3 - The screen magnifier")"
   e2e_expect "french: the General page's check boxes are French" \
-    option Button "$(translation fr "Start on Windows startup")"
+    e2e_wait_for 10 option Button "$(translation fr "Start on Windows startup")"
   e2e_expect "french: the toggle button tells what it will do, in French" \
-    option Button "$(translation fr "Toggle glass (open)")"
+    e2e_wait_for 10 option Button "$(translation fr "Toggle glass (open)")"
   e2e_expect "french: the language list shows French in French" \
-    option ComboBox "$(translation fr "French")"
+    e2e_wait_for 10 option ComboBox "$(translation fr "French")"
   keep_pages fr
   # What the shell sends the icon's window on a right click: WM_APP + 1, icon 1, WM_RBUTTONUP.
   e2e_probe post TTrayIcon Vellora.exe $((0x8001)) 1 $((0x205)) >/dev/null
-  sleep 1
-  e2e_screenshot "$shots/tray-fr.png"
+  e2e_wait_for 10 e2e_window_shown '#32768' && e2e_screenshot_settled "$shots/tray-fr.png"
   e2e_key Escape
 
   e2e_click_child TFormOptions ComboBox "$(translation fr "French")" && e2e_key Home Return
   e2e_expect "english: picking English restores the caption" e2e_wait_for 10 options_caption_is \
     "Vellora 1.3 - The screen magnifier"
-  e2e_expect "english: and the check boxes" option Button "Start on Windows startup"
-  e2e_expect "english: and the toggle button" option Button "Toggle glass (open)"
-  e2e_expect "english: and the language list's entries" option ComboBox "English"
+  e2e_expect "english: and the check boxes" e2e_wait_for 10 option Button "Start on Windows startup"
+  e2e_expect "english: and the toggle button" e2e_wait_for 10 option Button "Toggle glass (open)"
+  e2e_expect "english: and the language list's entries" e2e_wait_for 10 option ComboBox "English"
   keep_pages en
   e2e_stop_vellora
 }
@@ -93,6 +89,7 @@ scenario_greek_and_italian() {
 }
 
 shortcut_exists() { test -f "$startup/Vellora.lnk"; }
+shortcut_gone() { ! shortcut_exists; }
 
 scenario_start_with_windows() {
   startup=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public |
@@ -103,7 +100,7 @@ scenario_start_with_windows() {
   e2e_expect "startup: the option makes the shortcut in the Startup folder" \
     e2e_wait_for 10 shortcut_exists
   e2e_probe click TFormOptions Vellora.exe "Start on Windows startup" >/dev/null
-  e2e_expect "startup: turned off, the shortcut is deleted" e2e_wait_for 10 eval '! shortcut_exists'
+  e2e_expect "startup: turned off, the shortcut is deleted" e2e_wait_for 10 shortcut_gone
   e2e_stop_vellora
 }
 

@@ -16,14 +16,32 @@ without_placement() {
 }
 key_names() { sed 's/=.*//' "$1"; }
 glass_hidden() { ! e2e_glass_shown; }
-copy_has_glass() { e2e_probe windows Lens.exe | grep -q '^class=TFormMain '; }
+copy_has_glass() { e2e_window TFormMain Lens.exe >/dev/null; }
 process_gone() { ! kill -0 "$1" 2>/dev/null; }
 # Ends every program of the scenario's Wine prefix.
 stop_wine() { "$E2E_WINESERVER" -k 2>/dev/null; "$E2E_WINESERVER" -w 2>/dev/null; }
 
+# Points on the border of the first scenario's glass, and just outside it.
+border=("190 350" "199 350" "500 350" "509 350" "350 190" "350 199" "350 500" "350 509")
+outside=("189 350" "510 350" "350 189" "350 510")
+
+# border_drawn <png>: the screenshot shows the border in fuchsia and the desktop around it.
+border_drawn() {
+  local point x y
+  for point in "${border[@]}"; do
+    read -r x y <<<"$point"
+    [[ $(e2e_pixel "$1" "$x" "$y") == FF00FF ]] || return 1
+  done
+  for point in "${outside[@]}"; do
+    read -r x y <<<"$point"
+    [[ $(e2e_pixel "$1" "$x" "$y") == "$(e2e_backdrop_colour "$x" "$y")" ]] || return 1
+  done
+}
+
 # The glass of the first scenario at its place, topmost and layered.
 glass_placed() {
-  grep -q 'rect=190,190,510,510 visible=1 topmost=1 layered=1' <<<"$(e2e_glass_line)"
+  e2e_glass | jq -e '.rect == {left: 190, top: 190, right: 510, bottom: 510} and .visible and
+    .topmost and .layered' >/dev/null
 }
 
 # A start with the glass shown, a border of 10 pixels in fuchsia, and a selected zone at
@@ -50,16 +68,14 @@ scenario_glass_at_start() {
   e2e_expect "the glass is topmost, layered, at the computed rectangle with its border" \
     e2e_wait_for 10 glass_placed
 
-  sleep 1
-  local shot=$E2E_TMP/glass.png
-  e2e_screenshot "$shot"
+  local shot=$E2E_TMP/glass.png point
+  e2e_screenshot_until 10 "$shot" border_drawn "$shot"
   cp "$shot" "$E2E_ROOT/build/e2e-glass-at-start.png" 2>/dev/null
-  local point
-  for point in "190 350" "199 350" "500 350" "509 350" "350 190" "350 199" "350 500" "350 509"; do
+  for point in "${border[@]}"; do
     read -r x y <<<"$point"
     e2e_expect "border pixel $x,$y is fuchsia" e2e_equal FF00FF "$(e2e_pixel "$shot" "$x" "$y")"
   done
-  for point in "189 350" "510 350" "350 189" "350 510"; do
+  for point in "${outside[@]}"; do
     read -r x y <<<"$point"
     e2e_expect "just outside the border, $x,$y shows the desktop" \
       e2e_equal "$(e2e_backdrop_colour "$x" "$y")" "$(e2e_pixel "$shot" "$x" "$y")"
@@ -71,7 +87,7 @@ scenario_glass_at_start() {
   (cd "$work" && timeout 30 "$E2E_WINE" Vellora.exe)
   e2e_expect "a second start ends with exit code 0" e2e_equal 0 "$?"
   e2e_expect "a second start creates no window" \
-    e2e_equal 1 "$(e2e_probe windows Vellora.exe | grep -c '^class=TFormMain ')"
+    e2e_equal 1 "$(e2e_windows | jq '[.[] | select(.class == "TFormMain")] | length')"
   e2e_expect "a second start leaves the first's files untouched" \
     e2e_equal "$before" "$(md5sum <"$work/Profiles/Current.ini")"
 
@@ -108,10 +124,11 @@ scenario_first_start() {
   e2e_start_vellora "$work"
   e2e_expect "one second after the start an empty settings file exists" e2e_wait_for 20 \
     test -e "$work/Profiles/Current.ini"
-  sleep 1
+  # Once the program answers, the start-up that made the file is over.
+  e2e_wait_for 10 e2e_vellora_answers
   e2e_expect "the settings file is empty" test ! -s "$work/Profiles/Current.ini"
   e2e_expect "no glass is shown" glass_hidden
-  e2e_expect "the glass window exists hidden" grep -q ' visible=0 ' <<<"$(e2e_glass_line)"
+  e2e_expect "the glass window exists hidden" e2e_glass_hidden
   e2e_probe close TFormMain Vellora.exe >/dev/null
   e2e_wait_exit 20
   e2e_expect "the program ends with code 0" e2e_equal 0 "$?"

@@ -21,22 +21,21 @@ e2e_move_pointer 1100 900
 
 shows_zoom() {
   local at=$((200 + 201 / (2 * $1)))
-  e2e_equal "$(e2e_backdrop_colour "$at" "$at")" "$(e2e_probe pixel 700 500)"
+  e2e_equal "$(e2e_backdrop_colour "$at" "$at")" "$(e2e_screen_colour 700 500)"
 }
 
-window_hidden() { e2e_probe windows Vellora.exe | grep -q "^class=$1 .* visible=0 "; }
 option() { e2e_child TFormOptions "$@"; }
-option_shown() { option "$@" | grep -q ' visible=1$'; }
+option_shown() { option "$@" | jq -e .visible >/dev/null; }
+# option_checked <child-class> <text> <true|false>: that check box is ticked, or not.
+option_checked() { option "$1" "$2" | jq -e --argjson checked "$3" '.checked == $checked' >/dev/null; }
 # type_into <child-class> <text> <new text>: replaces what an edit box of the options window
 # shows by typing, as a user does.
 type_into() {
   e2e_click_child TFormOptions "$1" "$2" && e2e_key End shift+Home BackSpace &&
     xdotool type --delay 50 "$3"
 }
-# information_is <text>: the Profiles page's information line, quotes escaped as the probe
-# writes them.
+# information_is <text>: the Profiles page's information line.
 information_is() { option Static "$1" >/dev/null; }
-message_is() { e2e_probe messagebox Vellora.exe | grep -qF "text=\"$1\""; }
 select_node() { e2e_probe select-node TFormOptions Vellora.exe "$1" >/dev/null; }
 
 # start_with_options <case> <key=value>...: the fixed glass with those settings, and the
@@ -52,11 +51,14 @@ start_with_options() {
   e2e_probe move TFormOptions Vellora.exe 300 710 $((right - left)) $((bottom - top)) >/dev/null
 }
 
+# page_shown <text>: a button or a static text of the options window that says so is shown.
+page_shown() { option_shown Button "$1" || option_shown Static "$1"; }
+
 scenario_pages() {
   start_with_options pages
   # The glass hidden, the whole window can show at the screen's corner.
   e2e_key shift+g
-  e2e_expect "pages: Shift+G hides the glass" e2e_wait_for 10 window_hidden TFormMain
+  e2e_expect "pages: Shift+G hides the glass" e2e_wait_for 10 e2e_glass_hidden
   local pages=("0 settings Toggle glass (open)" "1 general Take snapshot"
     "2 glass Under cursor" "3 effects Enable Grayscale" "4 screenshots BMP"
     "5 hotkeys edit glass" "6 profiles New" "7 help Read the documentation"
@@ -68,11 +70,9 @@ scenario_pages() {
   for page in "${pages[@]}"; do
     read -r node name text <<<"$page"
     select_node "$node"
-    e2e_expect "pages: node $node shows the $name page" e2e_wait_for 10 eval \
-      "option Button '$text' | grep -q ' visible=1\$' || option Static '$text' | grep -q ' visible=1\$'"
-    sleep 0.3
-    import -window root -crop "$((right - left))x$((bottom - top))+0+0" +repage \
-      "$shots/options-$node-$name.png"
+    e2e_expect "pages: node $node shows the $name page" e2e_wait_for 10 page_shown "$text"
+    e2e_screenshot_settled "$shots/options-$node-$name.png" \
+      "$((right - left))x$((bottom - top))+0+0"
   done
   e2e_stop_vellora
 }
@@ -86,11 +86,10 @@ scenario_zoom_editor() {
   e2e_stop_vellora
 }
 
-menu_open() { e2e_probe windows Vellora.exe | grep -q '^class=#32768 .* visible=1 '; }
 tray_menu() {
   # What the shell sends the icon's window on a right click: WM_APP + 1, icon 1, WM_RBUTTONUP.
   e2e_probe post TTrayIcon Vellora.exe $((0x8001)) 1 $((0x205)) >/dev/null
-  e2e_wait_for 10 menu_open && sleep 0.5
+  e2e_wait_for 10 e2e_window_shown '#32768'
 }
 
 scenario_tray_pages() {
@@ -107,6 +106,10 @@ scenario_tray_pages() {
   e2e_stop_vellora
 }
 
+# editor_stays_open: once the program is at rest without a message box, the hotkey editor still
+# shows.
+editor_stays_open() { e2e_wait_for 10 e2e_no_message && e2e_window_shown TFormEditSelectedHotkey; }
+
 scenario_hotkey_editor() {
   start_with_options hotkey
   select_node 5
@@ -116,40 +119,41 @@ scenario_hotkey_editor() {
   # The editor opens with its modifier list focused. Toggle cursor is SHIFT+C: the key list to
   # G makes Toggle glass's SHIFT+G; Enter confirms.
   e2e_key Tab g Return
-  e2e_expect "hotkey: SHIFT+G is refused as Toggle glass's" e2e_wait_for 10 message_is \
+  e2e_expect "hotkey: SHIFT+G is refused as Toggle glass's" e2e_wait_for 10 e2e_message_shown \
     "Hotkey combination is already assigned"
   e2e_probe answer Vellora.exe >/dev/null
-  e2e_expect "hotkey: the editor stays open" e2e_window_shown TFormEditSelectedHotkey
+  e2e_expect "hotkey: the editor stays open" editor_stays_open
   # The key list has the focus again.
   e2e_key c Return
   e2e_expect "hotkey: its own SHIFT+C is accepted and the editor closes" e2e_wait_for 10 \
-    window_hidden TFormEditSelectedHotkey
-  e2e_expect "hotkey: no message" eval '! e2e_probe messagebox Vellora.exe'
+    e2e_window_hidden TFormEditSelectedHotkey
+  e2e_expect "hotkey: no message" e2e_wait_for 10 e2e_no_message
   e2e_stop_vellora
 }
 
 default_folder_shown() {
-  e2e_probe children TFormOptions Vellora.exe | grep -q 'Output.*Screenshots" '
+  e2e_children TFormOptions | jq -e 'any(.[]; .text | test("Output.*Screenshots$"))' >/dev/null
 }
 
 scenario_restore_defaults() {
   start_with_options defaults JvSpinEditZoomFactor_Value=5.5 JvSpinEditGlassWidth_Value=420.0 \
     ComboBoxQuality_ItemIndex=6 CheckBoxEnableNegative_Checked=TRUE
   select_node 2
-  e2e_expect "defaults: the editors show the stored values first" option Edit 5.5
+  e2e_expect "defaults: the editors show the stored values first" e2e_wait_for 10 option Edit 5.5
   select_node 3
-  e2e_expect "defaults: Negative is ticked first" eval \
-    "option Button 'Enable Negative' | grep -q ' checked=1 '"
+  e2e_expect "defaults: Negative is ticked first" \
+    e2e_wait_for 10 option_checked Button "Enable Negative" true
   select_node 1
   e2e_probe click TFormOptions Vellora.exe "Restore defaults" >/dev/null
   e2e_expect "defaults: the zoom editor shows 2.5" e2e_wait_for 10 option Edit 2.5
-  e2e_expect "defaults: the width editor shows 400" option Edit 400
-  e2e_expect "defaults: the quality list shows Draft" option ComboBox Draft
-  e2e_expect "defaults: the magnified cursor copies the original" option ComboBox \
+  e2e_expect "defaults: the width editor shows 400" e2e_wait_for 10 option Edit 400
+  e2e_expect "defaults: the quality list shows Draft" e2e_wait_for 10 option ComboBox Draft
+  e2e_expect "defaults: the magnified cursor copies the original" e2e_wait_for 10 option ComboBox \
     "Copy original cursor"
-  e2e_expect "defaults: the snapshot folder is under the current directory" default_folder_shown
-  e2e_expect "defaults: Negative is cleared" eval \
-    "option Button 'Enable Negative' | grep -q ' checked=0 '"
+  e2e_expect "defaults: the snapshot folder is under the current directory" \
+    e2e_wait_for 10 default_folder_shown
+  e2e_expect "defaults: Negative is cleared" \
+    e2e_wait_for 10 option_checked Button "Enable Negative" false
   e2e_stop_vellora
 }
 
@@ -160,20 +164,20 @@ scenario_profiles() {
   type_into Edit "New profile name" work
   e2e_probe click TFormOptions Vellora.exe New >/dev/null
   e2e_expect "profiles: New saves the profile" e2e_wait_for 10 information_is \
-    'Profile \"work\" saved.'
-  e2e_expect "profiles: its file exists" test -f "$folder/work.ini"
-  e2e_expect "profiles: the list selects it" option ComboBox work
+    'Profile "work" saved.'
+  e2e_expect "profiles: its file exists" e2e_wait_for 10 test -f "$folder/work.ini"
+  e2e_expect "profiles: the list selects it" e2e_wait_for 10 option ComboBox work
   e2e_key F1 F1
   e2e_probe click TFormOptions Vellora.exe Load >/dev/null
-  e2e_expect "profiles: Load loads it" e2e_wait_for 10 information_is 'Profile \"work\" loaded.'
+  e2e_expect "profiles: Load loads it" e2e_wait_for 10 information_is 'Profile "work" loaded.'
   e2e_expect "profiles: the glass is back at zoom 2" e2e_wait_for 10 shows_zoom 2
-  e2e_expect "profiles: the current profile is Work" option Static work
+  e2e_expect "profiles: the current profile is Work" e2e_wait_for 10 option Static work
   e2e_probe click TFormOptions Vellora.exe Update >/dev/null
-  e2e_expect "profiles: Update saves it" e2e_wait_for 10 information_is 'Profile \"work\" updated.'
+  e2e_expect "profiles: Update saves it" e2e_wait_for 10 information_is 'Profile "work" updated.'
   e2e_probe click TFormOptions Vellora.exe Remove >/dev/null
   e2e_expect "profiles: Remove deletes it" e2e_wait_for 10 information_is 'Profile removed'
-  e2e_expect "profiles: its file is gone" test ! -e "$folder/work.ini"
-  e2e_expect "profiles: Current is selected again" option ComboBox Current
+  e2e_expect "profiles: its file is gone" e2e_wait_for 10 test ! -e "$folder/work.ini"
+  e2e_expect "profiles: Current is selected again" e2e_wait_for 10 option ComboBox Current
   e2e_stop_vellora
 }
 

@@ -15,8 +15,13 @@ e2e_start_backdrop "$E2E_TMP/clicks.log" || exit 1
 e2e_move_pointer 1100 900
 
 glass_at() { e2e_equal "$1" "$(e2e_glass_rect)"; }
-thumbnail_line() { e2e_probe children TFormMain Vellora.exe | grep 'text="Image32Hint"'; }
-thumbnail_at() { grep -q " rect=$1 visible=1" <<<"$(thumbnail_line)" || thumbnail_line; }
+# thumbnail_at <left,top,right,bottom>: the glass's thumbnail is shown there.
+thumbnail_at() {
+  local thumbnail
+  thumbnail=$(e2e_children TFormMain | jq -c 'first(.[] | select(.text == "Thumbnail"))')
+  jq -e --arg rect "$1" '.visible and (.rect | "\(.left),\(.top),\(.right),\(.bottom)") == $rect' \
+    <<<"$thumbnail" >/dev/null || { echo "thumbnail: ${thumbnail:-none}"; return 1; }
+}
 
 # The fullscreen glass covers the screen, its border outside; the thumbnail of ratio 6 is
 # round(1280 / 6) x round(1024 / 6) = 213 x 171, 16 pixels from the left and bottom edges.
@@ -30,12 +35,8 @@ scenario_fullscreen() {
   # The source, 640 x 512 at a zoom of 2, was pushed by the pointer: its core (4 pixels in) ends
   # at the pointer, so it starts at (1000 - 636, 800 - 508). The frame's outer edge lies 16
   # pixels into the picture, all reduced 6 times.
-  e2e_screenshot "$E2E_TMP/fullscreen.png"
-  local box
-  box=$(convert "$E2E_TMP/fullscreen.png" -crop 213x171+16+837 +repage -alpha off \
-    -fill black +opaque '#FF0000' -trim -format '%w %h %X %Y' info: 2>/dev/null)
-  e2e_expect "fullscreen: the thumbnail frames the source in red" \
-    frame_at "$box" $(((364 + 16) / 6)) $(((292 + 16) / 6))
+  e2e_expect "fullscreen: the thumbnail frames the source in red" e2e_screenshot_until 10 \
+    "$E2E_TMP/fullscreen.png" frame_at $(((364 + 16) / 6)) $(((292 + 16) / 6))
   e2e_move_pointer 60 900
   e2e_expect "fullscreen: the mouse sends the thumbnail to the bottom right" \
     e2e_wait_for 10 thumbnail_at 1051,837,1264,1008
@@ -44,14 +45,15 @@ scenario_fullscreen() {
   e2e_stop_vellora
 }
 
-# frame_at "<width> <height> <+x> <+y>" <x> <y>: the frame of a 640 x 512 source, less 32
-# pixels at the right and bottom, starts within a pixel or two of (x, y).
+# frame_at <x> <y>: in the thumbnail of the fullscreen screenshot, the red frame of a 640 x 512
+# source, less 32 pixels at the right and bottom, starts within a pixel or two of (x, y).
 frame_at() {
   local width height x y
-  read -r width height x y <<<"$1"
+  read -r width height x y <<<"$(convert "$E2E_TMP/fullscreen.png" -crop 213x171+16+837 +repage \
+    -alpha off -fill black +opaque '#FF0000' -trim -format '%w %h %X %Y' info: 2>/dev/null)"
   x=${x#+} y=${y#+}
-  ((width >= 99 && width <= 102 && height >= 78 && height <= 81 && (x - $2) ** 2 <= 4 &&
-    (y - $3) ** 2 <= 4)) || { echo "frame ${width}x$height+$x+$y, expected at +$2+$3"; return 1; }
+  ((width >= 99 && width <= 102 && height >= 78 && height <= 81 && (x - $1) ** 2 <= 4 &&
+    (y - $2) ** 2 <= 4)) || { echo "frame ${width}x$height+$x+$y, expected at +$1+$2"; return 1; }
 }
 
 # A 300 x 300 glass fixed at (600, 400) steps left by its own size when the pointer enters it.
@@ -90,6 +92,11 @@ glass_in_zone() {
   ((l + 4 >= $1 && t + 4 >= $2 && r - 4 <= $3 && b - 4 <= $4)) || { echo "glass $l,$t,$r,$b"; return 1; }
 }
 
+# glass_frozen <x> <y> <rect>: once a motion tick has seen the pointer leave the glass, the hole
+# at (x, y), where the pointer was, closed, the glass is still at that rectangle.
+glass_frozen() { e2e_wait_for 10 e2e_glass_covers "$1" "$2" && glass_at "$3"; }
+glass_moved_from() { [[ $(e2e_glass_rect) != "$1" ]]; }
+
 scenario_selected_range() {
   e2e_move_pointer 500 400
   e2e_start_case range CheckBoxShowGlassAtStart_Checked=TRUE \
@@ -99,19 +106,20 @@ scenario_selected_range() {
   e2e_expect "range: the glass stays in the zone" e2e_wait_for 10 glass_in_zone 200 200 1000 800
   e2e_move_pointer 950 750
   e2e_expect "range: at the zone's corner too" e2e_wait_for 10 glass_in_zone 200 200 1000 800
-  sleep 1
+  # The hole under the pointer: the glass has come to rest there.
+  e2e_wait_for 10 e2e_hole_at 950 750
   local frozen
   frozen=$(e2e_glass_rect)
   e2e_move_pointer 1150 950
-  sleep 1
-  e2e_expect "range: outside the zone the glass freezes" glass_at "$frozen"
+  e2e_expect "range: outside the zone the glass freezes" glass_frozen 950 750 "$frozen"
   e2e_move_pointer 400 300
-  e2e_expect "range: back inside it follows again" e2e_wait_for 10 eval '[[ $(e2e_glass_rect) != "$frozen" ]]'
+  e2e_expect "range: back inside it follows again" e2e_wait_for 10 glass_moved_from "$frozen"
   e2e_move_pointer 1100 900
   e2e_stop_vellora
 }
 
-zone_window_shown() { e2e_probe windows Vellora.exe | grep -q '^class=TFormSelectZone .* visible=1 '; }
+zone_window_at() { [[ $(e2e_window_rect TFormSelectZone) == "$1" ]]; }
+zone_window_closed() { ! e2e_window_shown TFormSelectZone; }
 
 # Loading a profile that selects a range opens the zone window; "Done" takes its rectangle.
 scenario_zone_window() {
@@ -123,13 +131,14 @@ scenario_zone_window() {
     "[FormOptions\\ComboBoxProfiles_Items\\AnsiStrings]" "Item0=Current" "Item1=Range" \
     "Count=2" >"$work/Profiles/ProfilesList.ini"
   e2e_start_vellora "$work"
-  e2e_expect "zone: the glass appears" e2e_wait_for 20 e2e_glass_shown
+  e2e_expect "zone: the glass appears and its motion ticks run" e2e_wait_for 20 e2e_glass_running
   e2e_key shift+d
-  e2e_expect "zone: the profile's range opens the zone window" e2e_wait_for 10 zone_window_shown
+  e2e_expect "zone: the profile's range opens the zone window" \
+    e2e_wait_for 10 e2e_window_shown TFormSelectZone
   e2e_probe move TFormSelectZone Vellora.exe 100 200 640 480 >/dev/null
-  sleep 0.5
+  e2e_wait_for 10 zone_window_at 100,200,740,680
   e2e_probe click TFormSelectZone Vellora.exe Done >/dev/null
-  e2e_expect "zone: Done closes it" e2e_wait_for 10 eval '! zone_window_shown'
+  e2e_expect "zone: Done closes it" e2e_wait_for 10 zone_window_closed
   e2e_key shift+x
   e2e_wait_exit 20
   e2e_expect "zone: the program ends" e2e_equal 0 "$?"

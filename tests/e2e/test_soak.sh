@@ -85,30 +85,39 @@ change_round() {
     F1 F2 F3 F4 F5 F6 shift+d shift+d shift+a shift+a
 }
 
-# resources: the probe's line for Vellora, the smallest GDI count of three looks.
+# resources: the probe's JSON of what Vellora holds, the one with the fewest GDI objects of three
+# looks.
 resources() {
-  local line best='' gdi
+  local sample best=''
   for _ in 1 2 3; do
-    line=$(e2e_probe resources Vellora.exe) || return 1
-    gdi=$(sed -nE 's/^gdi=([0-9]+) .*/\1/p' <<<"$line")
-    [[ -z $best ]] || ((gdi < $(sed -nE 's/^gdi=([0-9]+) .*/\1/p' <<<"$best"))) && best=$line
+    sample=$(e2e_probe resources Vellora.exe) || return 1
+    [[ -z $best ]] || (($(jq .gdi.total <<<"$sample") < $(jq .gdi.total <<<"$best"))) &&
+      best=$sample
     sleep 0.2
   done
   echo "$best"
 }
-field() { sed -nE "s/.*(^| )$1=([0-9]+)( .*|$)/\2/p" <<<"$2"; }
 
-within() { # within <what> <start> <end> <allowance>
-  (($3 <= $2 + $4)) || { echo "$1 grew from $2 to $3, beyond the allowance of $4"; return 1; }
+# within <what> <field> <allowance>: what Vellora holds now of that field of the JSON (a jq
+# path) is at most the start's and the allowance. A look may catch objects in flight: the check
+# looks again until they are gone or the time is up.
+within() {
+  local now before after
+  now=$(resources) || return 1
+  before=$(jq "$2" <<<"$start") after=$(jq "$2" <<<"$now")
+  ((after <= before + $3)) || { echo "$1 grew from $before to $after, beyond the allowance of $3"; return 1; }
 }
 
-glass_hidden() { e2e_glass_line | grep -q ' visible=0 '; }
-glass_answers() { e2e_glass_line | grep -q 'caption="Vellora"'; }
+# caught_up: F3 widens the glass and F4 narrows it again, seen one after the other. The program
+# takes its hotkeys in order, so every change sent before has had its effect too.
+caught_up() {
+  e2e_key F3 && e2e_wait_for 10 e2e_glass_width_is 309 && e2e_key F4 && e2e_wait_for 10 e2e_glass_width_is 308
+}
 
 lay_out || exit 1
 e2e_move_pointer 640 512
 WINEDEBUG=-all,+bitblt e2e_start_vellora "$work"
-e2e_expect "the glass appears" e2e_wait_for 20 e2e_glass_shown
+e2e_expect "the glass appears and its motion ticks run" e2e_wait_for 20 e2e_glass_running
 move_pointer_around &
 mover=$!
 
@@ -116,7 +125,7 @@ mover=$!
 # tables, the cursor copies) exists before the first sample.
 change_round
 change_round
-sleep 1
+caught_up
 start=$(resources)
 start_frames=$(frames)
 started=$SECONDS
@@ -124,7 +133,7 @@ while (($(frames) - start_frames < minimum_frames && SECONDS - started < soak_li
   change_round
   sleep 1
 done
-sleep 1
+caught_up
 end=$(resources)
 end_frames=$(frames)
 seconds=$((SECONDS - started))
@@ -136,18 +145,18 @@ echo "# end:   $end"
 e2e_expect "at least $minimum_frames frames were rendered" test "$count" -ge "$minimum_frames"
 e2e_expect "the probe reads the program's resources" test -n "$start" -a -n "$end"
 e2e_expect "the GDI objects stay flat" \
-  within "GDI objects" "$(field gdi "$start")" "$(field gdi "$end")" "$gdi_allowance"
+  e2e_wait_for 10 within "GDI objects" .gdi.total "$gdi_allowance"
 e2e_expect "the windows stay the same" \
-  e2e_equal "$(field windows "$start")" "$(field windows "$end")"
+  e2e_wait_for 10 eval 'e2e_equal "$(jq .windows <<<"$start")" "$(resources | jq .windows)"'
 e2e_expect "the private memory stays flat" \
-  within "private bytes" "$(field pagefile "$start")" "$(field pagefile "$end")" "$memory_allowance"
+  e2e_wait_for 10 within "private bytes" .memory.pagefile "$memory_allowance"
 
 kill "$mover" 2>/dev/null
 wait "$mover" 2>/dev/null
 e2e_move_pointer 1100 900
-e2e_expect "the glass window still answers messages" glass_answers
+e2e_expect "the glass window still answers messages" e2e_wait_for 10 e2e_vellora_answers
 e2e_key shift+g
-e2e_expect "Shift+G still hides the glass" e2e_wait_for 10 glass_hidden
+e2e_expect "Shift+G still hides the glass" e2e_wait_for 10 e2e_glass_hidden
 e2e_key shift+g
 e2e_expect "Shift+G shows it again" e2e_wait_for 10 e2e_glass_shown
 e2e_stop_vellora
