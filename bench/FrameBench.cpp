@@ -13,9 +13,12 @@ constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
 
 // The screen as a picture in memory: a frame's copy is a block copy of rows, far cheaper than a
-// copy from a real screen, so that a case times the glass's own work.
+// copy from a real screen, so that a case times the glass's own work. A changing screen changes
+// the last pixel of the source before each copy, which the comparison with the last frame's
+// copy finds last.
 class PictureDesktop final : public Desktop {
  public:
+  explicit PictureDesktop(bool changing) : changing_(changing) {}
   Rect VirtualScreen() const override { return Rect::FromSize(0, 0, kScreenWidth, kScreenHeight); }
   ScreenMetrics Metrics() const override { return {kScreenWidth, kScreenHeight, 96}; }
   bool InputDesktopReadable() const override { return true; }
@@ -30,6 +33,9 @@ class PictureDesktop final : public Desktop {
   using Desktop::CopyScreen;
   // The glass's source rectangle lies on the screen, so no row is cut.
   bool CopyScreen(Point sourceTopLeft, Bitmap32& target, const Rect& into) override {
+    if (changing_) {
+      picture_.At(sourceTopLeft.X + into.Width() - 1, sourceTopLeft.Y + into.Height() - 1) ^= 1;
+    }
     for (int y = into.Top; y < into.Bottom; ++y) {
       std::memcpy(&target.At(into.Left, y),
                   picture_.Row(sourceTopLeft.Y + y - into.Top) + sourceTopLeft.X,
@@ -39,7 +45,8 @@ class PictureDesktop final : public Desktop {
   }
 
  private:
-  const Bitmap32 picture_ = DesktopImage(kScreenWidth, kScreenHeight);
+  bool changing_;
+  Bitmap32 picture_ = DesktopImage(kScreenWidth, kScreenHeight);
 };
 
 // A glass window that shows nothing: the enlarged image is left where the renderer keeps it.
@@ -76,6 +83,7 @@ class UnseenGlass final : public GlassWindow {
 
 class NoSystemCursors final : public SystemCursors {
  public:
+  CursorLook Look() const override { return {}; }
   void DrawCursorImage(CursorImage, Point, Bitmap32&) override {}
   void SetSystemCursorsVisible(bool) override {}
 };
@@ -93,10 +101,12 @@ class StillTimer final : public Timer {
 struct FrameSettings {
   Quality quality;
   bool allEffects;
+  bool stillScreen = false;
 };
 
 // Whole render ticks of a glass over the full-HD screen at zoom 2: the source of 960 x 540 is
-// copied, the effects applied and the copy enlarged to 1920 x 1080. The first frame sizes the
+// copied, the effects applied and the copy enlarged to 1920 x 1080; over a still screen only the
+// copy and its comparison with the last one. The first frame sizes the
 // bitmaps and builds the weight tables; the counter "allocs" tells the heap allocations of each
 // frame after it.
 void RenderFrames(benchmark::State& state, FrameSettings frame) {
@@ -117,12 +127,13 @@ void RenderFrames(benchmark::State& state, FrameSettings frame) {
   glass.SourceRect =
       Rect::FromSize(kScreenWidth / 4, kScreenHeight / 4, kScreenWidth / 2, kScreenHeight / 2);
   glass.TrackPoint = {kScreenWidth / 2, kScreenHeight / 2};
-  PictureDesktop desktop;
+  PictureDesktop desktop(!frame.stillScreen);
   UnseenGlass window;
   NoSystemCursors cursors;
   StillTimer timerMessage;
+  StillTimer timerGlide;
   StatusMessages messages(settings, glass, window, timerMessage);
-  GlassRenderer renderer(settings, glass, window, desktop, cursors, messages);
+  GlassRenderer renderer(settings, glass, window, desktop, cursors, messages, timerGlide);
   renderer.ApplyQuality();
   renderer.RenderFrame();
 
@@ -146,6 +157,10 @@ BENCHMARK_CAPTURE(RenderFrames, Fullscreen1080Zoom2Lanczos,
 BENCHMARK_CAPTURE(RenderFrames, Fullscreen1080Zoom2LanczosAllEffects,
                   FrameSettings{Quality::KernelLanczos, true})
     ->Name("Frame/Fullscreen1080Zoom2LanczosAllEffects")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderFrames, Fullscreen1080Zoom2LanczosAllEffectsStill,
+                  FrameSettings{Quality::KernelLanczos, true, true})
+    ->Name("Frame/Fullscreen1080Zoom2LanczosAllEffectsStill")
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

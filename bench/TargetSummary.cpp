@@ -85,7 +85,9 @@ std::vector<Target> Targets() {
     limit("Effect/" + std::string(effect) + effectSize, Limit::Milliseconds, 3);
   }
   limit("Frame/Fullscreen1080Zoom2LanczosAllEffects", Limit::Milliseconds, 12);
-  for (const char* frame : {"Draft", "Lanczos", "LanczosAllEffects"}) {
+  ratio("Frame/Fullscreen1080Zoom2LanczosAllEffectsStill",
+        "Frame/Fullscreen1080Zoom2LanczosAllEffects", 0.3);
+  for (const char* frame : {"Draft", "Lanczos", "LanczosAllEffects", "LanczosAllEffectsStill"}) {
     limit("Frame/Fullscreen1080Zoom2" + std::string(frame), Limit::NoAllocations, 0);
   }
   return targets;

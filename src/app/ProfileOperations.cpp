@@ -81,6 +81,7 @@ void Program::LoadSelectedProfile() {
   RegisterAllHotkeys(Options, platform_.Hotkeys, platform_.Dialogs);
   Glass.ComputeGeometry(true);
   Renderer.ApplyQuality();
+  WheelZoom.Update();
   ApplyLanguage();
   CurrentProfileName = name;
 }

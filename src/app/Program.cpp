@@ -42,18 +42,19 @@ Program::Program(Platform& platform)
       Motion(Options, Glass.State, platform.GlassWindow, platform.OptionsWindow, platform.Desktop,
              Messages),
       Renderer(Options, Glass.State, platform.GlassWindow, platform.Desktop, platform.Cursors,
-               Messages),
+               Messages, platform.TimerGlide),
       Thumbnail(Options, Glass.State, platform.GlassWindow, platform.Desktop),
       Zone(Options, Glass, GlassOptions, platform.ZoneWindow, platform.TimerZone),
       Snapshot(Options, Glass.State, platform.GlassWindow, platform.Desktop, platform.Clock,
                platform.Files, platform.Dialogs),
       HotkeyEditor(Options, platform.HotkeyEditorWindow, platform.Hotkeys, platform.Dialogs),
+      WheelZoom(Options, platform.Wheel, platform.GlassWindow),
       platform_(platform),
       settingsFiles_(platform.Files, platform.Desktop, platform.OptionsWindow, platform.ZoneWindow),
       profileListStore_(platform.Files, platform.Desktop, platform.OptionsWindow) {
   Glass.State.StartupDone = false;
   for (Timer* timer : {&platform.TimerMotion, &platform.TimerRender, &platform.TimerMessage,
-                       &platform.TimerHint}) {
+                       &platform.TimerHint, &platform.TimerGlide}) {
     timer->Stop();
   }
   Glass.State.CompositionWasOn = platform.Composition.Enabled();
@@ -61,6 +62,15 @@ Program::Program(Platform& platform)
   platform.TimerMotion.OnTick = [this] { Motion.MotionTick(); };
   platform.TimerRender.OnTick = [this] { Renderer.RenderFrame(); };
   platform.TimerHint.OnTick = [this] { Thumbnail.Refresh(); };
+  platform.TimerGlide.SetInterval(ZoomGlide::kFrameMs);
+  platform.TimerGlide.OnTick = [this] { Renderer.GlideFrame(); };
+  GlassOptions.ZoomChanged = [this] {
+    Renderer.GlideToZoom();
+    WheelZoom.Update();
+  };
+  platform.Wheel.OnNotches = [this](int notches) {
+    RunReaction(platform_.Dialogs, [this, notches] { WheelZoom.Zoom(notches); });
+  };
   GlassOptions.ApplyPlacementStyle = [this] { ApplyPlacementStyle(); };
   GlassOptions.ShowGlass = [this] { ShowGlass(); };
   AttachEffectReactions(Options, Messages);
@@ -148,6 +158,7 @@ void Program::OnGlassShown() {
   platform_.TimerMotion.Start();
   platform_.TimerRender.Start();
   platform_.Cursors.SetSystemCursorsVisible(!Options.HideOriginalCursor.Checked());
+  RunReaction(platform_.Dialogs, [this] { WheelZoom.Update(); });
 }
 
 void Program::ShowGlass() {
@@ -163,6 +174,7 @@ void Program::ToggleGlass() {
     platform_.TimerRender.Stop();
     platform_.GlassWindow.Hide();
     if (Options.HideOriginalCursor.Checked()) platform_.Cursors.SetSystemCursorsVisible(true);
+    WheelZoom.Stop();
   } else {
     ToggleGlassButton = ToggleGlassButtonFor(true);
     platform_.TimerMotion.Start();
@@ -193,6 +205,7 @@ void Program::OnGlassClosing() {
     platform_.Composition.Enable(true);
   }
   UnregisterAllHotkeys(platform_.Hotkeys);
+  WheelZoom.Stop();
   if (Options.HideOriginalCursor.Checked()) platform_.Cursors.SetSystemCursorsVisible(true);
 }
 

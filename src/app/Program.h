@@ -9,6 +9,7 @@
 
 #include "app/HelpLinks.h"
 #include "app/Snapshot.h"
+#include "app/WheelZoomControl.h"
 #include "glass/Glass.h"
 #include "glass/GlassOptions.h"
 #include "glass/MotionLoop.h"
@@ -39,6 +40,8 @@ struct Platform {
   Timer& TimerRender;
   Timer& TimerMessage;
   Timer& TimerHint;
+  // Drives the picture's glide to a new zoom.
+  Timer& TimerGlide;
   // The zone window's own timer.
   Timer& TimerZone;
   vellora::Desktop& Desktop;
@@ -50,6 +53,7 @@ struct Platform {
   vellora::Clock& Clock;
   vellora::Shell& Shell;
   LanguageView& Language;
+  WheelWatch& Wheel;
 };
 
 // A button of the options window whose caption and picture the program changes.
@@ -83,6 +87,7 @@ class Program {
   vellora::Snapshot Snapshot;
   ProfileList Profiles;
   vellora::HotkeyEditor HotkeyEditor;
+  WheelZoomControl WheelZoom;
   PictureButton ToggleGlassButton{std::string(English("Toggle glass")), kGlassHiddenPicture};
   std::string CurrentProfileName{kCurrentProfileName};
   // The result of the last profile action, as the Profiles page shows it.

@@ -86,8 +86,13 @@ void Program::RestoreDefaults() {
         UnregisterAllHotkeys(platform_.Hotkeys);
         RegisterAllHotkeys(Options, platform_.Hotkeys, platform_.Dialogs);
       }),
+      ToInitial("WheelZoom"),
+      ToInitial("WheelZoomModifier"),
+      ToInitial("SmoothZoom"),
+
       Run([this] { Glass.ComputeGeometry(true); }),
       Run([this] { Renderer.ApplyQuality(); }),
+      Run([this] { WheelZoom.Update(); }),
       Run([this] { CurrentProfileName = kCurrentProfileName; }),
   };
   RunRestoreSteps(Options, steps);

@@ -29,6 +29,7 @@ GlassOptions::GlassOptions(Settings& settings, Glass& glass, StatusMessages& mes
       [this, &s] { OnGlassSizeChanged(s.GlassHeight, glass_.State.ActiveZoneRect.Height()); });
   s.ZoomFactor.SetReaction([this, &s] {
     glass_.ComputeGeometry(false);
+    if (ZoomChanged) ZoomChanged();
     messages_.PostStatusMessage(Tr("Zoom X") + GeneralDecimal(AsDouble(s.ZoomFactor.Value())));
   });
   for (NumericEditor* distance : {&s.BorderDistance, &s.FixedBorderDistance}) {

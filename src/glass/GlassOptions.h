@@ -27,10 +27,12 @@ class GlassOptions {
   GlassOptions(Settings& settings, Glass& glass, StatusMessages& messages, GlassWindow& window,
                Timer& timerMotion, Timer& timerRender, Timer& timerHint);
 
-  // What the program does for these options: the placement style that suits the mode, and
-  // showing the glass (with everything that comes with it) when it is hidden.
+  // What the program does for these options: the placement style that suits the mode, showing
+  // the glass (with everything that comes with it) when it is hidden, and what follows a change
+  // of the zoom once the geometry has it.
   std::function<void()> ApplyPlacementStyle;
   std::function<void()> ShowGlass;
+  std::function<void()> ZoomChanged;
 
   // The two red warnings of the options window, below "Never cursor under glass" and beside
   // the secure distance: shown when the glass is too big to step aside in the zone.

@@ -12,6 +12,7 @@
 
 #include "platform/Geometry.h"
 #include "render/Bitmap32.h"
+#include "settings/Enums.h"
 
 namespace vellora {
 
@@ -179,9 +180,20 @@ class Composition {
 // The pictures of the system's own cursor that the glass can draw.
 enum class CursorImage { CopyOriginal, WhiteSet, YellowSet, BlackSet };
 
+// The system's cursor as it is drawn: two looks that are equal draw the same picture.
+struct CursorLook {
+  Point Position;
+  std::uintptr_t Shape = 0;  // the system's handle of its picture; 0 when it has none
+  bool Showing = false;
+
+  bool operator==(const CursorLook&) const = default;
+};
+
 class SystemCursors {
  public:
   virtual ~SystemCursors() = default;
+  // The cursor now; a look with no shape when the system cannot tell it.
+  virtual CursorLook Look() const = 0;
   // Draws the cursor image at the mouse's place into a bitmap whose pixels came from
   // Desktop::DrawablePixels and which shows the screen from sourceTopLeft on. Draws nothing
   // when the system cannot tell the cursor, or for CopyOriginal while the cursor is hidden.
@@ -189,6 +201,27 @@ class SystemCursors {
   // Hides every system cursor of the user's desktop behind a blank one, or has the system
   // reload them all from the user's cursor settings.
   virtual void SetSystemCursorsVisible(bool visible) = 0;
+};
+
+// What the wheel's watch needs to know: the modifier that makes the wheel zoom, and whether a
+// notch up or down would change the zoom now.
+struct WheelZoomState {
+  WheelZoomModifier Modifier = WheelZoomModifier::CtrlAlt;
+  bool CanZoomIn = false;
+  bool CanZoomOut = false;
+};
+
+// The mouse wheel, watched for zooming apart from the interface thread, so that a busy interface
+// never holds the wheel up: while it watches, a wheel turned with the modifier held zooms instead
+// of scrolling as long as the zoom can go that way, and the notches, up positive, reach OnNotches
+// on the interface thread.
+class WheelWatch {
+ public:
+  virtual ~WheelWatch() = default;
+  // Starts watching, or goes on with a new state; an error when the system refuses the watch.
+  virtual void Watch(const WheelZoomState& state) = 0;
+  virtual void Stop() = 0;
+  std::function<void(int)> OnNotches;
 };
 
 struct LocalDateTime {

@@ -1,6 +1,7 @@
 #include "render/GlassRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cursor/MagnifiedCursor.h"
 #include "render/GraphicEffects.h"
@@ -13,7 +14,8 @@ constexpr std::uint32_t kEmptyView = 0xFF000000;
 }  // namespace
 
 GlassRenderer::GlassRenderer(const Settings& settings, GlassState& state, GlassWindow& window,
-                             Desktop& desktop, SystemCursors& cursors, StatusMessages& messages)
+                             Desktop& desktop, SystemCursors& cursors, StatusMessages& messages,
+                             Timer& timerGlide)
     : GlassBitmap(desktop.DrawablePixels()),
       settings_(settings),
       state_(state),
@@ -21,8 +23,11 @@ GlassRenderer::GlassRenderer(const Settings& settings, GlassState& state, GlassW
       desktop_(desktop),
       cursors_(cursors),
       messages_(messages),
+      timerGlide_(timerGlide),
       resampler_(MakeResampler(ResamplerKind::Nearest)),
-      enlarged_(desktop.DrawablePixels()) {}
+      enlarged_(desktop.DrawablePixels()),
+      capture_(desktop.DrawablePixels()),
+      lastCapture_(desktop.DrawablePixels()) {}
 
 void GlassRenderer::ApplyQuality() {
   const int quality = settings_.Quality.Value();
@@ -31,22 +36,79 @@ void GlassRenderer::ApplyQuality() {
 }
 
 void GlassRenderer::RenderFrame() {
-  const Rect& source = state_.SourceRect;
-  GlassBitmap.SetSize(source.Width(), source.Height());
-  // A copy that fails leaves the last frame's finished picture, which is shown again as it is:
-  // a second cursor or the effects applied twice would flip or invert it back and forth.
-  if (!GlassBitmap.Empty() && desktop_.CopyScreen({source.Left, source.Top}, GlassBitmap)) {
-    if (settings_.CursorType.Value() != static_cast<int>(CursorType::None)) {
-      DrawMagnifiedCursor(settings_, desktop_, cursors_, source, GlassBitmap);
-    }
-    ApplyEffects();
-  }
+  const Rect source = FrameSource();
+  capture_.SetSize(source.Width(), source.Height());
+  const bool copied = !capture_.Empty() && desktop_.CopyScreen({source.Left, source.Top}, capture_);
   if (settings_.WebDesignerGlass.Checked()) {
     WriteWebDesignerReadout(desktop_.ReadScreenPixel(state_.TrackPoint), state_.TrackPoint,
                             state_.StatusMessage.Text);
   }
   if (!state_.StatusMessage.Text.empty()) messages_.ShowStatusMessage();
+  // A still screen under an unchanged glass: the glass goes on showing the picture it has.
+  const bool newPicture = copied && !SamePixels(capture_, lastCapture_);
+  ReadFrameInputs(settings_, state_, source, desktop_, cursors_, inputs_);
+  if (shown_ && !newPicture && inputs_ == lastInputs_) return;
+  std::swap(inputs_, lastInputs_);
+  shown_ = true;
+  frameZoom_ = glide_.Active() ? glide_.Shown() : AsDouble(settings_.ZoomFactor.Value());
+  // A copy that fails leaves the last frame's finished picture, which is shown again as it is:
+  // a second cursor or the effects applied twice would flip or invert it back and forth.
+  if (copied) {
+    std::swap(capture_, lastCapture_);
+    GlassBitmap.SetSize(source.Width(), source.Height());
+    std::copy(lastCapture_.Pixels().begin(), lastCapture_.Pixels().end(),
+              GlassBitmap.Pixels().begin());
+    if (settings_.CursorType.Value() != static_cast<int>(CursorType::None)) {
+      DrawMagnifiedCursor(settings_, desktop_, cursors_, source, GlassBitmap);
+    }
+    ApplyEffects();
+  } else {
+    GlassBitmap.SetSize(source.Width(), source.Height());
+  }
   ShowEnlarged();
+}
+
+void GlassRenderer::GlideToZoom() {
+  const double zoom = static_cast<double>(AsDouble(settings_.ZoomFactor.Value()));
+  const bool glide = settings_.SmoothZoom.Checked() && shown_ && window_.Visible();
+  glide_.Start(glide ? (glide_.Active() ? glide_.Shown() : frameZoom_) : zoom, zoom);
+  if (glide_.Active()) {
+    timerGlide_.Start();
+  } else {
+    timerGlide_.Stop();
+  }
+}
+
+void GlassRenderer::GlideFrame() {
+  glide_.NextFrame();
+  RenderFrame();
+  if (!glide_.Active()) timerGlide_.Stop();
+}
+
+// While gliding, the source of the glass at the frame's factor, centred where the source of the
+// new zoom is centred and kept on the desktop.
+Rect GlassRenderer::FrameSource() const {
+  const Rect& target = state_.SourceRect;
+  if (!glide_.Active()) return target;
+  const Rect& glass = state_.GlassRect;
+  const Rect& desktop = state_.DesktopBounds;
+  const auto side = [zoom = glide_.Shown()](int glassSide, int desktopSide) {
+    return std::clamp(static_cast<int>(std::lround(glassSide / zoom)), 1, std::max(1, desktopSide));
+  };
+  const int width = side(glass.Width(), desktop.Width());
+  const int height = side(glass.Height(), desktop.Height());
+  const auto start = [](int low, int high, int size, int desktopLow, int desktopHigh) {
+    const int centred = static_cast<int>(std::lround((low + high - size) / 2.0));
+    return std::clamp(centred, desktopLow, std::max(desktopLow, desktopHigh - size));
+  };
+  return Rect::FromSize(start(target.Left, target.Right, width, desktop.Left, desktop.Right),
+                        start(target.Top, target.Bottom, height, desktop.Top, desktop.Bottom),
+                        width, height);
+}
+
+bool GlassRenderer::SamePixels(const Bitmap32& a, const Bitmap32& b) {
+  return a.Width() == b.Width() && a.Height() == b.Height() &&
+         std::equal(a.Pixels().begin(), a.Pixels().end(), b.Pixels().begin());
 }
 
 void GlassRenderer::ApplyEffects() {

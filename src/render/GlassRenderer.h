@@ -5,19 +5,22 @@
 #include "glass/GlassState.h"
 #include "platform/Ports.h"
 #include "render/Bitmap32.h"
+#include "render/FrameInputs.h"
 #include "render/Resampler.h"
 #include "render/StatusMessages.h"
+#include "render/ZoomGlide.h"
 #include "settings/Settings.h"
 
 namespace vellora {
 
 // Every render tick: the source copied from the screen at its natural size, the magnified
 // cursor drawn into it, the effects applied in their fixed order, the message or readout set,
-// and the copy enlarged onto the glass.
+// and the copy enlarged onto the glass. A frame whose screen copy and inputs (FrameInputs) are
+// those of the frame shown last is not made again: the glass keeps showing that one.
 class GlassRenderer {
  public:
-  GlassRenderer(const Settings& settings, GlassState& state, GlassWindow& window,
-                Desktop& desktop, SystemCursors& cursors, StatusMessages& messages);
+  GlassRenderer(const Settings& settings, GlassState& state, GlassWindow& window, Desktop& desktop,
+                SystemCursors& cursors, StatusMessages& messages, Timer& timerGlide);
 
   // The captured source, on pixels the system can draw on.
   Bitmap32 GlassBitmap;
@@ -26,10 +29,18 @@ class GlassRenderer {
   // Binds the resampler that the quality setting selects; an unknown quality keeps the one
   // bound. Until the first call the glass enlarges with the nearest neighbour.
   void ApplyQuality();
+  // After a change of the zoom: with smooth zoom on and the glass shown, the picture glides from
+  // the factor on display to the new one, a frame at every tick of the glide's timer; else the
+  // next frame shows the new zoom.
+  void GlideToZoom();
+  // The glide timer's tick.
+  void GlideFrame();
 
  private:
   void ApplyEffects();
   void ShowEnlarged();
+  Rect FrameSource() const;
+  static bool SamePixels(const Bitmap32& a, const Bitmap32& b);
 
   const Settings& settings_;
   GlassState& state_;
@@ -37,10 +48,21 @@ class GlassRenderer {
   Desktop& desktop_;
   SystemCursors& cursors_;
   StatusMessages& messages_;
+  Timer& timerGlide_;
   std::unique_ptr<Resampler> resampler_;
   // The image area's picture, kept between frames so that a frame of unchanged size
   // allocates nothing.
   Bitmap32 enlarged_;
+  // The screen copy of this frame, and the one of the frame shown last, before the cursor and
+  // the effects.
+  Bitmap32 capture_;
+  Bitmap32 lastCapture_;
+  FrameInputs inputs_;
+  FrameInputs lastInputs_;
+  // A frame has been shown, at that zoom factor.
+  bool shown_ = false;
+  double frameZoom_ = 0;
+  ZoomGlide glide_;
 };
 
 }  // namespace vellora

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace vellora {
 
 // Enumerations held by a radio group or a list are stored as the button or entry index.
@@ -35,5 +38,11 @@ enum class CursorType {
 };
 inline constexpr int kCursorTypeCount = 11;
 inline constexpr int kLanguageCount = 4;
+
+// The modifiers that make the mouse wheel zoom, stored as these tokens; the first is the one a
+// new user gets.
+enum class WheelZoomModifier { CtrlAlt, Ctrl, Alt, Shift, Win };
+inline constexpr std::array<std::string_view, 5> kWheelZoomModifiers = {"CTRL+ALT", "CTRL", "ALT",
+                                                                        "SHIFT", "WIN"};
 
 }  // namespace vellora

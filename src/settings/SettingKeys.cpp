@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "settings/AsciiCase.h"
 #include "settings/ValueCodecs.h"
 
 namespace vellora {
@@ -136,7 +137,8 @@ constexpr SettingKey Text(std::string_view key, std::string_view initial) {
 }
 
 // A hotkey's combination starts as the hotkey table gives it.
-template <HotkeyAction Action, std::string Hotkey::*Name, std::string_view HotkeyDescription::*Default>
+template <HotkeyAction Action, std::string Hotkey::*Name,
+          std::string_view HotkeyDescription::*Default>
 constexpr SettingKey HotkeyName(std::string_view key) {
   return Row(
       key, ValueKind::Text, kHotkeyTable[HotkeyIndex(Action)].*Default,
@@ -156,6 +158,36 @@ constexpr SettingKey ModifierName(std::string_view key) {
 template <HotkeyAction Action>
 constexpr SettingKey KeyName(std::string_view key) {
   return HotkeyName<Action, &Hotkey::KeyName, &HotkeyDescription::DefaultKey>(key);
+}
+
+// A list whose entry is stored as its token, read in any case; a token that the list does not
+// have leaves the list as it is.
+template <auto Member, const auto& Tokens>
+constexpr SettingKey Token(std::string_view key, std::string_view initial) {
+  constexpr int kCount = static_cast<int>(std::size(Tokens));
+  return Row(
+      key, ValueKind::Text, initial,
+      [](const Settings& s) -> SettingValue {
+        const int index = (s.*Member).Value();
+        return index >= 0 && index < kCount ? Tokens[static_cast<std::size_t>(index)]
+                                            : std::string_view();
+      },
+      [](Settings& s, const SettingValue& v) {
+        const auto token = std::find_if(Tokens.begin(), Tokens.end(), [&v](std::string_view t) {
+          return SameName(t, std::get<std::string_view>(v));
+        });
+        if (token != Tokens.end()) (s.*Member).SetValue(static_cast<int>(token - Tokens.begin()));
+      },
+      Bounds{0, kCount - 1},
+      [](Settings& s, const Bounds& r) {
+        (s.*Member).SetEntryCount(static_cast<int>(*r.Max) + 1);
+      });
+}
+
+// A row of the section that follows every other.
+constexpr SettingKey InVelloraSection(SettingKey row) {
+  row.Section = kVelloraSection;
+  return row;
 }
 
 using S = Settings;
@@ -292,6 +324,11 @@ constexpr std::array kSettingKeys = {
     KeyName<A::ZoomDec>("TntLabelZoomDecVK_Caption"),
     ModifierName<A::ZoomInc>("TntLabelZoomIncFS_Caption"),
     KeyName<A::ZoomInc>("TntLabelZoomIncVK_Caption"),
+
+    InVelloraSection(Checked<&S::WheelZoom>("WheelZoom", true)),
+    InVelloraSection(
+        Token<&S::WheelZoomModifier, kWheelZoomModifiers>("WheelZoomModifier", "CTRL+ALT")),
+    InVelloraSection(Checked<&S::SmoothZoom>("SmoothZoom", true)),
 };
 
 std::string Encode(ValueKind kind, const SettingValue& value) {

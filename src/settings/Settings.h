@@ -114,6 +114,11 @@ struct Settings {
 
   std::array<Hotkey, kHotkeyCount> Hotkeys;
 
+  // The Assistance page.
+  CheckBox WheelZoom;
+  ListEditor WheelZoomModifier;  // an index into kWheelZoomModifiers
+  CheckBox SmoothZoom;
+
   vellora::PlacementMode Placement() const {
     return static_cast<vellora::PlacementMode>(PlacementMode.Selected());
   }

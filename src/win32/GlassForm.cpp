@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "win32/CaptureExclusion.h"
 #include "win32/FormWindow.h"
+#include "win32/WheelZoomHook.h"
 #include "win32/Win32Error.h"
 
 namespace vellora::win32 {
@@ -169,13 +170,16 @@ LRESULT GlassForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
       WMTimer(wParam);
       return 0;
+    case kWheelNotchesMessage:
+      if (OnWheelNotches) OnWheelNotches(static_cast<int>(static_cast<INT_PTR>(wParam)));
+      return 0;
   }
   return DefaultHandler(message, wParam, lParam);
 }
 
 LRESULT GlassForm::CreateChildren() {
   for (WindowTimer* timer :
-       {&StartupTimer, &TimerMotion, &TimerRender, &TimerMessage, &TimerHint}) {
+       {&StartupTimer, &TimerMotion, &TimerRender, &TimerMessage, &TimerHint, &TimerGlide}) {
     timer->Attach(window_);
   }
   desktopDC_ = GetDC(GetDesktopWindow());
@@ -208,7 +212,7 @@ void GlassForm::WMEndSession(bool ending) {
 
 void GlassForm::WMTimer(UINT_PTR id) {
   for (const WindowTimer* timer :
-       {&StartupTimer, &TimerMotion, &TimerRender, &TimerMessage, &TimerHint}) {
+       {&StartupTimer, &TimerMotion, &TimerRender, &TimerMessage, &TimerHint, &TimerGlide}) {
     if (id == timer->Id()) Tick(*timer);
   }
 }

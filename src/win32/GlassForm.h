@@ -30,11 +30,14 @@ class GlassForm final : public FormWindow, public GlassWindow {
   WindowTimer TimerRender{3, 200};
   WindowTimer TimerMessage{4, 400};
   WindowTimer TimerHint{5, 300};
+  WindowTimer TimerGlide{6, 16};
 
   // The program's closing steps, run before the window goes.
   std::function<void()> OnClosing;
   // Windows is ending the session: the process ends without the message loop ending.
   std::function<void()> OnSessionEnd;
+  // Notches of the mouse wheel that zoom, up positive.
+  std::function<void(int)> OnWheelNotches;
 
   void Show() override;
   void Hide() override;

@@ -25,6 +25,7 @@
 #include "win32/SystemDesktop.h"
 #include "win32/Text.h"
 #include "win32/TrayIcon.h"
+#include "win32/WheelZoomHook.h"
 #include "win32/Win32Clock.h"
 #include "win32/Win32FileSystem.h"
 #include "win32/WindowsShell.h"
@@ -115,6 +116,7 @@ int Run() {
   ShowGlobalCursor cursors;
   Win32Clock clock;
   WindowsLanguage language(options, zone, hotkeys);
+  WheelZoomHook wheel(glass.Handle());
   Platform platform{.GlassWindow = glass,
                     .OptionsWindow = options,
                     .HotkeyEditorWindow = hotkeys,
@@ -124,6 +126,7 @@ int Run() {
                     .TimerRender = glass.TimerRender,
                     .TimerMessage = glass.TimerMessage,
                     .TimerHint = glass.TimerHint,
+                    .TimerGlide = glass.TimerGlide,
                     .TimerZone = zone.TimerZone,
                     .Desktop = desktop,
                     .Composition = composition,
@@ -133,7 +136,8 @@ int Run() {
                     .Cursors = cursors,
                     .Clock = clock,
                     .Shell = shell,
-                    .Language = language};
+                    .Language = language,
+                    .Wheel = wheel};
 
   Program program(platform);
   zone.BindEditors(program.Zone.Top, program.Zone.Left, program.Zone.Width, program.Zone.Height);
@@ -143,6 +147,9 @@ int Run() {
   options.OnShown = [&program] { program.OptionsShown(); };
   clock.OnPendingMessages = [&options] { options.RefreshControls(); };
   glass.OnClosing = [&program] { program.OnGlassClosing(); };
+  glass.OnWheelNotches = [&wheel](int notches) {
+    if (wheel.OnNotches) wheel.OnNotches(notches);
+  };
   glass.OnSessionEnd = [&program] {
     program.OnGlassClosing();
     program.OnProgramEnd();

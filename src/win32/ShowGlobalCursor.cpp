@@ -75,6 +75,15 @@ const ShowGlobalCursor::SetCursor& ShowGlobalCursor::SetCursorFor(CursorImage im
   return cached;
 }
 
+CursorLook ShowGlobalCursor::Look() const {
+  CURSORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetCursorInfo(&info)) return {};
+  return {.Position = {info.ptScreenPos.x, info.ptScreenPos.y},
+          .Shape = reinterpret_cast<std::uintptr_t>(info.hCursor),
+          .Showing = (info.flags & CURSOR_SHOWING) != 0};
+}
+
 void ShowGlobalCursor::DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) {
   const DibPixelStorage* pixels = DibStorageOf(target);
   if (pixels == nullptr || target.Empty()) return;

@@ -17,6 +17,7 @@ class ShowGlobalCursor final : public SystemCursors {
   // The system cursors it recognises, hides and restores.
   static constexpr std::size_t kShapeCount = 14;
 
+  CursorLook Look() const override;
   void DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) override;
   // Hiding gives each system cursor a fresh blank copy, which the system takes over; showing
   // has the system reload the user's cursor settings.

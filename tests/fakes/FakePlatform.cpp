@@ -100,7 +100,7 @@ bool FakeDesktop::FindCaret(Point& point) {
 
 std::uint32_t FakeDesktop::ReadScreenPixel(Point p) const {
   // The screen's 0x00RRGGBB as a Windows colour 0x00BBGGRR.
-  const std::uint32_t c = ScreenPattern(p);
+  const std::uint32_t c = ScreenPattern(p) + screenChange;
   return (c & 0xFF) << 16 | (c & 0xFF00) | ((c >> 16) & 0xFF);
 }
 
@@ -110,10 +110,12 @@ std::unique_ptr<PixelStorage> FakeDesktop::DrawablePixels() {
 
 bool FakeDesktop::CopyScreen(Point topLeft, Bitmap32& target, const Rect& into) {
   ++copies;
+  lastCopy = Rect::FromSize(topLeft.X, topLeft.Y, into.Width(), into.Height());
   if (copyFails) return false;
   for (int y = std::max(into.Top, 0); y < std::min(into.Bottom, target.Height()); ++y) {
     for (int x = std::max(into.Left, 0); x < std::min(into.Right, target.Width()); ++x) {
-      target.At(x, y) = ScreenPattern({topLeft.X + x - into.Left, topLeft.Y + y - into.Top});
+      target.At(x, y) =
+          ScreenPattern({topLeft.X + x - into.Left, topLeft.Y + y - into.Top}) + screenChange;
     }
   }
   return true;
@@ -211,13 +213,13 @@ FakeSystem::FakeSystem()
     : platform{glassWindow, optionsWindow, hotkeyEditorWindow,
                zoneWindow,  startupTimer,  timerMotion,
                timerRender, timerMessage,  timerHint,
-               timerZone,   desktop,       composition,
-               dialogs,     hotkeys,       files,
-               cursors,     clock,         shell,
-               language} {
+               timerGlide,  timerZone,     desktop,
+               composition, dialogs,       hotkeys,
+               files,       cursors,       clock,
+               shell,       language,      wheel} {
   glassWindow.clockNow = &clock.now;
-  for (FakeTimer* timer :
-       {&startupTimer, &timerMotion, &timerRender, &timerMessage, &timerHint, &timerZone}) {
+  for (FakeTimer* timer : {&startupTimer, &timerMotion, &timerRender, &timerMessage, &timerHint,
+                           &timerGlide, &timerZone}) {
     clock.Add(*timer);
   }
   glassWindow.placement.NormalPosition = Rect::FromSize(0, 0, 329, 323);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,26 @@ class FakeOptionsWindow : public FakeTopLevel<OptionsWindow> {
 };
 
 // Counts how often the windows were told to show the present language.
+// The wheel's watch as a record of what it was told; notches are sent with Turn.
+class FakeWheelWatch : public WheelWatch {
+ public:
+  void Watch(const WheelZoomState& s) override {
+    if (refuses) throw std::runtime_error("the wheel cannot be watched");
+    state = s;
+    watching = true;
+  }
+  void Stop() override { watching = false; }
+  // The wheel turned with the modifier held: what the system's watch posts to the interface
+  // thread, if it watches and the zoom can go that way.
+  void Turn(int notches) {
+    if (watching && (notches > 0 ? state.CanZoomIn : state.CanZoomOut)) OnNotches(notches);
+  }
+
+  bool refuses = false;
+  bool watching = false;
+  WheelZoomState state;
+};
+
 class FakeLanguageView : public LanguageView {
  public:
   void Retranslate() override { ++retranslations; }
@@ -180,7 +201,11 @@ class FakeDesktop : public Desktop {
   std::optional<Point> caret;
   // Screen copies fail, as while another desktop has the input: the bitmap stays as it was.
   bool copyFails = false;
+  // Added to every pixel of the pattern: a change of it changes the whole screen.
+  std::uint32_t screenChange = 0;
   int copies = 0;
+  // The screen rectangle of the last copy.
+  Rect lastCopy;
 };
 
 class FakeComposition : public Composition {
@@ -202,6 +227,9 @@ class FakeCursors : public SystemCursors {
   static std::uint32_t Marker(CursorImage image) {
     return 0x00A00000u + static_cast<std::uint32_t>(image);
   }
+  CursorLook Look() const override {
+    return {.Position = desktop_.cursor, .Shape = shape, .Showing = cursorShowing && !hidden};
+  }
   void DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) override;
   void SetSystemCursorsVisible(bool visible) override {
     visibleCalls.push_back(visible);
@@ -210,6 +238,7 @@ class FakeCursors : public SystemCursors {
 
   bool cursorShowing = true;
   bool hidden = false;
+  std::uintptr_t shape = 1;
   std::vector<bool> visibleCalls;
 
  private:
@@ -288,7 +317,7 @@ struct FakeSystem {
   FakeTopLevel<Window> hotkeyEditorWindow;
   FakeZoneWindow zoneWindow;
   FakeTimer startupTimer{clock, 0}, timerMotion{clock, 100}, timerRender{clock, 200},
-      timerMessage{clock, 400}, timerHint{clock, 300}, timerZone{clock, 100};
+      timerMessage{clock, 400}, timerHint{clock, 300}, timerGlide{clock, 16}, timerZone{clock, 100};
   FakeDesktop desktop;
   FakeComposition composition;
   FakeDialogs dialogs;
@@ -297,6 +326,7 @@ struct FakeSystem {
   FakeCursors cursors{desktop};
   FakeShell shell{files};
   FakeLanguageView language;
+  FakeWheelWatch wheel;
   Platform platform;
 
   // Creates the program as the Windows layer does at start.

@@ -215,8 +215,9 @@ TEST(Faults, ASnapshotThatCannotBeWrittenIsReportedAndTheGlassGoesOn) {
     EXPECT_EQ(run.Messages(), std::vector<std::string>{CannotCreate(bmp, fault.reason)});
     EXPECT_EQ(run.system.files.files, filesBefore);
     EXPECT_EQ(run.program->Snapshot.ButtonPicture, 0);
+    run.system.desktop.screenChange += 1;
     run.system.Advance(200);
-    EXPECT_GT(run.system.glassWindow.imagesShown, framesBefore);
+    EXPECT_GT(run.system.glassWindow.imagesShown, framesBefore) << "the glass shows the change";
 
     run.Repair(kFolder);
     run.React([&] { run.program->Snapshot.TakeSnapshot(); });

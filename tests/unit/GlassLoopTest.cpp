@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/Program.h"
 #include "fakes/FakePlatform.h"
 #include "render/EffectReactions.h"
@@ -103,6 +105,43 @@ TEST_F(GlassLoopTest, AFrameShowsTheSourceEnlarged) {
   for (const Point p : {Point{0, 0}, Point{1, 1}, Point{151, 77}, Point{299, 299}}) {
     SCOPED_TRACE(testing::Message() << p.X << "," << p.Y);
     EXPECT_EQ(shown.At(p.X, p.Y), ScreenPattern({source.Left + p.X / 2, source.Top + p.Y / 2}));
+  }
+}
+
+// Over a still screen, with nothing else changed, every frame copies the screen and shows
+// nothing new: the glass keeps its picture. A change of any input of a frame shows one new frame.
+TEST_F(GlassLoopTest, OnlyAChangeShowsANewFrame) {
+  const auto framesShownIn = [&](int frames) {
+    const int before = system.glassWindow.imagesShown;
+    system.Advance(frames * 50);
+    return system.glassWindow.imagesShown - before;
+  };
+  system.Advance(2000);  // the start's message has gone
+  const int copies = system.desktop.copies;
+  EXPECT_EQ(framesShownIn(10), 0) << "a still screen";
+  EXPECT_EQ(system.desktop.copies - copies, 10);
+
+  struct Change {
+    const char* input;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"the screen", [&] { system.desktop.screenChange += 1; }},
+      {"the mouse inside the core", [&] { system.desktop.cursor.X += 1; }},
+      {"the cursor's shape", [&] { system.cursors.shape += 1; }},
+      {"the cursor hidden", [&] { system.cursors.cursorShowing = false; }},
+      {"the magnified cursor", [&] { Options().CursorSize.SetValue(40); }},
+      {"an effect", [&] { Options().Negative.SetChecked(true); }},
+      {"the colour adjustment", [&] { Options().Brightness.SetPosition(-35); }},
+      {"the quality",
+       [&] { Options().Quality.SetValue(static_cast<int>(Quality::KernelLanczos)); }},
+      {"the glass's size", [&] { Options().GlassWidth.SetValue(320); }},
+      {"the text on the glass", [&] { State().StatusMessage.Text = "Zoom X3"; }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.input);
+    change.make();
+    EXPECT_EQ(framesShownIn(5), 1);
   }
 }
 

@@ -111,11 +111,13 @@ TEST_F(ProgramTest, ExitWithTheGlassHiddenStillSavesAndRestoresTheDesktop) {
 
 TEST_F(ProgramTest, ExitBeforeTheStartupLoadKeepsTheStoredValues) {
   WriteCurrent(
-      "[FormOptions]\r\nFormVersion=0\r\nJvSpinEditZoomFactor_Value=00000000000000A00040\r\n");
+      "[FormOptions]\r\nFormVersion=0\r\nJvSpinEditZoomFactor_Value=00000000000000A00040\r\n"
+      "\r\n[Vellora]\r\nSmoothZoom=FALSE\r\n");
   auto program = system.Start();
   system.Close(*program);
   EXPECT_EQ(system.files.files.at(system.CurrentIniPath()),
             "[FormOptions]\r\nFormVersion=0\r\nJvSpinEditZoomFactor_Value=00000000000000A00040\r\n"
+            "\r\n[Vellora]\r\nSmoothZoom=FALSE\r\n"
             "\r\n[FormSelectZone]\r\nFormVersion=0\r\n\r\n");
 }
 
@@ -191,10 +193,12 @@ TEST_F(ProgramTest, RestoreDefaults) {
       "[FormOptions]\r\nRadioButtonFullScreen_Checked=FALSE\r\n"
       "RadioButtonSelectRange_Checked=TRUE\r\nLabelZoneLeft_Caption=10\r\n"
       "LabelZoneTop_Caption=20\r\nLabelZoneWidth_Caption=800\r\nLabelZoneHeight_Caption=600\r\n"
-      "\r\n[FormOptions\\TntBitBtnEditExit_Font]\r\nColor=clRed\r\n");
+      "\r\n[FormOptions\\TntBitBtnEditExit_Font]\r\nColor=clRed\r\n"
+      "\r\n[Vellora]\r\nWheelZoom=FALSE\r\nWheelZoomModifier=WIN\r\nSmoothZoom=FALSE\r\n");
   auto program = system.Start();
   system.Advance(1000);
   Settings& s = program->Options;
+  ASSERT_EQ(s.WheelZoomModifier.Value(), static_cast<int>(WheelZoomModifier::Win));
   s.HotkeyFor(HotkeyAction::Glass).KeyName = "Q";
   s.Brightness.SetPosition(40);
   system.files.currentDirectory = "D:\\Work";
@@ -214,6 +218,9 @@ TEST_F(ProgramTest, RestoreDefaults) {
   EXPECT_EQ(program->Glass.State.ActiveZoneRect, system.desktop.screen);
   EXPECT_EQ(s.HotkeyFor(HotkeyAction::Glass).KeyName, "G");
   EXPECT_FALSE(s.HotkeyFor(HotkeyAction::Exit).Enabled) << "a disabled hotkey stays disabled";
+  EXPECT_TRUE(s.WheelZoom.Checked());
+  EXPECT_EQ(s.WheelZoomModifier.Value(), static_cast<int>(WheelZoomModifier::CtrlAlt));
+  EXPECT_TRUE(s.SmoothZoom.Checked());
   EXPECT_EQ(system.hotkeys.registered.size(), 18u);
   EXPECT_EQ(checkBoxReactions, 1) << "only ShowGlassAtStart changed";
 

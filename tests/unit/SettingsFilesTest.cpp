@@ -58,6 +58,8 @@ TEST_F(SettingsFilesTest, EveryKeyRoundTrips) {
   settings.HotkeyFor(HotkeyAction::Web).ModifierName = "CTRL";
   settings.HotkeyFor(HotkeyAction::Web).Enabled = false;
   settings.HotkeyFor(HotkeyAction::Web).Font.Height = -15;
+  settings.WheelZoomModifier.SetValue(static_cast<int>(WheelZoomModifier::Shift));
+  settings.SmoothZoom.SetChecked(false);
   files.SaveSettings(kCurrentSettingsFile, settings);
   const std::string written = Current();
 
@@ -105,6 +107,14 @@ TEST_F(SettingsFilesTest, HandEditedValues) {
        [](const Settings& s) { return s.ShowGlassAtStart.Checked(); }},
       {"an infinite real is unreadable", "JvSpinEditZoomFactor_Value=0000000000000080FF7F",
        [](const Settings& s) { return s.ZoomFactor.Value() == 2; }},
+      {"a wheel modifier in another case", "[Vellora]\r\nWheelZoomModifier=shift",
+       [](const Settings& s) {
+         return s.WheelZoomModifier.Value() == static_cast<int>(WheelZoomModifier::Shift);
+       }},
+      {"a wheel modifier that is none leaves the field", "[Vellora]\r\nWheelZoomModifier=HYPER",
+       [](const Settings& s) {
+         return s.WheelZoomModifier.Value() == static_cast<int>(WheelZoomModifier::CtrlAlt);
+       }},
   };
   for (const HandEditCase& c : cases) {
     SCOPED_TRACE(c.why);
