@@ -12,7 +12,8 @@ file(GLOB_RECURSE VELLORA_TEXT_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
 set(VELLORA_TEXT_KEYWORDS
   --keyword=Tr --keyword=TrView --keyword=English --keyword=TranslatedText --keyword=AddGroup --keyword=AddLabel
-  --keyword=AddEditorLabel --keyword=AddCheckBox --keyword=AddRadioButton --keyword=AddButton
+  --keyword=AddEditorLabel --keyword=AddAccessLabel --keyword=AddCheckBox --keyword=AddRadioButton
+  --keyword=AddButton
   --keyword=CreateControl:2 --keyword=OptionsPage:3)
 set(VELLORA_POT ${CMAKE_BINARY_DIR}/locale/vellora.pot)
 add_custom_command(OUTPUT ${VELLORA_POT}

@@ -136,6 +136,7 @@ void Program::StartupSequence() {
     platform_.GlassWindow.Hide();
     platform_.TimerMotion.Stop();
     platform_.TimerRender.Stop();
+    WheelZoom.Update();
   }
   if (Options.ShowOptionsAtStart.Checked()) platform_.OptionsWindow.Show();
   if (Options.Placement() == PlacementMode::UnderCursor && Options.FullscreenMode.Checked() &&

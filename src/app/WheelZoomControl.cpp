@@ -19,6 +19,7 @@ WheelZoomControl::WheelZoomControl(Settings& settings, WheelWatch& watch, const 
 }
 
 void WheelZoomControl::Update() {
+  settings_.WheelZoomModifier.Enabled = settings_.WheelZoom.Checked();
   const int modifier = settings_.WheelZoomModifier.Value();
   const bool watch = glassWindow_.Visible() && settings_.WheelZoom.Checked() && modifier >= 0 &&
                      modifier < static_cast<int>(kWheelZoomModifiers.size());

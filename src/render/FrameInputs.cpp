@@ -1,13 +1,44 @@
 #include "render/FrameInputs.h"
 
+#include <cstring>
+
 #include "platform/CursorPosition.h"
 
 namespace vellora {
 
+// Four lanes of two pixels each, every step (lane ^ word) * odd, a bijection of the lane for a
+// given word and of the word for a given lane; four lanes keep the multiplications independent.
+std::uint64_t PixelDigest(std::span<const std::uint32_t> pixels) {
+  constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15u;
+  const std::size_t words = pixels.size() / 2;
+  const std::uint32_t* at = pixels.data();
+  const auto word = [at](std::size_t i) {
+    std::uint64_t value;
+    std::memcpy(&value, at + 2 * i, sizeof value);
+    return value;
+  };
+  std::uint64_t a = 1, b = 2, c = 3, d = 4;
+  std::size_t i = 0;
+  for (; i + 4 <= words; i += 4) {
+    a = (a ^ word(i)) * kOdd;
+    b = (b ^ word(i + 1)) * kOdd;
+    c = (c ^ word(i + 2)) * kOdd;
+    d = (d ^ word(i + 3)) * kOdd;
+  }
+  std::uint64_t digest = pixels.size();
+  for (std::size_t pixel = 2 * i; pixel < pixels.size(); ++pixel) {
+    digest = (digest ^ pixels[pixel]) * kOdd;
+  }
+  for (const std::uint64_t lane : {a, b, c, d}) digest = (digest ^ lane ^ (lane >> 31)) * kOdd;
+  return digest;
+}
+
 void ReadFrameInputs(const Settings& settings, const GlassState& state, const Rect& source,
-                     const Desktop& desktop, const SystemCursors& cursors, FrameInputs& inputs) {
+                     const GlassWindow& window, const Desktop& desktop,
+                     const SystemCursors& cursors, FrameInputs& inputs) {
   inputs.Source = source;
   inputs.Glass = state.GlassRect;
+  inputs.Window = window.Bounds();
   inputs.Quality = settings.Quality.Value();
   inputs.CursorType = settings.CursorType.Value();
   inputs.CursorSize = settings.CursorSize.Value();

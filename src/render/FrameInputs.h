@@ -1,10 +1,13 @@
 #pragma once
 
-// What a frame of the glass is made from, besides the screen's pixels: the places of the source
-// and the glass, the quality, the magnified cursor, the effects and the text shown on the glass.
+// What a frame of the glass is made from: the screen's copy, by its digest, the places of the
+// source, the glass and its window, the quality, the magnified cursor, the effects and the text
+// shown on the glass. A window that moved shows its picture anew, as some moves leave it
+// unpainted.
 // A frame whose inputs and screen copy equal the last frame's would show the same picture again.
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "glass/GlassState.h"
@@ -14,8 +17,10 @@
 namespace vellora {
 
 struct FrameInputs {
+  std::uint64_t Screen = 0;
   Rect Source;
   Rect Glass;
+  Rect Window;
   int Quality = 0;
   int CursorType = 0;
   Real CursorSize = 0;
@@ -34,9 +39,14 @@ struct FrameInputs {
   bool operator==(const FrameInputs&) const = default;
 };
 
-// The inputs of a frame of that source now, into inputs, whose text keeps its room between
-// frames.
+// A digest of pixels: equal pixels give equal digests, and different ones as good as never (a
+// change of one word always changes it).
+std::uint64_t PixelDigest(std::span<const std::uint32_t> pixels);
+
+// The inputs of a frame of that source now but the screen's, into inputs, whose text keeps its
+// room between frames.
 void ReadFrameInputs(const Settings& settings, const GlassState& state, const Rect& source,
-                     const Desktop& desktop, const SystemCursors& cursors, FrameInputs& inputs);
+                     const GlassWindow& window, const Desktop& desktop,
+                     const SystemCursors& cursors, FrameInputs& inputs);
 
 }  // namespace vellora

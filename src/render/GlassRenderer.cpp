@@ -11,6 +11,8 @@ namespace vellora {
 namespace {
 // The picture of a glass with nothing to show.
 constexpr std::uint32_t kEmptyView = 0xFF000000;
+// The longest time a picture is kept without being shown anew.
+constexpr std::int64_t kShowAgainMs = 1000;
 }  // namespace
 
 GlassRenderer::GlassRenderer(const Settings& settings, GlassState& state, GlassWindow& window,
@@ -25,9 +27,7 @@ GlassRenderer::GlassRenderer(const Settings& settings, GlassState& state, GlassW
       messages_(messages),
       timerGlide_(timerGlide),
       resampler_(MakeResampler(ResamplerKind::Nearest)),
-      enlarged_(desktop.DrawablePixels()),
-      capture_(desktop.DrawablePixels()),
-      lastCapture_(desktop.DrawablePixels()) {}
+      enlarged_(desktop.DrawablePixels()) {}
 
 void GlassRenderer::ApplyQuality() {
   const int quality = settings_.Quality.Value();
@@ -37,33 +37,33 @@ void GlassRenderer::ApplyQuality() {
 
 void GlassRenderer::RenderFrame() {
   const Rect source = FrameSource();
-  capture_.SetSize(source.Width(), source.Height());
-  const bool copied = !capture_.Empty() && desktop_.CopyScreen({source.Left, source.Top}, capture_);
+  GlassBitmap.SetSize(source.Width(), source.Height());
+  // A copy that fails leaves the last frame's picture, which is shown again as it is: a second
+  // cursor or the effects applied twice would flip or invert it back and forth.
+  const bool copied =
+      !GlassBitmap.Empty() && desktop_.CopyScreen({source.Left, source.Top}, GlassBitmap);
+  if (copied) plainCopy_ = true;
   if (settings_.WebDesignerGlass.Checked()) {
     WriteWebDesignerReadout(desktop_.ReadScreenPixel(state_.TrackPoint), state_.TrackPoint,
                             state_.StatusMessage.Text);
   }
   if (!state_.StatusMessage.Text.empty()) messages_.ShowStatusMessage();
-  // A still screen under an unchanged glass: the glass goes on showing the picture it has.
-  const bool newPicture = copied && !SamePixels(capture_, lastCapture_);
-  ReadFrameInputs(settings_, state_, source, desktop_, cursors_, inputs_);
-  if (shown_ && !newPicture && inputs_ == lastInputs_) return;
+  ReadFrameInputs(settings_, state_, source, window_, desktop_, cursors_, inputs_);
+  inputs_.Screen = copied ? PixelDigest(GlassBitmap.Pixels()) : lastInputs_.Screen;
+  // A still screen under an unchanged glass: the glass goes on showing the picture it has, and
+  // shows it anew once a second, which makes good a repaint that the system lost.
+  const auto interval = std::max<std::int64_t>(1, Trunc(settings_.RenderIntervalMs.Value()));
+  if (shown_ && inputs_ == lastInputs_ && ++framesKept_ * interval < kShowAgainMs) return;
+  framesKept_ = 0;
   std::swap(inputs_, lastInputs_);
   shown_ = true;
   frameZoom_ = glide_.Active() ? glide_.Shown() : AsDouble(settings_.ZoomFactor.Value());
-  // A copy that fails leaves the last frame's finished picture, which is shown again as it is:
-  // a second cursor or the effects applied twice would flip or invert it back and forth.
-  if (copied) {
-    std::swap(capture_, lastCapture_);
-    GlassBitmap.SetSize(source.Width(), source.Height());
-    std::copy(lastCapture_.Pixels().begin(), lastCapture_.Pixels().end(),
-              GlassBitmap.Pixels().begin());
+  if (plainCopy_) {
     if (settings_.CursorType.Value() != static_cast<int>(CursorType::None)) {
       DrawMagnifiedCursor(settings_, desktop_, cursors_, source, GlassBitmap);
     }
     ApplyEffects();
-  } else {
-    GlassBitmap.SetSize(source.Width(), source.Height());
+    plainCopy_ = false;
   }
   ShowEnlarged();
 }
@@ -104,11 +104,6 @@ Rect GlassRenderer::FrameSource() const {
   return Rect::FromSize(start(target.Left, target.Right, width, desktop.Left, desktop.Right),
                         start(target.Top, target.Bottom, height, desktop.Top, desktop.Bottom),
                         width, height);
-}
-
-bool GlassRenderer::SamePixels(const Bitmap32& a, const Bitmap32& b) {
-  return a.Width() == b.Width() && a.Height() == b.Height() &&
-         std::equal(a.Pixels().begin(), a.Pixels().end(), b.Pixels().begin());
 }
 
 void GlassRenderer::ApplyEffects() {

@@ -16,13 +16,15 @@ namespace vellora {
 // Every render tick: the source copied from the screen at its natural size, the magnified
 // cursor drawn into it, the effects applied in their fixed order, the message or readout set,
 // and the copy enlarged onto the glass. A frame whose screen copy and inputs (FrameInputs) are
-// those of the frame shown last is not made again: the glass keeps showing that one.
+// those of the frame shown last is not made again: the glass keeps showing that one, for a
+// second at most.
 class GlassRenderer {
  public:
   GlassRenderer(const Settings& settings, GlassState& state, GlassWindow& window, Desktop& desktop,
                 SystemCursors& cursors, StatusMessages& messages, Timer& timerGlide);
 
-  // The captured source, on pixels the system can draw on.
+  // The captured source, on pixels the system can draw on; after a frame that was not made
+  // again, the plain copy of the screen.
   Bitmap32 GlassBitmap;
 
   void RenderFrame();
@@ -40,7 +42,6 @@ class GlassRenderer {
   void ApplyEffects();
   void ShowEnlarged();
   Rect FrameSource() const;
-  static bool SamePixels(const Bitmap32& a, const Bitmap32& b);
 
   const Settings& settings_;
   GlassState& state_;
@@ -53,14 +54,13 @@ class GlassRenderer {
   // The image area's picture, kept between frames so that a frame of unchanged size
   // allocates nothing.
   Bitmap32 enlarged_;
-  // The screen copy of this frame, and the one of the frame shown last, before the cursor and
-  // the effects.
-  Bitmap32 capture_;
-  Bitmap32 lastCapture_;
+  // GlassBitmap holds a plain copy of the screen, without the cursor and the effects.
+  bool plainCopy_ = false;
   FrameInputs inputs_;
   FrameInputs lastInputs_;
-  // A frame has been shown, at that zoom factor.
+  // A frame has been shown, at that zoom factor, and kept for that many frames since.
   bool shown_ = false;
+  std::int64_t framesKept_ = 0;
   double frameZoom_ = 0;
   ZoomGlide glide_;
 };

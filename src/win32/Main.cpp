@@ -53,8 +53,8 @@ class WindowsLanguage final : public LanguageView {
 
 // The options window's tree nodes that the menu opens.
 constexpr int kGeneralNode = 0;
-constexpr int kHelpNode = 7;
-constexpr int kAboutNode = 8;
+constexpr int kHelpNode = 8;
+constexpr int kAboutNode = 9;
 
 void ConnectTray(TrayIcon& tray, Program& program, Dialogs& dialogs) {
   tray.RunCommand = [&dialogs](const std::function<void()>& command) {

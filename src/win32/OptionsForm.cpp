@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "i18n/Translation.h"
 #include "win32/AboutPage.h"
+#include "win32/AssistancePage.h"
 #include "win32/CommonControls.h"
 #include "win32/EffectsPage.h"
 #include "win32/GeneralPage.h"
@@ -43,6 +44,7 @@ constexpr std::array<Node, OptionsForm::kNodeCount> kNodes = {{
     {English("Screenshots"), false, 3},
     {English("Hotkeys"), false, 4},
     {English("Profiles"), false, 5},
+    {English("Assistance"), false, 8},
     {English("Help"), true, 6},
     {English("About"), true, 7},
 }};
@@ -137,6 +139,7 @@ void OptionsForm::CreatePages(Program& program, Dialogs& dialogs) {
   pages_.push_back(std::make_unique<ProfilesPage>(form, context_, program));
   pages_.push_back(std::make_unique<HelpPage>(form, context_, program));
   pages_.push_back(std::make_unique<AboutPage>(form, context_, program));
+  pages_.push_back(std::make_unique<AssistancePage>(form, context_, program));
   TreeView_SelectItem(TreeViewPages, nodes_[0]);
   DisplayPage(0);
 }
@@ -205,8 +208,7 @@ LRESULT OptionsForm::WMNotify(const NMHDR& header) {
   if (header.hwndFrom != TreeViewPages) return 0;
   switch (header.code) {
     case TVN_SELCHANGEDW:
-      DisplayPage(
-          static_cast<int>(reinterpret_cast<const NMTREEVIEWW&>(header).itemNew.lParam));
+      DisplayPage(static_cast<int>(reinterpret_cast<const NMTREEVIEWW&>(header).itemNew.lParam));
       return 0;
     case NM_DBLCLK:
       ExpandAll();

@@ -26,7 +26,7 @@ namespace vellora::win32 {
 // Its close box only hides it: the program goes on with the glass.
 class OptionsForm final : public HiddenFormOf<OptionsWindow> {
  public:
-  static constexpr int kNodeCount = 9;
+  static constexpr int kNodeCount = 10;
 
   explicit OptionsForm(const ApplicationWindow& application);
   ~OptionsForm() override;

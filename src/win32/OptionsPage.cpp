@@ -140,10 +140,20 @@ HWND OptionsPage::AddLabel(std::string_view text, Box box, DWORD style, HFONT fo
 HWND OptionsPage::AddEditorLabel(std::string_view text, Box box, const Editor& editor, DWORD style,
                                  HFONT font) {
   const HWND label = AddLabel(text, box, style, font);
-  OnRefresh(label, [label, &editor, shown = Shown<bool>()](bool force) mutable {
-    if (shown.Differs(force, editor.Enabled)) EnableWindow(label, editor.Enabled);
-  });
+  EnableWith(label, editor);
   return label;
+}
+
+HWND OptionsPage::AddAccessLabel(std::string_view text, Box box, const Editor& editor) {
+  const HWND label = CreateControl(L"STATIC", text, SS_LEFT, box);
+  EnableWith(label, editor);
+  return label;
+}
+
+void OptionsPage::EnableWith(HWND control, const Editor& editor) {
+  OnRefresh(control, [control, &editor, shown = Shown<bool>()](bool force) mutable {
+    if (shown.Differs(force, editor.Enabled)) EnableWindow(control, editor.Enabled);
+  });
 }
 
 HWND OptionsPage::AddPicture(OptionsPicture picture, Box box) {

@@ -90,6 +90,9 @@ class OptionsPage : public FormWindow {
   // is given, ending in "..." rather than losing words when it does not fit.
   HWND AddEditorLabel(std::string_view text, Box box, const Editor& editor,
                       DWORD style = SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS, HFONT font = nullptr);
+  // A label that names the control made after it, with an access key: the letter after "&" is
+  // underlined, and Alt with it moves the focus to that control. Available while the editor is.
+  HWND AddAccessLabel(std::string_view text, Box box, const Editor& editor);
   HWND AddPicture(OptionsPicture picture, Box box);
   HWND AddCheckBox(std::string_view caption, Box box, CheckBox& editor);
   HWND AddRadioButton(std::string_view caption, Box box, RadioGroup& editor, int index);
@@ -126,6 +129,8 @@ class OptionsPage : public FormWindow {
   void OnRefresh(HWND control, std::function<void(bool force)> refresh);
   void OnCommand(HWND control, std::function<void(WORD code)> command);
   void OnDrawItem(HWND control, std::function<void(const DRAWITEMSTRUCT&)> draw);
+  // Available while the editor is.
+  void EnableWith(HWND control, const Editor& editor);
   // Text colours other than the window text's, asked for at each painting.
   void SetTextColour(HWND control, std::function<COLORREF()> colour);
   // Blue and underlined, with the hand cursor, as links look.

@@ -303,6 +303,15 @@ void DrawOptionsPicture(OptionsPicture picture, VectorCanvas& c) {
       c.Disc(5.5, 9.3, 1.5, kBlue);
       c.Stroke(3.8, 12.6, 7.2, 12.6, 1.4, kBlue);
       break;
+    case OptionsPicture::Assistance:
+      // A figure with open arms in a circle.
+      c.Disc(8, 8, 7, kBlue);
+      c.Disc(8, 4.3, 1.7, kWhite);
+      c.Stroke(3.6, 7, 12.4, 7, 1.6, kWhite);
+      c.Stroke(8, 6.5, 8, 10.2, 2, kWhite);
+      c.Stroke(8, 10, 5.6, 13.4, 1.6, kWhite);
+      c.Stroke(8, 10, 10.4, 13.4, 1.6, kWhite);
+      break;
     case OptionsPicture::Help:
       c.Disc(8, 8, 7, kBlue);
       c.Ring(8, 6.2, 2.4, 1.7, kWhite);

@@ -20,6 +20,7 @@ enum class OptionsPicture {
   Screenshots,
   Hotkeys,
   Profiles,
+  Assistance,
   Help,
   About,
   SelectedNode,

@@ -3,6 +3,8 @@
 #include <future>
 #include <stdexcept>
 
+#include "i18n/Translation.h"
+
 namespace vellora::win32 {
 namespace {
 
@@ -44,7 +46,7 @@ void WheelZoomHook::Watch(const WheelZoomState& state) {
   thread_ = std::thread([this, &hooked] { Run(hooked); });
   if (!answer.get()) {
     thread_.join();
-    throw std::runtime_error("The mouse wheel cannot zoom: the system refused its hook.");
+    throw std::runtime_error(Tr("The mouse wheel cannot zoom: the system refused its hook."));
   }
 }
 

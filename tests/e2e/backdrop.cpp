@@ -2,7 +2,8 @@
 //
 // Covers the whole virtual screen with one borderless, ordinary (not topmost) window painted with
 // BackdropColour, so tests know exactly what lies under any magnified region. Every mouse click it
-// receives is appended to LOG-FILE as "left X Y" or "right X Y" in screen coordinates.
+// receives is appended to LOG-FILE as "left X Y" or "right X Y" in screen coordinates, and every
+// turn of the mouse wheel as "wheel DELTA".
 #include <windows.h>
 
 #include <cstdio>
@@ -45,13 +46,22 @@ bool PaintPattern(HDC dc, POINT origin, int width, int height) {
   return true;
 }
 
+void LogLine(const char* line, int length) {
+  DWORD written = 0;
+  WriteFile(g_backdrop.log, line, static_cast<DWORD>(length), &written, nullptr);
+}
+
 void LogClick(const char* button, HWND window, LPARAM lparam) {
   POINT point{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
   ClientToScreen(window, &point);
   char line[64];
-  const int length = std::snprintf(line, sizeof(line), "%s %ld %ld\n", button, point.x, point.y);
-  DWORD written = 0;
-  WriteFile(g_backdrop.log, line, static_cast<DWORD>(length), &written, nullptr);
+  LogLine(line, std::snprintf(line, sizeof(line), "%s %ld %ld\n", button, point.x, point.y));
+}
+
+void LogWheel(WPARAM wparam) {
+  char line[32];
+  LogLine(line, std::snprintf(line, sizeof(line), "wheel %d\n",
+                              static_cast<int>(GET_WHEEL_DELTA_WPARAM(wparam))));
 }
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -72,6 +82,9 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
       return 0;
     case WM_RBUTTONDOWN:
       LogClick("right", window, lparam);
+      return 0;
+    case WM_MOUSEWHEEL:
+      LogWheel(wparam);
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);

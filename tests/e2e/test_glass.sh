@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The glass as a user sees it: the magnified picture exact to the pixel for each quality and
-# effect, also while the glass follows the pointer; the colour readout for web designers; the
+# effect, also while the glass follows the pointer; zooming with the mouse wheel; the colour
+# readout for web designers; the
 # dead-zone movement under the pointer; and clicks that pass through the glass at the pointer's
 # hotspot only.
 #
@@ -210,7 +211,47 @@ click_through() {
     e2e_wait_for 10 grep -qx "left $1 $2" "$E2E_TMP/clicks.log"
 }
 
+# The mouse wheel turned with Ctrl+Alt held zooms the fixed glass by a quarter a notch: from 2, a
+# notch up shows exactly the picture of zoom 2.5, whose source is 120 x 120 at the zone's corner,
+# and the zoom is saved at the end. The wheel never reaches the window beneath then; without the
+# modifier it does, and the zoom stays.
+scenario_wheel_zoom() {
+  local log=$E2E_TMP/clicks.log
+  e2e_move_pointer "${pointer_away[@]}"
+  e2e_start_case wheel "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0
+  "$E2E_EXPECTED_GLASS" 0 "${source_rect[@]}" 300 300 >"$E2E_TMP/wheel-2-expected.ppm" &&
+    "$E2E_EXPECTED_GLASS" 0 200 200 120 120 300 300 >"$E2E_TMP/wheel-2.5-expected.ppm" || return 1
+  e2e_expect "wheel: the glass shows zoom 2" glass_shows wheel-2 "$E2E_TMP/wheel-2-expected.ppm"
+  : >"$log"
+  xdotool keydown ctrl+alt click 4 keyup ctrl+alt
+  e2e_expect "wheel: a notch up with Ctrl+Alt held shows exactly zoom 2.5" \
+    glass_shows wheel-2.5 "$E2E_TMP/wheel-2.5-expected.ppm"
+  e2e_expect "wheel: the window beneath did not get it" e2e_equal "" "$(cat "$log")"
+  xdotool click 4
+  e2e_expect "wheel: without the modifier the wheel reaches the window beneath" \
+    e2e_wait_for 10 grep -qx "wheel 120" "$log"
+  e2e_expect "wheel: and the zoom stays" \
+    glass_keeps_showing wheel-2.5 "$E2E_TMP/wheel-2.5-expected.ppm"
+  e2e_key shift+x
+  e2e_wait_exit 20
+  e2e_expect "wheel: the program ends with code 0" e2e_equal 0 "$?"
+  e2e_expect "wheel: the zoom of 2.5 is saved" \
+    grep -q $'^JvSpinEditZoomFactor_Value=00000000000000A00040\r$' "$E2E_TMP/wheel/Profiles/Current.ini"
+
+  # Switched off, the wheel scrolls whatever is held.
+  e2e_start_case wheel-off "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0 WheelZoom=FALSE
+  e2e_expect "wheel off: the glass shows zoom 2" glass_shows wheel-off "$E2E_TMP/wheel-2-expected.ppm"
+  : >"$log"
+  xdotool keydown ctrl+alt click 4 keyup ctrl+alt
+  e2e_expect "wheel off: the wheel reaches the window beneath" \
+    e2e_wait_for 10 grep -qx "wheel 120" "$log"
+  e2e_expect "wheel off: the zoom stays" \
+    glass_keeps_showing wheel-off "$E2E_TMP/wheel-2-expected.ppm"
+  e2e_stop_vellora
+}
+
 scenario_fixed_pictures
+scenario_wheel_zoom
 scenario_web_designer
 scenario_follow_securely
 scenario_dead_zone

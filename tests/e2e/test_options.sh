@@ -61,8 +61,8 @@ scenario_pages() {
   e2e_expect "pages: Shift+G hides the glass" e2e_wait_for 10 e2e_glass_hidden
   local pages=("0 settings Toggle glass (open)" "1 general Take snapshot"
     "2 glass Under cursor" "3 effects Enable Grayscale" "4 screenshots BMP"
-    "5 hotkeys edit glass" "6 profiles New" "7 help Read the documentation"
-    "8 about Vellora version 1.3")
+    "5 hotkeys edit glass" "6 profiles New" "7 assistance &Smooth zoom"
+    "8 help Read the documentation" "9 about Vellora version 1.3")
   local page node name text
   mkdir -p "$shots"
   # The whole window on the screen, for its pictures.

@@ -109,7 +109,8 @@ TEST_F(GlassLoopTest, AFrameShowsTheSourceEnlarged) {
 }
 
 // Over a still screen, with nothing else changed, every frame copies the screen and shows
-// nothing new: the glass keeps its picture. A change of any input of a frame shows one new frame.
+// nothing new: the glass keeps its picture, shown anew once a second. A change of any input of a
+// frame shows one new frame.
 TEST_F(GlassLoopTest, OnlyAChangeShowsANewFrame) {
   const auto framesShownIn = [&](int frames) {
     const int before = system.glassWindow.imagesShown;
@@ -118,8 +119,8 @@ TEST_F(GlassLoopTest, OnlyAChangeShowsANewFrame) {
   };
   system.Advance(2000);  // the start's message has gone
   const int copies = system.desktop.copies;
-  EXPECT_EQ(framesShownIn(10), 0) << "a still screen";
-  EXPECT_EQ(system.desktop.copies - copies, 10);
+  EXPECT_EQ(framesShownIn(40), 2) << "a still screen: only shown anew once a second";
+  EXPECT_EQ(system.desktop.copies - copies, 40);
 
   struct Change {
     const char* input;

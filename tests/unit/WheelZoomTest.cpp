@@ -127,6 +127,7 @@ TEST_F(WheelZoomTest, ANotchZoomsAsTheZoomHotkeysDo) {
 TEST_F(WheelZoomTest, OffInTheFileTheWheelIsNotWatched) {
   Start("\r\n[Vellora]\r\nWheelZoom=FALSE\r\n");
   EXPECT_FALSE(system.wheel.watching);
+  EXPECT_FALSE(Options().WheelZoomModifier.Enabled) << "its modifier list is unavailable";
   EXPECT_EQ(Options().ZoomFactor.Value(), 2);
 }
 

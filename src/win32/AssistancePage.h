@@ -1,0 +1,17 @@
+#pragma once
+
+#include "win32/OptionsPage.h"
+
+namespace vellora {
+class Program;
+}
+
+namespace vellora::win32 {
+
+// Help in using the glass beyond its first pages: zooming with the mouse wheel and smooth zoom.
+class AssistancePage final : public OptionsPage {
+ public:
+  AssistancePage(HWND form, const PageContext& context, Program& program);
+};
+
+}  // namespace vellora::win32
