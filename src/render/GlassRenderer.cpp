@@ -37,6 +37,10 @@ void GlassRenderer::ApplyQuality() {
 
 void GlassRenderer::RenderFrame() {
   const Rect source = FrameSource();
+  // A new size gives new pixels, which are no copy.
+  if (GlassBitmap.Width() != source.Width() || GlassBitmap.Height() != source.Height()) {
+    plainCopy_ = false;
+  }
   GlassBitmap.SetSize(source.Width(), source.Height());
   // A copy that fails leaves the last frame's picture, which is shown again as it is: a second
   // cursor or the effects applied twice would flip or invert it back and forth.
