@@ -14,8 +14,7 @@ constexpr int kScreenHeight = 1080;
 
 // The screen as a picture in memory: a frame's copy is a block copy of rows, far cheaper than a
 // copy from a real screen, so that a case times the glass's own work. A changing screen changes
-// the last pixel of the source before each copy, which the comparison with the last frame's
-// copy finds last.
+// the last pixel of the source before each copy.
 class PictureDesktop final : public Desktop {
  public:
   explicit PictureDesktop(bool changing) : changing_(changing) {}
@@ -106,9 +105,8 @@ struct FrameSettings {
 
 // Whole render ticks of a glass over the full-HD screen at zoom 2: the source of 960 x 540 is
 // copied, the effects applied and the copy enlarged to 1920 x 1080; over a still screen only the
-// copy and its comparison with the last one. The first frame sizes the
-// bitmaps and builds the weight tables; the counter "allocs" tells the heap allocations of each
-// frame after it.
+// copy and its digest. The first frame sizes the bitmaps and builds the weight tables; the
+// counter "allocs" tells the heap allocations of each frame after it.
 void RenderFrames(benchmark::State& state, FrameSettings frame) {
   Settings settings;
   settings.Quality.SetValue(static_cast<int>(frame.quality));
