@@ -45,17 +45,42 @@ jpeg_source_version() {
     sed -n 's/^Version: //p' | sort -V | tail -n 1
 }
 
+# The machine's own binary package sources as source package sources: each deb822 stanza of
+# Types "deb" again with Types "deb-src" (its URIs, suites, components and keyring as they are),
+# and each one-line "deb" entry as "deb-src", so that setup uses whatever mirror apt uses.
+deb822_sources_as_src() {
+  awk 'BEGIN { RS = ""; ORS = "\n\n" }
+       /(^|\n)Types:[^\n]*(^|[ \t])deb([ \t]|\n|$)/ {
+         out = ""
+         n = split($0, lines, "\n")
+         for (i = 1; i <= n; i++) {
+           if (lines[i] ~ /^#/) continue
+           if (lines[i] ~ /^Types:/) lines[i] = "Types: deb-src"
+           out = out lines[i] "\n"
+         }
+         printf "%s\n", out
+       }' "$@"
+}
+one_line_sources_as_src() {
+  sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$@"
+}
+
 version=$(jpeg_source_version)
 if [ -z "$version" ]; then
-  sources=/etc/apt/sources.list.d/vellora-deb-src.sources
-  if [ ! -e "$sources" ]; then
-    # shellcheck disable=SC1091
-    suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
-    echo "setup: adding Debian source packages to apt ($sources)"
-    printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" "Suites: $suite" \
-      "Components: main" "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
-      $sudo tee "$sources" >/dev/null
-  fi
+  list_dir=/etc/apt/sources.list.d
+  deb822=() one_line=()
+  for file in /etc/apt/sources.list "$list_dir"/*.list "$list_dir"/*.sources; do
+    case $file in */vellora-deb-src.*) continue ;; esac
+    [ -f "$file" ] || continue
+    case $file in *.sources) deb822+=("$file") ;; *) one_line+=("$file") ;; esac
+  done
+  stanzas='' lines=''
+  [ ${#deb822[@]} -eq 0 ] || stanzas=$(deb822_sources_as_src "${deb822[@]}")
+  [ ${#one_line[@]} -eq 0 ] || lines=$(one_line_sources_as_src "${one_line[@]}")
+  [ -n "$stanzas$lines" ] || { echo "setup: apt has no package sources to mirror" >&2; exit 1; }
+  echo "setup: adding the source packages of apt's own sources ($list_dir/vellora-deb-src.*)"
+  [ -z "$stanzas" ] || printf '%s\n' "$stanzas" | $sudo tee "$list_dir/vellora-deb-src.sources" >/dev/null
+  [ -z "$lines" ] || printf '%s\n' "$lines" | $sudo tee "$list_dir/vellora-deb-src.list" >/dev/null
   $sudo apt-get update -qq
   version=$(jpeg_source_version)
   [ -n "$version" ] || { echo "setup: apt offers no libjpeg-turbo source package" >&2; exit 1; }
