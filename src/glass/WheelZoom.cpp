@@ -18,6 +18,37 @@ std::int64_t DivideRounded(std::int64_t numerator, std::int64_t denominator) {
 
 }  // namespace
 
+bool ModifierHeld(WheelZoomModifier modifier, const HeldModifiers& held) {
+  switch (modifier) {
+    case WheelZoomModifier::CtrlAlt:
+      return held == HeldModifiers{.Ctrl = true, .Alt = true};
+    case WheelZoomModifier::Ctrl:
+      return held == HeldModifiers{.Ctrl = true};
+    case WheelZoomModifier::Alt:
+      return held == HeldModifiers{.Alt = true};
+    case WheelZoomModifier::Shift:
+      return held == HeldModifiers{.Shift = true};
+    case WheelZoomModifier::Win:
+      return held == HeldModifiers{.Win = true};
+  }
+  return false;
+}
+
+WheelTurns::Turn WheelTurns::Add(int delta, const HeldModifiers& held,
+                                 const WheelZoomState& state) {
+  const bool up = delta > 0;
+  if (delta == 0 || !ModifierHeld(state.Modifier, held) ||
+      !(up ? state.CanZoomIn : state.CanZoomOut)) {
+    pending_ = 0;
+    return {};
+  }
+  if (pending_ != 0 && (pending_ > 0) != up) pending_ = 0;
+  pending_ += delta;
+  const int notches = pending_ / kNotch;
+  pending_ -= notches * kNotch;
+  return {.Zooms = true, .Notches = notches};
+}
+
 Real WheelZoomStep(Real zoom, int notches, Real min, Real max) {
   // In tenths, where the products are exact: times 1.25 is times 5 / 4.
   const std::int64_t low = Round(min * 10);

@@ -8,30 +8,18 @@
 namespace vellora::win32 {
 namespace {
 
+static_assert(WheelTurns::kNotch == WHEEL_DELTA);
+
 // The hook being run; a low-level hook procedure has no parameter of its own.
 std::atomic<WheelZoomHook*> runningHook{nullptr};
 
 bool Held(int key) { return (GetAsyncKeyState(key) & 0x8000) != 0; }
 
-// Exactly the modifier's keys are held, so that a wheel turned with more of them still scrolls.
-bool ModifierHeld(WheelZoomModifier modifier) {
-  const bool ctrl = Held(VK_CONTROL);
-  const bool alt = Held(VK_MENU);
-  const bool shift = Held(VK_SHIFT);
-  const bool win = Held(VK_LWIN) || Held(VK_RWIN);
-  switch (modifier) {
-    case WheelZoomModifier::CtrlAlt:
-      return ctrl && alt && !shift && !win;
-    case WheelZoomModifier::Ctrl:
-      return ctrl && !alt && !shift && !win;
-    case WheelZoomModifier::Alt:
-      return alt && !ctrl && !shift && !win;
-    case WheelZoomModifier::Shift:
-      return shift && !ctrl && !alt && !win;
-    case WheelZoomModifier::Win:
-      return win && !ctrl && !alt && !shift;
-  }
-  return false;
+HeldModifiers HeldNow() {
+  return {.Ctrl = Held(VK_CONTROL),
+          .Alt = Held(VK_MENU),
+          .Shift = Held(VK_SHIFT),
+          .Win = Held(VK_LWIN) || Held(VK_RWIN)};
 }
 
 }  // namespace
@@ -61,7 +49,7 @@ void WheelZoomHook::Run(std::promise<bool>& hooked) {
   // The thread's message queue, before anyone can post to it.
   PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
   threadId_ = GetCurrentThreadId();
-  pendingDelta_ = 0;
+  turns_ = {};
   runningHook = this;
   HHOOK hook = SetWindowsHookExW(WH_MOUSE_LL, MouseProc, GetModuleHandleW(nullptr), 0);
   if (hook == nullptr) {
@@ -77,25 +65,22 @@ void WheelZoomHook::Run(std::promise<bool>& hooked) {
 }
 
 bool WheelZoomHook::Takes(int delta) {
-  if (!ModifierHeld(static_cast<WheelZoomModifier>(modifier_.load())) ||
-      !(delta > 0 ? canZoomIn_.load() : canZoomOut_.load())) {
-    pendingDelta_ = 0;
-    return false;
+  const WheelTurns::Turn turn =
+      turns_.Add(delta, HeldNow(),
+                 {.Modifier = static_cast<WheelZoomModifier>(modifier_.load()),
+                  .CanZoomIn = canZoomIn_.load(),
+                  .CanZoomOut = canZoomOut_.load()});
+  if (turn.Notches != 0) {
+    PostMessageW(notified_, kWheelNotchesMessage, static_cast<WPARAM>(turn.Notches), 0);
   }
-  if ((pendingDelta_ > 0) != (delta > 0)) pendingDelta_ = 0;
-  pendingDelta_ += delta;
-  const int notches = pendingDelta_ / WHEEL_DELTA;
-  pendingDelta_ -= notches * WHEEL_DELTA;
-  if (notches != 0) PostMessageW(notified_, kWheelNotchesMessage, static_cast<WPARAM>(notches), 0);
-  return true;
+  return turn.Zooms;
 }
 
 LRESULT CALLBACK WheelZoomHook::MouseProc(int code, WPARAM message, LPARAM data) {
   WheelZoomHook* hook = runningHook;
   if (code == HC_ACTION && message == WM_MOUSEWHEEL && hook != nullptr) {
     const auto* event = reinterpret_cast<const MSLLHOOKSTRUCT*>(data);
-    const int delta = static_cast<short>(HIWORD(event->mouseData));
-    if (delta != 0 && hook->Takes(delta)) return 1;
+    if (hook->Takes(static_cast<short>(HIWORD(event->mouseData)))) return 1;
   }
   return CallNextHookEx(nullptr, code, message, data);
 }

@@ -6,6 +6,7 @@
 #include <future>
 #include <thread>
 
+#include "glass/WheelZoom.h"
 #include "platform/Ports.h"
 
 namespace vellora::win32 {
@@ -42,8 +43,8 @@ class WheelZoomHook final : public WheelWatch {
   std::atomic<int> modifier_{0};
   std::atomic<bool> canZoomIn_{false};
   std::atomic<bool> canZoomOut_{false};
-  // Used on the hook's thread only: a part of a notch from high-resolution wheels.
-  int pendingDelta_ = 0;
+  // Used on the hook's thread only.
+  WheelTurns turns_;
 };
 
 }  // namespace vellora::win32

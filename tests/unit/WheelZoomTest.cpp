@@ -2,8 +2,6 @@
 // tenths, halves to even, a tenth at least, within the zoom's bounds; and the wheel's watch,
 // which runs while the glass shows and zooms through the zoom's editor.
 
-#include "glass/WheelZoom.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +9,7 @@
 
 #include "app/Program.h"
 #include "fakes/FakePlatform.h"
+#include "glass/WheelZoom.h"
 
 namespace vellora {
 namespace {
@@ -65,6 +64,63 @@ TEST(WheelZoomStep, AHandfulOfNotchesGoesFromTwoToSixteen) {
   EXPECT_EQ(zoom, 2) << "and as many back";
 }
 
+TEST(WheelZoomModifier, ExactlyItsKeysMustBeHeld) {
+  const HeldModifiers ctrlAlt{.Ctrl = true, .Alt = true};
+  const HeldModifiers ctrl{.Ctrl = true};
+  const HeldModifiers all{.Ctrl = true, .Alt = true, .Shift = true, .Win = true};
+  EXPECT_TRUE(ModifierHeld(WheelZoomModifier::CtrlAlt, ctrlAlt));
+  EXPECT_FALSE(ModifierHeld(WheelZoomModifier::CtrlAlt, ctrl));
+  EXPECT_FALSE(ModifierHeld(WheelZoomModifier::CtrlAlt, all));
+  EXPECT_TRUE(ModifierHeld(WheelZoomModifier::Ctrl, ctrl));
+  EXPECT_FALSE(ModifierHeld(WheelZoomModifier::Ctrl, ctrlAlt)) << "Ctrl+Alt is another modifier";
+  EXPECT_TRUE(ModifierHeld(WheelZoomModifier::Alt, {.Alt = true}));
+  EXPECT_TRUE(ModifierHeld(WheelZoomModifier::Shift, {.Shift = true}));
+  EXPECT_TRUE(ModifierHeld(WheelZoomModifier::Win, {.Win = true}));
+  EXPECT_FALSE(ModifierHeld(WheelZoomModifier::Win, {}));
+}
+
+struct TurnCase {
+  const char* why;
+  std::vector<int> deltas;
+  std::vector<WheelTurns::Turn> turns;
+  HeldModifiers held{.Ctrl = true, .Alt = true};
+  WheelZoomState state{
+      .Modifier = WheelZoomModifier::CtrlAlt, .CanZoomIn = true, .CanZoomOut = true};
+};
+
+TEST(WheelTurns, EventsZoomAndAddUpToNotches) {
+  const WheelTurns::Turn none{.Zooms = true, .Notches = 0};
+  const WheelTurns::Turn scrolls{};
+  const TurnCase cases[] = {
+      {"whole notches", {120, 240, -120}, {{true, 1}, {true, 2}, {true, -1}}},
+      {"parts of a notch add up", {40, 40, 40, 60, 60}, {none, none, {true, 1}, none, {true, 1}}},
+      {"a turn the other way drops the parts", {60, -60, -60}, {none, none, {true, -1}}},
+      {"without the modifier the wheel scrolls", {120}, {scrolls}, {.Ctrl = true}},
+      {"at the upper bound, up scrolls and down zooms",
+       {120, -120},
+       {scrolls, {true, -1}},
+       {.Ctrl = true, .Alt = true},
+       {.Modifier = WheelZoomModifier::CtrlAlt, .CanZoomIn = false, .CanZoomOut = true}},
+  };
+  for (const TurnCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    WheelTurns turns;
+    for (std::size_t i = 0; i < c.deltas.size(); ++i) {
+      const WheelTurns::Turn turn = turns.Add(c.deltas[i], c.held, c.state);
+      EXPECT_EQ(turn.Zooms, c.turns[i].Zooms) << "event " << i;
+      EXPECT_EQ(turn.Notches, c.turns[i].Notches) << "event " << i;
+    }
+  }
+}
+
+TEST(WheelTurns, AScrollingEventDropsTheParts) {
+  WheelTurns turns;
+  const WheelZoomState state{
+      .Modifier = WheelZoomModifier::Ctrl, .CanZoomIn = true, .CanZoomOut = true};
+  turns.Add(60, {.Ctrl = true}, state);
+  turns.Add(60, {}, state);
+  EXPECT_EQ(turns.Add(60, {.Ctrl = true}, state).Notches, 0);
+}
 
 class WheelZoomTest : public testing::Test {
  protected:
