@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "settings/Enums.h"
+
 namespace vellora::bench {
 
 struct Stretch {
@@ -23,6 +25,25 @@ inline constexpr Stretch kEnlargements[] = {
 
 // The fullscreen thumbnail reduces the full-HD source with the draft resampler.
 inline constexpr Stretch kThumbnailReduction{1920, 1080, 320, 180};
+
+// The qualities by their names in the settings.
+struct NamedQuality {
+  const char* Name;
+  Quality Value;
+};
+inline constexpr NamedQuality kQualities[] = {
+    {"Nearest", Quality::Nearest},
+    {"Draft", Quality::Draft},
+    {"Linear", Quality::Linear},
+    {"KernelBox", Quality::KernelBox},
+    {"KernelLinear", Quality::KernelLinear},
+    {"KernelSpline", Quality::KernelSpline},
+    {"KernelLanczos", Quality::KernelLanczos},
+};
+
+// The frames of a 4K glass are timed on one thread and on a thread for each processor; the
+// case names end in "/threads:<count>".
+std::string ThreadsName(int threads);
 
 // The effects run on the source of a full-HD glass at zoom 2.
 inline constexpr int kEffectWidth = 960;

@@ -1,27 +1,38 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "BenchImages.h"
+#include "BenchScenes.h"
 #include "fakes/HeapAllocations.h"
 #include "render/GlassRenderer.h"
 
 namespace vellora::bench {
 namespace {
 
-constexpr int kScreenWidth = 1920;
-constexpr int kScreenHeight = 1080;
+struct Screen {
+  int Width;
+  int Height;
+};
+
+constexpr Screen kFullHd{1920, 1080};
+constexpr Screen k4K{3840, 2160};
 
 // The screen as a picture in memory: a frame's copy is a block copy of rows, far cheaper than a
 // copy from a real screen, so that a case times the glass's own work. A changing screen changes
 // the last pixel of the source before each copy.
 class PictureDesktop final : public Desktop {
  public:
-  explicit PictureDesktop(bool changing) : changing_(changing) {}
-  Rect VirtualScreen() const override { return Rect::FromSize(0, 0, kScreenWidth, kScreenHeight); }
-  ScreenMetrics Metrics() const override { return {kScreenWidth, kScreenHeight, 96}; }
+  PictureDesktop(Screen screen, bool changing)
+      : screen_(screen), changing_(changing), picture_(DesktopImage(screen.Width, screen.Height)) {}
+  Rect VirtualScreen() const override {
+    return Rect::FromSize(0, 0, screen_.Width, screen_.Height);
+  }
+  ScreenMetrics Metrics() const override { return {screen_.Width, screen_.Height, 96}; }
   bool InputDesktopReadable() const override { return true; }
-  Point CursorPosition() const override { return {kScreenWidth / 2, kScreenHeight / 2}; }
+  Point CursorPosition() const override { return {screen_.Width / 2, screen_.Height / 2}; }
   bool FindCaret(Point&) override { return false; }
   std::uint32_t ReadScreenPixel(Point point) const override {
     return picture_.At(point.X, point.Y) & 0x00FFFFFFu;
@@ -44,13 +55,15 @@ class PictureDesktop final : public Desktop {
   }
 
  private:
+  Screen screen_;
   bool changing_;
-  Bitmap32 picture_ = DesktopImage(kScreenWidth, kScreenHeight);
+  Bitmap32 picture_;
 };
 
 // A glass window that shows nothing: the enlarged image is left where the renderer keeps it.
 class UnseenGlass final : public GlassWindow {
  public:
+  explicit UnseenGlass(Screen screen) : screen_(screen) {}
   void Show() override {}
   void Hide() override {}
   bool Visible() const override { return true; }
@@ -58,7 +71,7 @@ class UnseenGlass final : public GlassWindow {
   void SetPlacement(const WindowPlacement&) override {}
   void MoveTo(Point) override {}
   void Resize(int, int) override {}
-  Rect Bounds() const override { return Rect::FromSize(0, 0, kScreenWidth, kScreenHeight); }
+  Rect Bounds() const override { return Rect::FromSize(0, 0, screen_.Width, screen_.Height); }
   void LayOut(const GlassLayout&) override {}
   void SetLayered(bool) override {}
   void SetRedraw(bool) override {}
@@ -78,6 +91,9 @@ class UnseenGlass final : public GlassWindow {
   Rect ThumbnailBounds() const override { return {}; }
   void SetThumbnailVisible(bool) override {}
   void ShowThumbnailImage(const Bitmap32&) override {}
+
+ private:
+  Screen screen_;
 };
 
 class NoSystemCursors final : public SystemCursors {
@@ -96,17 +112,20 @@ class StillTimer final : public Timer {
   int Interval() const override { return StatusMessages::kCountdownIntervalMs; }
 };
 
-// What a frame case switches on beyond the defaults.
+// What a frame case switches on beyond the defaults, the screen it covers and the threads it
+// works on.
 struct FrameSettings {
   Quality quality;
   bool allEffects;
   bool stillScreen = false;
+  Screen screen = kFullHd;
+  int threads = 1;
 };
 
-// Whole render ticks of a glass over the full-HD screen at zoom 2: the source of 960 x 540 is
-// copied, the effects applied and the copy enlarged to 1920 x 1080; over a still screen only the
-// copy and its digest. The first frame sizes the bitmaps and builds the weight tables; the
-// counter "allocs" tells the heap allocations of each frame after it.
+// Whole render ticks of a fullscreen glass at zoom 2: on the full-HD screen the source of
+// 960 x 540 is copied, the effects applied and the copy enlarged to 1920 x 1080; over a still
+// screen only the copy and its digest. The first frame sizes the bitmaps and builds the weight
+// tables; the counter "allocs" tells the heap allocations of each frame after it.
 void RenderFrames(benchmark::State& state, FrameSettings frame) {
   Settings settings;
   settings.Quality.SetValue(static_cast<int>(frame.quality));
@@ -120,18 +139,20 @@ void RenderFrames(benchmark::State& state, FrameSettings frame) {
     settings.Saturation.SetPosition(40);
     settings.Brightness.SetPosition(10);
   }
+  const Screen screen = frame.screen;
   GlassState glass;
-  glass.GlassRect = Rect::FromSize(0, 0, kScreenWidth, kScreenHeight);
+  glass.GlassRect = Rect::FromSize(0, 0, screen.Width, screen.Height);
   glass.SourceRect =
-      Rect::FromSize(kScreenWidth / 4, kScreenHeight / 4, kScreenWidth / 2, kScreenHeight / 2);
-  glass.TrackPoint = {kScreenWidth / 2, kScreenHeight / 2};
-  PictureDesktop desktop(!frame.stillScreen);
-  UnseenGlass window;
+      Rect::FromSize(screen.Width / 4, screen.Height / 4, screen.Width / 2, screen.Height / 2);
+  glass.TrackPoint = {screen.Width / 2, screen.Height / 2};
+  PictureDesktop desktop(screen, !frame.stillScreen);
+  UnseenGlass window(screen);
   NoSystemCursors cursors;
   StillTimer timerMessage;
   StillTimer timerGlide;
   StatusMessages messages(settings, glass, window, timerMessage);
-  GlassRenderer renderer(settings, glass, window, desktop, cursors, messages, timerGlide);
+  GlassRenderer renderer(settings, glass, window, desktop, cursors, messages, timerGlide,
+                         frame.threads);
   renderer.ApplyQuality();
   renderer.RenderFrame();
 
@@ -160,6 +181,30 @@ BENCHMARK_CAPTURE(RenderFrames, Fullscreen1080Zoom2LanczosAllEffectsStill,
                   FrameSettings{Quality::KernelLanczos, true, true})
     ->Name("Frame/Fullscreen1080Zoom2LanczosAllEffectsStill")
     ->Unit(benchmark::kMillisecond);
+
+// A 4K glass at zoom 2 enlarges a full-HD source, at every quality and at the best with every
+// effect, on one thread and on a thread for each processor. The threads share the frame's work,
+// so these cases time the wall clock: the processor time of the timing thread leaves out the
+// others' share.
+int RegisterFrames4K() {
+  std::vector<int> threadCounts{1};
+  if (ProcessorCount() > 1) threadCounts.push_back(ProcessorCount());
+  const auto add = [&](const std::string& name, Quality quality, bool allEffects) {
+    for (const int threads : threadCounts) {
+      const FrameSettings frame{
+          .quality = quality, .allEffects = allEffects, .screen = k4K, .threads = threads};
+      const std::string caseName = "Frame/Fullscreen4KZoom2" + name + "/" + ThreadsName(threads);
+      benchmark::RegisterBenchmark(caseName.c_str(), RenderFrames, frame)
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+    }
+  };
+  for (const NamedQuality& q : kQualities) add(q.Name, q.Value, false);
+  add("KernelLanczosAllEffects", Quality::KernelLanczos, true);
+  return 0;
+}
+
+const int kFrames4K = RegisterFrames4K();
 
 }  // namespace
 }  // namespace vellora::bench

@@ -40,24 +40,9 @@ void AddStretch(const std::string& quality, ResamplerKind kind, const Stretch& s
 }
 
 int RegisterResampleBenchmarks() {
-  // The qualities by their names in the settings.
-  const struct {
-    const char* name;
-    Quality quality;
-  } qualities[] = {
-      {"Nearest", Quality::Nearest},
-      {"Draft", Quality::Draft},
-      {"Linear", Quality::Linear},
-      {"KernelBox", Quality::KernelBox},
-      {"KernelLinear", Quality::KernelLinear},
-      {"KernelSpline", Quality::KernelSpline},
-      {"KernelLanczos", Quality::KernelLanczos},
-  };
-  for (const auto& q : qualities) {
-    for (const Stretch& stretch : kEnlargements)
-      AddStretch(q.name, ResamplerFor(q.quality), stretch);
-    if (q.quality == Quality::Draft)
-      AddStretch(q.name, ResamplerFor(q.quality), kThumbnailReduction);
+  for (const NamedQuality& q : kQualities) {
+    for (const Stretch& stretch : kEnlargements) AddStretch(q.Name, ResamplerFor(q.Value), stretch);
+    if (q.Value == Quality::Draft) AddStretch(q.Name, ResamplerFor(q.Value), kThumbnailReduction);
   }
   return 0;
 }

@@ -6,18 +6,20 @@
 #include <optional>
 
 #include "BenchScenes.h"
+#include "render/RowBands.h"
 
 namespace vellora::bench {
 namespace {
 
-// Processor time: every case runs on one thread, where it equals the wall-clock time on a quiet
-// machine, and on a busy one it leaves out the time spent waiting for a processor.
-double Milliseconds(const benchmark::BenchmarkReporter::Run& run) {
-  return run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+// Processor time: a case on one thread, where it equals the wall-clock time on a quiet machine,
+// and on a busy one it leaves out the time spent waiting for a processor.
+double Milliseconds(double time, const benchmark::BenchmarkReporter::Run& run) {
+  return time / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
 }
 
 Measure MeasureOf(const benchmark::BenchmarkReporter::Run& run) {
-  Measure measure{.Milliseconds = Milliseconds(run)};
+  Measure measure{.Milliseconds = Milliseconds(run.GetAdjustedCPUTime(), run),
+                  .WallMilliseconds = Milliseconds(run.GetAdjustedRealTime(), run)};
   if (const auto counter = run.counters.find("allocs"); counter != run.counters.end()) {
     measure.Allocations = counter->second.value;
   }
@@ -34,6 +36,7 @@ Measure Median(std::vector<Measure> runs) {
                : (std::invoke(field, runs[half - 1]) + std::invoke(field, runs[half])) / 2;
   };
   return {.Milliseconds = middle(&Measure::Milliseconds),
+          .WallMilliseconds = middle(&Measure::WallMilliseconds),
           .Allocations = middle(&Measure::Allocations)};
 }
 
@@ -48,6 +51,8 @@ struct Target {
   Limit Kind;
   double Bound;
   std::string Peer;  // for RatioToPeer
+  // Times on the wall clock rather than in processor time, for cases on several threads.
+  bool Wall = false;
 };
 
 std::vector<Target> Targets() {
@@ -90,6 +95,18 @@ std::vector<Target> Targets() {
   for (const char* frame : {"Draft", "Lanczos", "LanczosAllEffects", "LanczosAllEffectsStill"}) {
     limit("Frame/Fullscreen1080Zoom2" + std::string(frame), Limit::NoAllocations, 0);
   }
+
+  // A 4K glass keeps up with a 60 Hz display on every processor, and two threads or more take
+  // a little more than half the time of one.
+  const auto frame4K = [](int threads) {
+    return "Frame/Fullscreen4KZoom2KernelLanczosAllEffects/" + ThreadsName(threads) + "/real_time";
+  };
+  const std::string everyThread = frame4K(ProcessorCount());
+  targets.push_back({everyThread, Limit::Milliseconds, 16.7, "", true});
+  if (ProcessorCount() > 1) {
+    targets.push_back({everyThread, Limit::RatioToPeer, 0.6, frame4K(1), true});
+  }
+  limit(everyThread, Limit::NoAllocations, 0);
   return targets;
 }
 
@@ -109,8 +126,12 @@ const char* Verdict(bool met) { return met ? "PASS" : "MISS"; }
 std::optional<Row> RowFor(const Target& target, const std::map<std::string, Measure>& measures) {
   const auto ours = measures.find(target.Case);
   if (ours == measures.end()) return std::nullopt;
+  const auto time = [&target](const Measure& measure) {
+    return target.Wall ? measure.WallMilliseconds : measure.Milliseconds;
+  };
+  const char* const unit = target.Wall ? "%.4g ms wall" : "%.4g ms";
   const Measure& measure = ours->second;
-  Row row{target.Case, Format("%.4g ms", measure.Milliseconds), "-", "-", "-", "", ""};
+  Row row{target.Case, Format(unit, time(measure)), "-", "-", "-", "", ""};
   switch (target.Kind) {
     case Limit::RatioToPeer: {
       row.Peer = target.Peer;
@@ -121,15 +142,15 @@ std::optional<Row> RowFor(const Target& target, const std::map<std::string, Meas
         row.Verdict = "-";
         break;
       }
-      const double ratio = measure.Milliseconds / peer->second.Milliseconds;
-      row.PeerTime = Format("%.4g ms", peer->second.Milliseconds);
+      const double ratio = time(measure) / time(peer->second);
+      row.PeerTime = Format(unit, time(peer->second));
       row.Ratio = Format("%.2f x", ratio);
       row.Verdict = Verdict(ratio <= target.Bound);
       break;
     }
     case Limit::Milliseconds:
       row.Bound = "< " + Format("%g ms", target.Bound);
-      row.Verdict = Verdict(measure.Milliseconds < target.Bound);
+      row.Verdict = Verdict(time(measure) < target.Bound);
       break;
     case Limit::NoAllocations:
       row.Ours = Format("%g allocs", measure.Allocations);
@@ -186,7 +207,8 @@ void PrintTargetSummary(std::ostream& out, const std::map<std::string, Measure>&
     met += row.Verdict == "PASS";
     missed += row.Verdict == "MISS";
   }
-  out << "\nTargets (median processor time of each case's repetitions; ratio = ours / peer)\n";
+  out << "\nTargets (median processor time of each case's repetitions, or wall-clock time where "
+         "marked; ratio = ours / peer)\n";
   print(header);
   for (const Row& row : rows) print(row);
   out << met << " PASS, " << missed << " MISS, " << rows.size() - met - missed

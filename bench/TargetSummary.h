@@ -14,8 +14,10 @@ namespace vellora::bench {
 
 // What a run measured of one case: the median over its repetitions (or its one run).
 struct Measure {
-  // The processor time of one iteration.
+  // The processor time of one iteration, on the thread that times it.
   double Milliseconds = 0;
+  // The wall-clock time of one iteration: the time of a case whose work is shared by threads.
+  double WallMilliseconds = 0;
   // Heap allocations per iteration, when the case counts them.
   double Allocations = -1;
 };

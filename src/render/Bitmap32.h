@@ -64,4 +64,27 @@ class Bitmap32 {
   int height_ = 0;
 };
 
+// Consecutive whole rows of a bitmap, which an effect that changes each row on its own can work
+// on apart from the other rows. The bitmap keeps its size while they are in use.
+class PixelRows {
+ public:
+  // Every row of the bitmap: a bitmap stands for all its rows wherever rows are asked for.
+  PixelRows(Bitmap32& bitmap) : PixelRows(bitmap, 0, bitmap.Height()) {}
+  // The rows [rowBegin, rowEnd) of the bitmap.
+  PixelRows(Bitmap32& bitmap, int rowBegin, int rowEnd)
+      : pixels_(bitmap.Row(rowBegin)), width_(bitmap.Width()), height_(rowEnd - rowBegin) {}
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  std::uint32_t* Row(int y) const { return pixels_ + static_cast<std::size_t>(y) * width_; }
+  std::span<std::uint32_t> Pixels() const {
+    return {pixels_, static_cast<std::size_t>(width_) * height_};
+  }
+
+ private:
+  std::uint32_t* pixels_;
+  int width_;
+  int height_;
+};
+
 }  // namespace vellora

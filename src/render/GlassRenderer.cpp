@@ -17,7 +17,7 @@ constexpr std::int64_t kShowAgainMs = 1000;
 
 GlassRenderer::GlassRenderer(const Settings& settings, GlassState& state, GlassWindow& window,
                              Desktop& desktop, SystemCursors& cursors, StatusMessages& messages,
-                             Timer& timerGlide)
+                             Timer& timerGlide, int threads)
     : GlassBitmap(desktop.DrawablePixels()),
       settings_(settings),
       state_(state),
@@ -26,13 +26,14 @@ GlassRenderer::GlassRenderer(const Settings& settings, GlassState& state, GlassW
       cursors_(cursors),
       messages_(messages),
       timerGlide_(timerGlide),
-      resampler_(MakeResampler(ResamplerKind::Nearest)),
+      bands_(threads),
+      resampler_(MakeResampler(ResamplerKind::Nearest, bands_)),
       enlarged_(desktop.DrawablePixels()) {}
 
 void GlassRenderer::ApplyQuality() {
   const int quality = settings_.Quality.Value();
   if (quality < 0 || quality >= kQualityCount) return;
-  resampler_ = MakeResampler(ResamplerFor(static_cast<Quality>(quality)));
+  resampler_ = MakeResampler(ResamplerFor(static_cast<Quality>(quality)), bands_);
 }
 
 void GlassRenderer::RenderFrame() {
@@ -110,17 +111,32 @@ Rect GlassRenderer::FrameSource() const {
                         width, height);
 }
 
+// The vertical mirror first, in bands of the upper half; then the effects of each row, one after
+// the other on a band of rows while the band is in the processor's cache.
 void GlassRenderer::ApplyEffects() {
   const Settings& s = settings_;
-  if (s.FlipVertical.Checked()) TGraphicEffects::MirrorVertically(GlassBitmap);
-  if (s.FlipHorizontal.Checked()) TGraphicEffects::MirrorHorizontally(GlassBitmap);
-  if (s.Negative.Checked()) TGraphicEffects::InvertColours(GlassBitmap);
-  if (s.Grayscale.Checked()) ToGrayscale(GlassBitmap);
-  if (s.ColourAdjust.Checked()) {
-    TGraphicEffects::AdjustHsl(GlassBitmap, static_cast<float>(s.Contrast.Position()) / 100,
-                               static_cast<float>(s.Saturation.Position()) / 100,
-                               static_cast<float>(s.Brightness.Position()) / 100);
+  if (s.FlipVertical.Checked()) {
+    bands_.Run(GlassBitmap.Height() / 2, GlassBitmap.Width(),
+               [this](int, int topBegin, int topEnd) {
+                 TGraphicEffects::SwapMirroredRows(GlassBitmap, topBegin, topEnd);
+               });
   }
+  const bool mirror = s.FlipHorizontal.Checked();
+  const bool negative = s.Negative.Checked();
+  const bool gray = s.Grayscale.Checked();
+  const bool adjust = s.ColourAdjust.Checked();
+  if (!mirror && !negative && !gray && !adjust) return;
+  const auto offset = [](const Slider& bar) { return static_cast<float>(bar.Position()) / 100; };
+  const float hue = offset(s.Contrast);
+  const float saturation = offset(s.Saturation);
+  const float lightness = offset(s.Brightness);
+  bands_.Run(GlassBitmap.Height(), GlassBitmap.Width(), [&](int, int rowBegin, int rowEnd) {
+    const PixelRows rows(GlassBitmap, rowBegin, rowEnd);
+    if (mirror) TGraphicEffects::MirrorHorizontally(rows);
+    if (negative) TGraphicEffects::InvertColours(rows);
+    if (gray) ToGrayscale(rows);
+    if (adjust) TGraphicEffects::AdjustHsl(rows, hue, saturation, lightness);
+  });
 }
 
 void GlassRenderer::ShowEnlarged() {

@@ -7,6 +7,7 @@
 #include "render/Bitmap32.h"
 #include "render/FrameInputs.h"
 #include "render/Resampler.h"
+#include "render/RowBands.h"
 #include "render/StatusMessages.h"
 #include "render/ZoomGlide.h"
 #include "settings/Settings.h"
@@ -17,11 +18,12 @@ namespace vellora {
 // cursor drawn into it, the effects applied in their fixed order, the message or readout set,
 // and the copy enlarged onto the glass. A frame whose screen copy and inputs (FrameInputs) are
 // those of the frame shown last is not made again: the glass keeps showing that one, for a
-// second at most.
+// second at most. The effects and the enlargement work on bands of rows on `threads` threads.
 class GlassRenderer {
  public:
   GlassRenderer(const Settings& settings, GlassState& state, GlassWindow& window, Desktop& desktop,
-                SystemCursors& cursors, StatusMessages& messages, Timer& timerGlide);
+                SystemCursors& cursors, StatusMessages& messages, Timer& timerGlide,
+                int threads = ProcessorCount());
 
   // The captured source, on pixels the system can draw on; after a frame that was not made
   // again, the plain copy of the screen.
@@ -50,6 +52,7 @@ class GlassRenderer {
   SystemCursors& cursors_;
   StatusMessages& messages_;
   Timer& timerGlide_;
+  RowBands bands_;
   std::unique_ptr<Resampler> resampler_;
   // The image area's picture, kept between frames so that a frame of unchanged size
   // allocates nothing.

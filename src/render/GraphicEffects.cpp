@@ -70,32 +70,37 @@ std::uint32_t AdjustHslColour(std::uint32_t rgb, const HslOffsets& offsets) {
 }
 
 void TGraphicEffects::MirrorVertically(Bitmap32& bitmap, SimdLevel level) {
+  SwapMirroredRows(bitmap, 0, bitmap.Height() / 2, level);
+}
+
+void TGraphicEffects::SwapMirroredRows(Bitmap32& bitmap, int topBegin, int topEnd,
+                                       SimdLevel level) {
   const auto swapRows = KernelsFor(level).SwapRows;
   const auto width = static_cast<std::size_t>(bitmap.Width());
-  for (int top = 0, bottom = bitmap.Height() - 1; top < bottom; ++top, --bottom) {
-    swapRows(bitmap.Row(top), bitmap.Row(bottom), width);
+  for (int top = topBegin; top < topEnd; ++top) {
+    swapRows(bitmap.Row(top), bitmap.Row(bitmap.Height() - 1 - top), width);
   }
 }
 
-void TGraphicEffects::MirrorHorizontally(Bitmap32& bitmap, SimdLevel level) {
+void TGraphicEffects::MirrorHorizontally(PixelRows rows, SimdLevel level) {
   const auto reverseRow = KernelsFor(level).ReverseRow;
-  const auto width = static_cast<std::size_t>(bitmap.Width());
-  for (int y = 0; y < bitmap.Height(); ++y) reverseRow(bitmap.Row(y), width);
+  const auto width = static_cast<std::size_t>(rows.Width());
+  for (int y = 0; y < rows.Height(); ++y) reverseRow(rows.Row(y), width);
 }
 
-void TGraphicEffects::InvertColours(Bitmap32& bitmap, SimdLevel level) {
-  KernelsFor(level).Invert(bitmap.Pixels().data(), bitmap.Pixels().size());
+void TGraphicEffects::InvertColours(PixelRows rows, SimdLevel level) {
+  KernelsFor(level).Invert(rows.Pixels().data(), rows.Pixels().size());
 }
 
-void TGraphicEffects::AdjustHsl(Bitmap32& bitmap, float hueOffset, float saturationOffset,
+void TGraphicEffects::AdjustHsl(PixelRows rows, float hueOffset, float saturationOffset,
                                 float lightnessOffset, SimdLevel level) {
   HslColourCache cache;
-  KernelsFor(level).AdjustHsl(bitmap.Pixels().data(), bitmap.Pixels().size(),
+  KernelsFor(level).AdjustHsl(rows.Pixels().data(), rows.Pixels().size(),
                               {hueOffset, saturationOffset, lightnessOffset}, cache);
 }
 
-void ToGrayscale(Bitmap32& bitmap, SimdLevel level) {
-  KernelsFor(level).Gray(bitmap.Pixels().data(), bitmap.Pixels().size());
+void ToGrayscale(PixelRows rows, SimdLevel level) {
+  KernelsFor(level).Gray(rows.Pixels().data(), rows.Pixels().size());
 }
 
 }  // namespace vellora

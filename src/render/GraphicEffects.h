@@ -1,8 +1,10 @@
 #pragma once
 
 // The image effects of the glass, each applied in place to the image of a frame. Each leaves an
-// empty bitmap alone. Every effect runs with the vector instructions of the given level, which
-// this processor must support; every level gives the same bytes.
+// empty bitmap alone. All but the vertical mirror change each row on its own, so they also work
+// on some of a bitmap's rows apart from the others. Every effect runs with the vector
+// instructions of the given level, which this processor must support; every level gives the
+// same bytes.
 
 #include "render/Bitmap32.h"
 #include "render/HslColour.h"
@@ -16,18 +18,23 @@ class TGraphicEffects {
 
   // Upside down: the top row becomes the bottom row; with an odd height the middle row stays.
   static void MirrorVertically(Bitmap32& bitmap, SimdLevel level = SupportedSimdLevel());
+  // The vertical mirror's swaps of the rows y and height - 1 - y for each y in [topBegin,
+  // topEnd), a band of the upper half: the bands of the upper half each on their own make the
+  // whole mirror.
+  static void SwapMirroredRows(Bitmap32& bitmap, int topBegin, int topEnd,
+                               SimdLevel level = SupportedSimdLevel());
   // Left for right in every row; with an odd width the middle column stays.
-  static void MirrorHorizontally(Bitmap32& bitmap, SimdLevel level = SupportedSimdLevel());
+  static void MirrorHorizontally(PixelRows rows, SimdLevel level = SupportedSimdLevel());
   // The negative: red, green and blue become 255 minus themselves, alpha stays.
-  static void InvertColours(Bitmap32& bitmap, SimdLevel level = SupportedSimdLevel());
+  static void InvertColours(PixelRows rows, SimdLevel level = SupportedSimdLevel());
   // Turns every hue by hueOffset (whole turns change nothing) and moves saturation and
   // lightness by their offsets, keeping both in 0..1. The result is opaque.
-  static void AdjustHsl(Bitmap32& bitmap, float hueOffset, float saturationOffset,
+  static void AdjustHsl(PixelRows rows, float hueOffset, float saturationOffset,
                         float lightnessOffset, SimdLevel level = SupportedSimdLevel());
 };
 
 // Every pixel becomes the gray of its perceived brightness, in the integer weights
 // 61, 174 and 21 out of 256 for red, green and blue; alpha stays.
-void ToGrayscale(Bitmap32& bitmap, SimdLevel level = SupportedSimdLevel());
+void ToGrayscale(PixelRows rows, SimdLevel level = SupportedSimdLevel());
 
 }  // namespace vellora

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "render/Bitmap32.h"
+#include "render/RowBands.h"
 #include "render/SimdLevel.h"
 #include "settings/Enums.h"
 
@@ -36,6 +37,11 @@ class Resampler {
 // A resampler that uses the vector instructions of the given level, which this processor must
 // support; every level gives the same bytes.
 std::unique_ptr<Resampler> MakeResampler(ResamplerKind kind,
+                                         SimdLevel level = SupportedSimdLevel());
+
+// The same resampler working on bands of the target's rows on the threads of `bands`, with the
+// same bytes; with one thread, the resampler above. The bands outlive the resampler.
+std::unique_ptr<Resampler> MakeResampler(ResamplerKind kind, RowBands& bands,
                                          SimdLevel level = SupportedSimdLevel());
 
 }  // namespace vellora

@@ -4,7 +4,7 @@
 
 namespace vellora {
 
-void BilinearSampling::Stretch(const Bitmap32& source, Bitmap32& target) {
+void BilinearSampling::Stretch(const Bitmap32& source, Bitmap32& target, int rowBegin, int rowEnd) {
   const int width = target.Width();
   columnPlan_ = &columns_.For(source.Width(), width, BuildBilinearColumns);
   const std::vector<BilinearTap>& rowTaps =
@@ -12,7 +12,7 @@ void BilinearSampling::Stretch(const Bitmap32& source, Bitmap32& target) {
   blended_.resize(2 * static_cast<std::size_t>(width));
   blendedRows_[0] = blendedRows_[1] = -1;
 
-  for (int y = 0; y < target.Height(); ++y) {
+  for (int y = rowBegin; y < rowEnd; ++y) {
     const BilinearTap& rowTap = rowTaps[y];
     const std::uint32_t* top = BlendedRow(source, rowTap.index);
     const std::uint32_t* bottom = BlendedRow(source, rowTap.index + 1);

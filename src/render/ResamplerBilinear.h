@@ -16,8 +16,9 @@ class BilinearSampling {
  public:
   explicit BilinearSampling(SimdLevel level) : rows_(BilinearRowsFor(level)) {}
 
-  // Fills the whole target from the whole source, which is at least 2 x 2 pixels.
-  void Stretch(const Bitmap32& source, Bitmap32& target);
+  // Fills the rows [rowBegin, rowEnd) of the target from the whole source, which is at least
+  // 2 x 2 pixels.
+  void Stretch(const Bitmap32& source, Bitmap32& target, int rowBegin, int rowEnd);
 
  private:
   const std::uint32_t* BlendedRow(const Bitmap32& source, int y);

@@ -27,22 +27,23 @@ std::vector<int> BuildBlockEdges(int sourceSize, int targetSize) {
   return edges;
 }
 
-void BoxAveraging::Stretch(const Bitmap32& source, Bitmap32& target) {
-  const std::vector<int>& columnEdges =
-      columns_.For(source.Width(), target.Width(), BuildBlockEdges);
-  const std::vector<int>& rowEdges = rows_.For(source.Height(), target.Height(), BuildBlockEdges);
-  if (level_ == SimdLevel::Plain || !StretchVector(source, target, columnEdges, rowEdges)) {
-    StretchPlain(source, target, columnEdges, rowEdges);
+void BoxAveraging::Stretch(const Bitmap32& source, Bitmap32& target, int rowBegin, int rowEnd) {
+  const Blocks blocks{.columnEdges = columns_.For(source.Width(), target.Width(), BuildBlockEdges),
+                      .rowEdges = rows_.For(source.Height(), target.Height(), BuildBlockEdges),
+                      .rowBegin = rowBegin,
+                      .rowEnd = rowEnd};
+  if (level_ == SimdLevel::Plain || !StretchVector(source, target, blocks)) {
+    StretchPlain(source, target, blocks);
   }
 }
 
-void BoxAveraging::StretchPlain(const Bitmap32& source, Bitmap32& target,
-                                const std::vector<int>& columnEdges,
-                                const std::vector<int>& rowEdges) {
+void BoxAveraging::StretchPlain(const Bitmap32& source, Bitmap32& target, const Blocks& blocks) {
+  const std::vector<int>& columnEdges = blocks.columnEdges;
+  const std::vector<int>& rowEdges = blocks.rowEdges;
   const int width = target.Width();
   sums_.resize(4 * static_cast<std::size_t>(width));
 
-  for (int y = 0; y < target.Height(); ++y) {
+  for (int y = blocks.rowBegin; y < blocks.rowEnd; ++y) {
     std::fill(sums_.begin(), sums_.end(), 0);
     for (int sourceY = rowEdges[y]; sourceY < rowEdges[y + 1]; ++sourceY) {
       const std::uint32_t* pixels = source.Row(sourceY);
@@ -68,10 +69,10 @@ void BoxAveraging::StretchPlain(const Bitmap32& source, Bitmap32& target,
   }
 }
 
-bool BoxAveraging::StretchVector(const Bitmap32& source, Bitmap32& target,
-                                 const std::vector<int>& columnEdges,
-                                 const std::vector<int>& rowEdges) {
+bool BoxAveraging::StretchVector(const Bitmap32& source, Bitmap32& target, const Blocks& blocks) {
 #ifdef VELLORA_X86
+  const std::vector<int>& columnEdges = blocks.columnEdges;
+  const std::vector<int>& rowEdges = blocks.rowEdges;
   const std::int64_t largestBlock = std::int64_t{WidestBlock(columnEdges)} * WidestBlock(rowEdges);
   if (largestBlock > kMaxVectorBlock) return false;
   const ColumnSums sumColumns = level_ == SimdLevel::Avx2 ? SumColumnsAvx2 : SumColumnsSse2;
@@ -80,7 +81,7 @@ bool BoxAveraging::StretchVector(const Bitmap32& source, Bitmap32& target,
   const int sourceWidth = columnEdges.back();
   columnSums_.resize(4 * static_cast<std::size_t>(sourceWidth));
   const auto stride = static_cast<std::size_t>(source.Width());
-  for (int y = 0; y < target.Height(); ++y) {
+  for (int y = blocks.rowBegin; y < blocks.rowEnd; ++y) {
     const int blockHeight = rowEdges[y + 1] - rowEdges[y];
     sumColumns(source.Row(rowEdges[y]), stride, blockHeight, sourceWidth, columnSums_.data());
     means(columnSums_.data(), columnEdges.data(), target.Width(), blockHeight, target.Row(y));
@@ -89,8 +90,7 @@ bool BoxAveraging::StretchVector(const Bitmap32& source, Bitmap32& target,
 #else
   static_cast<void>(source);
   static_cast<void>(target);
-  static_cast<void>(columnEdges);
-  static_cast<void>(rowEdges);
+  static_cast<void>(blocks);
   return false;
 #endif
 }

@@ -22,16 +22,23 @@ class BoxAveraging {
  public:
   explicit BoxAveraging(SimdLevel level) : level_(level) {}
 
-  // Fills the whole target from the whole source, which is at least as large in both directions.
-  void Stretch(const Bitmap32& source, Bitmap32& target);
+  // Fills the rows [rowBegin, rowEnd) of the target from the whole source, which is at least as
+  // large in both directions.
+  void Stretch(const Bitmap32& source, Bitmap32& target, int rowBegin, int rowEnd);
 
  private:
+  // The blocks of the stretch at hand, and the target rows to fill.
+  struct Blocks {
+    const std::vector<int>& columnEdges;
+    const std::vector<int>& rowEdges;
+    int rowBegin;
+    int rowEnd;
+  };
+
   // The reference: 64-bit sums, exact for any block.
-  void StretchPlain(const Bitmap32& source, Bitmap32& target, const std::vector<int>& columnEdges,
-                    const std::vector<int>& rowEdges);
+  void StretchPlain(const Bitmap32& source, Bitmap32& target, const Blocks& blocks);
   // Whether the vector steps take blocks of these edges, and with them stretches.
-  bool StretchVector(const Bitmap32& source, Bitmap32& target, const std::vector<int>& columnEdges,
-                     const std::vector<int>& rowEdges);
+  bool StretchVector(const Bitmap32& source, Bitmap32& target, const Blocks& blocks);
 
   SimdLevel level_;
   AxisTableCache<std::vector<int>> columns_;

@@ -22,7 +22,7 @@ std::uint32_t Settle(std::int32_t sum) {
 // to less than 800, the most being a box reduction beyond 256:1 (up to 511 taps of 1 and a middle
 // tap near -256), so no sum reaches 255 * 800 * 800 < 2^28. The same bound keeps every weight
 // within 16 bits, as the vector steps need.
-void KernelSampling::Stretch(const Bitmap32& source, Bitmap32& target) {
+void KernelSampling::Stretch(const Bitmap32& source, Bitmap32& target, int rowBegin, int rowEnd) {
   const int width = target.Width();
   const auto buildColumns = [this](int sourceSize, int targetSize) {
     ColumnTaps columns{.taps = BuildTapTable(kernel_, sourceSize, targetSize), .paired = {}};
@@ -39,17 +39,18 @@ void KernelSampling::Stretch(const Bitmap32& source, Bitmap32& target) {
   filteredRows_.assign(rowTaps.widest, -1);
   sums_.resize(rowLength);
   if (steps_ != nullptr) {
-    BlendVector(rowTaps, source, target);
+    BlendVector(rowTaps, source, target, rowBegin, rowEnd);
   } else {
-    BlendPlain(rowTaps, source, target);
+    BlendPlain(rowTaps, source, target, rowBegin, rowEnd);
   }
 }
 
-void KernelSampling::BlendPlain(const TapTable& rowTaps, const Bitmap32& source, Bitmap32& target) {
+void KernelSampling::BlendPlain(const TapTable& rowTaps, const Bitmap32& source, Bitmap32& target,
+                                int rowBegin, int rowEnd) {
   const int width = target.Width();
   const std::size_t rowLength = sums_.size();
   channels_.resize(4 * static_cast<std::size_t>(source.Width()));
-  for (int y = 0; y < target.Height(); ++y) {
+  for (int y = rowBegin; y < rowEnd; ++y) {
     const TapSpan& span = rowTaps.spans[y];
     const std::int32_t* weights = rowTaps.weights.data() + span.weightsAt;
     const std::int32_t* row = FilteredRow(source, span.first);
@@ -68,11 +69,11 @@ void KernelSampling::BlendPlain(const TapTable& rowTaps, const Bitmap32& source,
 }
 
 // Each destination row blends its filtered rows in one pass that also settles the pixels.
-void KernelSampling::BlendVector(const TapTable& rowTaps, const Bitmap32& source,
-                                 Bitmap32& target) {
+void KernelSampling::BlendVector(const TapTable& rowTaps, const Bitmap32& source, Bitmap32& target,
+                                 int rowBegin, int rowEnd) {
   pairs_.resize(PairedRowLength(source.Width(), columnTaps_->paired.pairs));
   blended_.resize(rowTaps.widest);
-  for (int y = 0; y < target.Height(); ++y) {
+  for (int y = rowBegin; y < rowEnd; ++y) {
     const TapSpan& span = rowTaps.spans[y];
     for (int k = 0; k < span.count; ++k) blended_[k] = FilteredRow(source, span.first + k);
     steps_->blendRows(blended_.data(), rowTaps.weights.data() + span.weightsAt, span.count,

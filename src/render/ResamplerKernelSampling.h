@@ -22,8 +22,9 @@ class KernelSampling {
   KernelSampling(Kernel kernel, SimdLevel level)
       : kernel_(kernel), steps_(KernelRowStepsFor(level)) {}
 
-  // Fills the whole target from the whole source, neither of them empty.
-  void Stretch(const Bitmap32& source, Bitmap32& target);
+  // Fills the rows [rowBegin, rowEnd) of the target from the whole source, neither of them
+  // empty.
+  void Stretch(const Bitmap32& source, Bitmap32& target, int rowBegin, int rowEnd);
 
  private:
   // The taps of the columns, and the same in pairs where vector steps use them.
@@ -32,8 +33,10 @@ class KernelSampling {
     PairedTaps paired;
   };
 
-  void BlendPlain(const TapTable& rowTaps, const Bitmap32& source, Bitmap32& target);
-  void BlendVector(const TapTable& rowTaps, const Bitmap32& source, Bitmap32& target);
+  void BlendPlain(const TapTable& rowTaps, const Bitmap32& source, Bitmap32& target, int rowBegin,
+                  int rowEnd);
+  void BlendVector(const TapTable& rowTaps, const Bitmap32& source, Bitmap32& target, int rowBegin,
+                   int rowEnd);
   const std::int32_t* FilteredRow(const Bitmap32& source, int y);
   void FilterPlain(const std::uint32_t* pixels, std::int32_t* sums);
 
@@ -44,7 +47,7 @@ class KernelSampling {
   const ColumnTaps* columnTaps_ = nullptr;
   // Horizontally filtered source rows, four channel sums per destination column, in slots by row
   // modulo the slot count: enough slots for the rows of any one destination row, so that each
-  // source row is filtered once per frame.
+  // source row is filtered once per frame (or per band of rows).
   std::vector<std::int32_t> filtered_;
   std::vector<int> filteredRows_;             // the source row in each slot, -1 for none yet
   std::vector<std::int32_t> channels_;        // plain: the source row being filtered, four a pixel

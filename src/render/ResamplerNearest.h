@@ -19,14 +19,15 @@ class NearestSampling {
  public:
   explicit NearestSampling(SimdLevel level) : level_(level), row_(NearestRowFor(level)) {}
 
-  // Fills the whole target from the whole source, neither of them empty.
-  void Stretch(const Bitmap32& source, Bitmap32& target);
+  // Fills the rows [rowBegin, rowEnd) of the target from the whole source, neither of them
+  // empty.
+  void Stretch(const Bitmap32& source, Bitmap32& target, int rowBegin, int rowEnd);
 
  private:
   // The reference: every pixel on its own.
-  void StretchPlain(const Bitmap32& source, Bitmap32& target);
+  void StretchPlain(const Bitmap32& source, Bitmap32& target, int rowBegin, int rowEnd);
   // Builds each distinct destination row once and copies it where the next rows repeat it.
-  void StretchByRows(const Bitmap32& source, Bitmap32& target);
+  void StretchByRows(const Bitmap32& source, Bitmap32& target, int rowBegin, int rowEnd);
 
   SimdLevel level_;
   NearestRow row_;
