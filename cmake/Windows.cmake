@@ -20,7 +20,10 @@ target_compile_definitions(vellora_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_
 # lists, comdlg32 for its colour dialog.
 target_link_libraries(vellora_win32 PUBLIC vellora_core ole32 uuid comctl32 comdlg32)
 
-# The program.
+# The program. Its version has two parts, 1.3; the version resource has four numbers.
+if(PROJECT_VERSION_PATCH STREQUAL "")
+  set(PROJECT_VERSION_PATCH 0)
+endif()
 configure_file(${CMAKE_SOURCE_DIR}/resources/VelloraVersion.h.in
                ${CMAKE_BINARY_DIR}/generated/VelloraVersion.h @ONLY)
 set(VELLORA_RESOURCES ${CMAKE_SOURCE_DIR}/resources/Vellora.rc)
@@ -33,9 +36,11 @@ target_include_directories(Vellora PRIVATE ${CMAKE_SOURCE_DIR}/resources
 target_link_libraries(Vellora PRIVATE vellora_win32)
 target_link_options(Vellora PRIVATE ${VELLORA_STATIC_LINK} -municode)
 set_target_properties(Vellora PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/dist)
-# The program keeps its settings in Profiles beside itself and expects the folder to exist.
+# The program keeps its settings in Profiles beside itself and its snapshots in
+# Output\Screenshots, and expects both folders to exist.
 add_custom_command(TARGET Vellora POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:Vellora>/Profiles)
+  COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:Vellora>/Profiles
+  COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:Vellora>/Output/Screenshots)
 
 # Adapter tests, run under Wine.
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)

@@ -67,6 +67,7 @@ class CatalogueFiles : public FileSystem {
     return path == CataloguePath(*this, "fr");
   }
   bool RemoveFile(const std::string&) override { return false; }
+  std::string ExecutablePath() const override { return "C:\\Vellora\\Vellora.exe"; }
   std::string ExecutableFolder() const override { return "C:\\Vellora"; }
   std::string CurrentDirectory() const override { return "C:\\Vellora"; }
   std::string ToAnsi(std::string_view utf8) const override { return std::string(utf8); }

@@ -30,6 +30,7 @@ class MemoryFiles : public FileSystem {
   }
   bool FileExists(const std::string& path) const override { return files.contains(path); }
   bool RemoveFile(const std::string& path) override { return files.erase(path) == 1; }
+  std::string ExecutablePath() const override { return "C:\\Vellora\\Vellora.exe"; }
   std::string ExecutableFolder() const override { return "C:\\Vellora"; }
   std::string CurrentDirectory() const override { return "C:\\Vellora"; }
   std::string ToAnsi(std::string_view utf8) const override { return std::string(utf8); }

@@ -157,8 +157,12 @@ FunctionEnd
 Section "Uninstall"
   SetShellVarContext all
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
-  ; The shortcut the program's "Start with Windows" option makes for the user.
+  ; The shortcut the program's "Start with Windows" option makes in the user's Startup folder,
+  ; and where earlier versions made it, the path through which Windows leads to that folder.
+  SetShellVarContext current
+  Delete "$SMSTARTUP\${PRODUCT}.lnk"
   Delete "$PROFILE\Start Menu\Programs\startup\${PRODUCT}.lnk"
+  SetShellVarContext all
 
   !include "${DIST_FILES}"
   Delete "$INSTDIR\${UNINSTALLER}"

@@ -11,12 +11,14 @@
 
 namespace vellora {
 
-// The user profile folder followed by "\Start Menu\Programs\startup\Vellora.lnk"; without a
-// user profile the path starts with the backslash.
-std::string StartupShortcutPath(const std::optional<std::string>& userProfile);
+// "Vellora.lnk" in the user's Startup folder as the system names it. Where it names none, in the
+// user profile folder followed by "\Start Menu\Programs\startup", the path through which
+// Windows leads to that folder; without a user profile that path starts with the backslash.
+std::string StartupShortcutPath(const Shell& shell);
 
 // The reaction of the option, whoever changes it: the user, restore defaults or a load. The
-// shortcut points at Vellora.exe in the current directory of the moment.
+// shortcut starts the running executable in its own folder, whatever the current directory, so
+// that a start at logon finds what lies beside the program.
 void AttachStartWithWindows(Settings& settings, Shell& shell, FileSystem& files);
 
 }  // namespace vellora

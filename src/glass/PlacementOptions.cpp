@@ -16,7 +16,9 @@ void GlassOptions::ApplyPlacementOptions() {
   const bool fixed = mode == PlacementMode::FixedPosition;
   const bool secure = mode == PlacementMode::FollowMouseSecurely;
 
-  s.BorderDistance.Enabled = under;
+  // The glass that follows the mouse securely keeps the distance from the border that the glass
+  // under the cursor keeps: that editor is the one with an effect there.
+  s.BorderDistance.Enabled = under || secure;
   // Fullscreen belongs to the glass under the cursor; switching it off restores a 400 by 300
   // glass.
   if (!under) s.FullscreenMode.SetChecked(false);
@@ -26,7 +28,7 @@ void GlassOptions::ApplyPlacementOptions() {
   s.ThumbnailRatio.Enabled = fullscreen;
   window_.SetThumbnailVisible(fullscreen && s.ThumbnailEnabled.Checked());
   if (secure) timerHint_.Stop();
-  s.FixedBorderDistance.Enabled = !under;
+  s.FixedBorderDistance.Enabled = fixed;
   for (Editor* editor : {static_cast<Editor*>(&s.FixedLeft), static_cast<Editor*>(&s.FixedTop),
                          static_cast<Editor*>(&s.NeverCursorUnderGlass),
                          static_cast<Editor*>(&s.DoNotFollowCursor)}) {

@@ -263,9 +263,14 @@ class HotkeyRegistrar {
 class Shell {
  public:
   virtual ~Shell() = default;
-  // Saves a shortcut to the target, with empty arguments and description, at the link path. A
-  // save the shell refuses is not reported; an error when the shell has no shortcut object.
-  virtual void CreateShortcut(const std::string& linkPath, const std::string& target) = 0;
+  // Saves a shortcut to the target, started in the working folder, with empty arguments and
+  // description, at the link path. A save the shell refuses is not reported; an error when the
+  // shell has no shortcut object.
+  virtual void CreateShortcut(const std::string& linkPath, const std::string& target,
+                              const std::string& workingFolder) = 0;
+  // The user's Startup folder, whose programs start when the user logs on, as the system names
+  // it; nothing when the system names none.
+  virtual std::optional<std::string> StartupFolder() const = 0;
   // Opens a file or a web address in the program that Windows associates with it. Whether
   // anything opens is not reported.
   virtual void OpenDocument(const std::string& target) = 0;
@@ -295,6 +300,8 @@ class FileSystem {
   virtual bool FileExists(const std::string& path) const = 0;
   // False when there was no such file or it could not be deleted.
   virtual bool RemoveFile(const std::string& path) = 0;
+  // The running executable's file, and its folder.
+  virtual std::string ExecutablePath() const = 0;
   virtual std::string ExecutableFolder() const = 0;
   virtual std::string CurrentDirectory() const = 0;
   // Text conversion between UTF-8 and the system's ANSI code page, which substitutes

@@ -107,6 +107,8 @@ bool Win32FileSystem::RemoveFile(const std::string& path) {
   return DeleteFileW(ToUtf16(path).c_str()) != FALSE;
 }
 
+std::string Win32FileSystem::ExecutablePath() const { return ToUtf8(ModuleFileName()); }
+
 std::string Win32FileSystem::ExecutableFolder() const {
   const std::wstring path = ModuleFileName();
   return ToUtf8(std::wstring_view(path).substr(0, path.find_last_of(L'\\')));

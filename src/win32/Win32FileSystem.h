@@ -11,6 +11,7 @@ class Win32FileSystem final : public FileSystem {
   FileWrite WriteWholeFile(const std::string& path, std::string_view content) override;
   bool FileExists(const std::string& path) const override;
   bool RemoveFile(const std::string& path) override;
+  std::string ExecutablePath() const override;
   std::string ExecutableFolder() const override;
   std::string CurrentDirectory() const override;
   std::string ToAnsi(std::string_view utf8) const override;

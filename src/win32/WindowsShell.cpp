@@ -33,7 +33,8 @@ class ComPointer {
 
 }  // namespace
 
-void WindowsShell::CreateShortcut(const std::string& linkPath, const std::string& target) {
+void WindowsShell::CreateShortcut(const std::string& linkPath, const std::string& target,
+                                  const std::string& workingFolder) {
   ComPointer<IShellLinkA> link;
   const HRESULT created = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
                                            IID_IShellLinkA, reinterpret_cast<void**>(link.Out()));
@@ -44,11 +45,21 @@ void WindowsShell::CreateShortcut(const std::string& linkPath, const std::string
   link->SetArguments("");
   link->SetDescription("");
   link->SetPath(FromUtf16(ToUtf16(target), CP_ACP).c_str());
+  link->SetWorkingDirectory(FromUtf16(ToUtf16(workingFolder), CP_ACP).c_str());
   ComPointer<IPersistFile> file;
   if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.Out())))) {
     // A folder that does not exist or cannot be written makes no shortcut, and that is all.
     file->Save(ToUtf16(linkPath).c_str(), FALSE);
   }
+}
+
+std::optional<std::string> WindowsShell::StartupFolder() const {
+  wchar_t* path = nullptr;
+  const HRESULT found = SHGetKnownFolderPath(FOLDERID_Startup, 0, nullptr, &path);
+  std::optional<std::string> folder;
+  if (SUCCEEDED(found) && path != nullptr) folder = ToUtf8(path);
+  CoTaskMemFree(path);
+  return folder;
 }
 
 std::optional<std::string> WindowsShell::EnvironmentVariable(const std::string& name) const {

@@ -6,11 +6,14 @@
 
 namespace vellora::win32 {
 
-// The shell's shortcut object, through its ANSI interface, its open requests, and the
-// process's environment. The thread must have initialised COM.
+// The shell's shortcut object, through its ANSI interface, its known folders, its open requests,
+// and the process's environment. The thread must have initialised COM.
 class WindowsShell final : public Shell {
  public:
-  void CreateShortcut(const std::string& linkPath, const std::string& target) override;
+  void CreateShortcut(const std::string& linkPath, const std::string& target,
+                      const std::string& workingFolder) override;
+  // FOLDERID_Startup.
+  std::optional<std::string> StartupFolder() const override;
   // An "open" request owned by the owner window, with the plain show command.
   void OpenDocument(const std::string& target) override;
   // The default action of the address, owned by the desktop, shown normal.

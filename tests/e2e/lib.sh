@@ -203,10 +203,12 @@ e2e_start_backdrop() {
 
 _e2e_backdrop_painted() { [[ $(e2e_screen_colour 1 1) == "$(e2e_backdrop_colour 1 1)" ]]; }
 
-# e2e_start_vellora <work-dir>: runs <work-dir>/Vellora.exe from that folder in the background;
-# its output goes to <work-dir>.out.
+# e2e_start_vellora <work-dir> [<current-dir>]: runs <work-dir>/Vellora.exe in the background,
+# from that folder or from <current-dir>; its output goes to <work-dir>.out.
 e2e_start_vellora() {
-  (cd "$1" && exec "$E2E_WINE" Vellora.exe) >"${1%/}.out" 2>&1 &
+  local program
+  program=$(realpath "$1")/Vellora.exe
+  (cd "${2:-$1}" && exec "$E2E_WINE" "$program") >"${1%/}.out" 2>&1 &
   _e2e_vellora_pid=$!
   _e2e_pids+=($!)
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The controls as a user works them: the zoom hotkey and the saved zoom, a hotkey combination
-# taken twice, snapshots to BMP and JPEG, stepping through profiles by hotkey, the tray menu's
-# zoom presets, and the magnified cursor shapes.
+# taken twice, snapshots to BMP and JPEG and into the folder as shipped, stepping through profiles
+# by hotkey, the tray menu's zoom presets, and the magnified cursor shapes.
 #
 # Every case but the first uses the fixed glass of lib.sh: its image area is 300 x 300 at
 # (600, 400) and shows the source from (200, 200) on, so the pixel at (700, 500) shows the
@@ -103,6 +103,19 @@ scenario_snapshots() {
   e2e_stop_vellora
 }
 
+# The folder as shipped, with no snapshot folder set: the first Shift+S writes into the
+# Output\Screenshots folder that comes with the program.
+scenario_snapshot_as_shipped() {
+  local shots=$E2E_TMP/snapshot-shipped/Output/Screenshots
+  e2e_start_case snapshot-shipped "${E2E_FIXED_GLASS[@]}"
+  e2e_wait_for 10 shows_zoom 2
+  e2e_key shift+s
+  e2e_expect "snapshot-shipped: Shift+S writes into the shipped Output\\Screenshots" \
+    e2e_wait_for 10 snapshot_file "$shots" bmp
+  e2e_expect "snapshot-shipped: no message box" e2e_no_message
+  e2e_stop_vellora
+}
+
 scenario_profiles() {
   local work=$E2E_TMP/profiles
   e2e_lay_out profiles "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0
@@ -177,6 +190,7 @@ scenario_cursor_shapes() {
 scenario_zoom_hotkey
 scenario_combination_taken_twice
 scenario_snapshots
+scenario_snapshot_as_shipped
 scenario_profiles
 scenario_tray_menu
 scenario_cursor_shapes

@@ -99,12 +99,15 @@ EOF
   e2e_expect "at its end Vellora writes its profile list beside itself" \
     test -s "$installed/Profiles/ProfilesList.ini"
 
-  local kept user_startup
+  local kept profile user_startup legacy_startup
   : >"$installed/Output/Screenshots/Screenshot_2026-01-02-03-04-05.bmp"
   kept=$(cd "$installed" && md5sum Profiles/*.ini Output/Screenshots/*)
-  user_startup=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public |
-    head -1)/Start\ Menu/Programs/startup
-  mkdir -p "$user_startup" && : >"$user_startup/Vellora.lnk"
+  profile=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -1)
+  user_startup="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/StartUp"
+  # Where earlier versions made it: on Windows the same folder, here a folder of its own.
+  legacy_startup="$profile/Start Menu/Programs/startup"
+  mkdir -p "$user_startup" "$legacy_startup" &&
+    : >"$user_startup/Vellora.lnk" && : >"$legacy_startup/Vellora.lnk"
 
   timeout 60 "$E2E_WINE" "$installed/Uninstall.exe" /S
   e2e_expect "the silent uninstall finishes" e2e_wait_for 60 uninstalled "$installed"
@@ -114,7 +117,7 @@ EOF
   e2e_expect "the Start-menu shortcut is gone" \
     e2e_wait_for 10 test ! -e "$(unix_path "$shortcut_path")"
   e2e_expect "the shortcut of \"Start with Windows\" is gone" \
-    e2e_wait_for 10 test ! -e "$user_startup/Vellora.lnk"
+    e2e_wait_for 10 test ! -e "$user_startup/Vellora.lnk" -a ! -e "$legacy_startup/Vellora.lnk"
   e2e_expect "the user's profiles and snapshots are kept, unchanged" \
     e2e_equal "$kept" "$(cd "$installed" && md5sum Profiles/*.ini Output/Screenshots/*)"
   e2e_expect "nothing else is left in the install folder" \

@@ -2,7 +2,8 @@
 # The languages as a user meets them: a stored French setting starts Vellora in French, picking
 # English brings every English text back, each language's General and Glass pages are kept as
 # screenshots in build/screenshots (to look at for clipped text), and "Start on Windows startup"
-# makes and deletes the shortcut in the user's Startup folder.
+# makes and deletes the shortcut in the user's Startup folder, to the program wherever it was
+# started from.
 set -uo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -90,15 +91,32 @@ scenario_greek_and_italian() {
 
 shortcut_exists() { test -f "$startup/Vellora.lnk"; }
 shortcut_gone() { ! shortcut_exists; }
+# shortcut_holds <windows-path>: the shortcut names the path, in the code page or in UTF-16.
+shortcut_holds() {
+  { strings -a "$startup/Vellora.lnk" && strings -a -el "$startup/Vellora.lnk"; } | grep -qiF "$1"
+}
 
+# Started from another folder, as a start at logon often is, the program makes the shortcut to
+# itself, to be started in its own folder.
 scenario_start_with_windows() {
-  startup=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public |
-    head -1)/Start\ Menu/Programs/startup
-  mkdir -p "$startup"
-  start_in startup 0
+  local profile
+  profile=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -1)
+  startup="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/StartUp"
+  # Windows leads the profile's "Start Menu\Programs\startup" to the Startup folder.
+  mkdir -p "$startup" "$profile/Start Menu/Programs" &&
+    ln -sfn "$startup" "$profile/Start Menu/Programs/startup"
+  e2e_lay_out startup CheckBoxShowWindowOptionsOnProgramStart_Checked=TRUE &&
+    e2e_start_vellora "$E2E_TMP/startup" "$E2E_TMP"
+  e2e_expect "startup: the options window shows at start" \
+    e2e_wait_for 20 e2e_window_shown TFormOptions
   e2e_probe click TFormOptions Vellora.exe "Start on Windows startup" >/dev/null
   e2e_expect "startup: the option makes the shortcut in the Startup folder" \
     e2e_wait_for 10 shortcut_exists
+  e2e_expect "startup: the profile's path to the folder leads to it" \
+    test -f "$profile/Start Menu/Programs/startup/Vellora.lnk"
+  e2e_expect "startup: the shortcut starts the program, not one in the current directory" \
+    shortcut_holds "$(e2e_winpath "$E2E_TMP/startup/Vellora.exe")"
+  e2e_expect "startup: in the program's own folder" shortcut_holds "$(e2e_winpath "$E2E_TMP/startup")"
   e2e_probe click TFormOptions Vellora.exe "Start on Windows startup" >/dev/null
   e2e_expect "startup: turned off, the shortcut is deleted" e2e_wait_for 10 shortcut_gone
   e2e_stop_vellora

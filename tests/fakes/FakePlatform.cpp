@@ -60,9 +60,10 @@ void FakeZoneWindow::ShowModal() {
   visible = false;
 }
 
-void FakeShell::CreateShortcut(const std::string& linkPath, const std::string& target) {
+void FakeShell::CreateShortcut(const std::string& linkPath, const std::string& target,
+                               const std::string& workingFolder) {
   if (!shellAvailable) throw std::runtime_error("Class not registered");
-  files_.WriteWholeFile(linkPath, target);
+  if (files_.WriteWholeFile(linkPath, target)) shortcutFolders[linkPath] = workingFolder;
 }
 
 std::optional<std::string> FakeShell::EnvironmentVariable(const std::string& name) const {

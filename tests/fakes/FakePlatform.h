@@ -271,6 +271,7 @@ class FakeFileSystem : public FileSystem {
   FileWrite WriteWholeFile(const std::string& path, std::string_view content) override;
   bool FileExists(const std::string& path) const override { return files.contains(path); }
   bool RemoveFile(const std::string& path) override { return files.erase(path) == 1; }
+  std::string ExecutablePath() const override { return exeFolder + "\\Vellora.exe"; }
   std::string ExecutableFolder() const override { return exeFolder; }
   std::string CurrentDirectory() const override { return currentDirectory; }
   // Latin-1 stands in for the ANSI code page: other characters become "?".
@@ -291,13 +292,19 @@ class FakeFileSystem : public FileSystem {
 class FakeShell : public Shell {
  public:
   explicit FakeShell(FakeFileSystem& files) : files_(files) {}
-  void CreateShortcut(const std::string& linkPath, const std::string& target) override;
+  void CreateShortcut(const std::string& linkPath, const std::string& target,
+                      const std::string& workingFolder) override;
+  std::optional<std::string> StartupFolder() const override { return startupFolder; }
   void OpenDocument(const std::string& target) override { opened.push_back(target); }
   void OpenMail(const std::string& mailto) override { opened.push_back("mail " + mailto); }
   std::optional<std::string> EnvironmentVariable(const std::string& name) const override;
   std::string UserLocaleName() const override { return userLocale; }
 
   std::string userLocale = "en-US";
+  std::optional<std::string> startupFolder =
+      "C:\\Users\\Ada\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Startup";
+  // The working folder of each shortcut made, by its link path; the link file holds the target.
+  std::map<std::string, std::string> shortcutFolders;
   // What was opened, in order; mail addresses after "mail ".
   std::vector<std::string> opened;
   std::map<std::string, std::string> environment{{"USERPROFILE", "C:\\Users\\Ada"}};

@@ -32,7 +32,7 @@ TEST_F(GlassOptionsTest, EachPlacementModeEnablesItsEditors) {
     bool borderDistance, fullscreen, fixedBorderDistance, fixedPosition, secureDistance;
   } rows[] = {
       {PlacementMode::FixedPosition, false, false, true, true, false},
-      {PlacementMode::FollowMouseSecurely, false, false, true, false, true},
+      {PlacementMode::FollowMouseSecurely, true, false, false, false, true},
       {PlacementMode::UnderCursor, true, true, false, false, false},
   };
   for (const Row& row : rows) {

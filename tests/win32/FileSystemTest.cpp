@@ -3,6 +3,8 @@
 #include <shlobj.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,7 @@ TEST_F(FileSystemTest, ExecutableFolderHoldsTheRunningExecutable) {
   ASSERT_FALSE(folder.empty());
   EXPECT_NE(folder.back(), '\\');
   EXPECT_TRUE(files.FileExists(folder + "\\vellora_win32_tests.exe"));
+  EXPECT_EQ(files.ExecutablePath(), folder + "\\vellora_win32_tests.exe");
 }
 
 TEST_F(FileSystemTest, CurrentDirectoryFollowsTheProcess) {
@@ -149,7 +152,7 @@ TEST_F(FileSystemTest, TheShellSavesAShortcutToTheTargetAndOnlyWhereItCan) {
   ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
   WindowsShell shell;
   const std::string link = Path("Vellora.lnk");
-  shell.CreateShortcut(link, "D:\\Tools\\Vellora.exe");
+  shell.CreateShortcut(link, "D:\\Tools\\Vellora.exe", "D:\\Tools");
   ASSERT_TRUE(files.FileExists(link));
 
   IShellLinkW* loaded = nullptr;
@@ -161,11 +164,20 @@ TEST_F(FileSystemTest, TheShellSavesAShortcutToTheTargetAndOnlyWhereItCan) {
   wchar_t target[MAX_PATH] = {};
   loaded->GetPath(target, MAX_PATH, nullptr, 0);
   EXPECT_EQ(std::wstring(target), L"D:\\Tools\\Vellora.exe");
+  wchar_t folder[MAX_PATH] = {};
+  loaded->GetWorkingDirectory(folder, MAX_PATH);
+  EXPECT_EQ(std::wstring(folder), L"D:\\Tools");
   file->Release();
   loaded->Release();
 
-  shell.CreateShortcut(Path("Missing\\Vellora.lnk"), "D:\\Tools\\Vellora.exe");
+  shell.CreateShortcut(Path("Missing\\Vellora.lnk"), "D:\\Tools\\Vellora.exe", "D:\\Tools");
   EXPECT_FALSE(files.FileExists(Path("Missing\\Vellora.lnk")));
+  const std::optional<std::string> startup = shell.StartupFolder();
+  ASSERT_TRUE(startup.has_value());
+  // Wine spells it "StartUp".
+  std::string lower = *startup;
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  EXPECT_TRUE(lower.ends_with("\\start menu\\programs\\startup")) << *startup;
   EXPECT_EQ(shell.EnvironmentVariable("VELLORA_SURELY_UNSET"), std::nullopt);
   SetEnvironmentVariableW(L"VELLORA_TEST_PROFILE", L"C:\\Users\\Ada");
   EXPECT_EQ(shell.EnvironmentVariable("VELLORA_TEST_PROFILE"), "C:\\Users\\Ada");
