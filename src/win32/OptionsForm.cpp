@@ -144,6 +144,14 @@ void OptionsForm::CreatePages(Program& program, Dialogs& dialogs) {
   DisplayPage(0);
 }
 
+// The options hotkey, the tray menu and a start bring the window forward: the last input went to
+// this program, which may then take the foreground.
+void OptionsForm::Show() {
+  HiddenFormOf::Show();
+  if (IsIconic(window_)) ShowWindow(window_, SW_RESTORE);
+  SetForegroundWindow(window_);
+}
+
 void OptionsForm::ShowPage(int node) {
   Show();
   TreeView_SelectItem(TreeViewPages, nodes_.at(static_cast<std::size_t>(node)));

@@ -35,6 +35,9 @@ class OptionsForm final : public HiddenFormOf<OptionsWindow> {
   // changes made in them show through the dialogs.
   void CreatePages(Program& program, Dialogs& dialogs);
 
+  // Shows the window and brings it to the foreground, in front of the window the user worked in
+  // last, as far as Windows lets the program take the foreground.
+  void Show() override;
   void ShowPage(int node) override;
   // Every text in the present language: the pages, the tree's nodes and the caption.
   void Retranslate();

@@ -37,7 +37,7 @@
 //                                     private and page-file bytes (GetProcessMemoryInfo)
 //
 // A window object: {"class", "caption", "rect", "visible", "topmost", "layered", "toolwindow",
-// "region"}. A rect is {"left", "top", "right", "bottom"} in screen pixels, right and bottom
+// "foreground", "region"}, foreground telling whether it is the foreground window. A rect is {"left", "top", "right", "bottom"} in screen pixels, right and bottom
 // exclusive. "region" is null for a window without a window region, else the region as an array
 // of rects on the screen: a point of the window outside all of them is a hole that clicks pass.
 // post, move, click and select-node print nothing.
@@ -255,6 +255,7 @@ std::string WindowJson(HWND window) {
       .Add("topmost", JsonBool((ex_style & WS_EX_TOPMOST) != 0))
       .Add("layered", JsonBool((ex_style & WS_EX_LAYERED) != 0))
       .Add("toolwindow", JsonBool((ex_style & WS_EX_TOOLWINDOW) != 0))
+      .Add("foreground", JsonBool(GetForegroundWindow() == window))
       .Add("region", RegionJson(window, r))
       .Text();
 }

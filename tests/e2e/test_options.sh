@@ -2,7 +2,8 @@
 # The options window as a user works it: Shift+O opens it, every page of its tree shows (a
 # screenshot of each is kept in build/screenshots), the zoom typed into its editor reaches the
 # glass, the tray menu's Help and About open their pages, the hotkey editor refuses a taken
-# combination, Restore defaults reaches every editor, and the Profiles page's buttons.
+# combination, Restore defaults reaches every editor, the Profiles page's buttons, and Shift+O
+# brings the window in front of another program's.
 #
 # The glass is the fixed glass of lib.sh: its pixel (700, 500) shows the backdrop at
 # (200 + floor(100.5 / zoom), same) with the nearest-pixel quality.
@@ -181,7 +182,28 @@ scenario_profiles() {
   e2e_stop_vellora
 }
 
+# options_in_front <true|false>: the options window is the foreground window, or not.
+options_in_front() {
+  e2e_window TFormOptions | jq -e --argjson front "$1" '.foreground == $front' >/dev/null
+}
+
+scenario_options_to_front() {
+  start_with_options front
+  e2e_expect "front: the options window opened by Shift+O is in front" \
+    e2e_wait_for 10 options_in_front true
+  # The backdrop is another program's window: a click on it takes the foreground.
+  e2e_click 1150 200
+  e2e_expect "front: a click on another program's window puts it behind" \
+    e2e_wait_for 10 options_in_front false
+  e2e_key shift+o
+  e2e_expect "front: Shift+O brings it to the foreground again" \
+    e2e_wait_for 10 options_in_front true
+  e2e_move_pointer 1100 900
+  e2e_stop_vellora
+}
+
 scenario_pages
+scenario_options_to_front
 scenario_zoom_editor
 scenario_tray_pages
 scenario_hotkey_editor
