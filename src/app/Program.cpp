@@ -8,6 +8,7 @@
 #include "cursor/MagnifiedCursor.h"
 #include "glass/GlassGeometry.h"
 #include "hotkeys/HotkeyRegistration.h"
+#include "i18n/DecimalSeparator.h"
 #include "i18n/Language.h"
 #include "i18n/Translation.h"
 #include "render/EffectReactions.h"
@@ -76,6 +77,7 @@ Program::Program(Platform& platform)
   AttachEffectReactions(Options, Messages);
   AttachCursorReactions(Options, platform.GlassWindow, platform.Cursors);
   AttachStartWithWindows(Options, platform.Shell, platform.Files);
+  UseDecimalSeparator(platform.Shell.DecimalSeparator());
   Options.LanguageIndex.SetReaction([this] { ApplyLanguage(); });
   platform.StartupTimer.OnTick = [this] { StartupTimerFired(); };
   platform.StartupTimer.SetInterval(1000);

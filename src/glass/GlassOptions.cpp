@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "i18n/DecimalSeparator.h"
 #include "i18n/Translation.h"
 
 namespace vellora {
@@ -30,7 +31,8 @@ GlassOptions::GlassOptions(Settings& settings, Glass& glass, StatusMessages& mes
   s.ZoomFactor.SetReaction([this, &s] {
     glass_.ComputeGeometry(false);
     if (ZoomChanged) ZoomChanged();
-    messages_.PostStatusMessage(Tr("Zoom X") + GeneralDecimal(AsDouble(s.ZoomFactor.Value())));
+    messages_.PostStatusMessage(Tr("Zoom X") +
+                                WithUserSeparator(GeneralDecimal(AsDouble(s.ZoomFactor.Value()))));
   });
   for (NumericEditor* distance : {&s.BorderDistance, &s.FixedBorderDistance}) {
     distance->SetReaction([this] { glass_.ComputeGeometry(false); });

@@ -278,6 +278,8 @@ class Shell {
   virtual void OpenMail(const std::string& mailto) = 0;
   // The name of the Windows user locale, such as "fr-FR".
   virtual std::string UserLocaleName() const = 0;
+  // The decimal separator the user's locale writes numbers with, such as ",".
+  virtual std::string DecimalSeparator() const = 0;
   // The environment variable's value; nothing when it is not set.
   virtual std::optional<std::string> EnvironmentVariable(const std::string& name) const = 0;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "i18n/DecimalSeparator.h"
 #include "settings/DecimalReal.h"
 #include "win32/Text.h"
 #include "win32/Win32Error.h"
@@ -33,17 +34,16 @@ std::wstring WholeNumberText(Real value) { return std::to_wstring(Trunc(value));
 std::wstring OneDecimalText(Real value) {
   const std::int64_t tenths = Round(value * 10);
   const std::int64_t magnitude = tenths < 0 ? -tenths : tenths;
-  return (tenths < 0 ? L"-" : L"") + std::to_wstring(magnitude / 10) + L"." +
+  return (tenths < 0 ? L"-" : L"") + std::to_wstring(magnitude / 10) + ToUtf16(DecimalSeparator()) +
          std::to_wstring(magnitude % 10);
 }
 
 std::optional<Real> ParseDecimalNumber(std::wstring_view text) {
-  std::string narrow;
-  for (const wchar_t character : text) {
-    if ((character < L'0' || character > L'9') && character != L'.') return std::nullopt;
-    narrow += static_cast<char>(character);
+  const std::string number = WithDecimalPoint(ToUtf8(text));
+  if (!std::ranges::all_of(number, [](char c) { return (c >= '0' && c <= '9') || c == '.'; })) {
+    return std::nullopt;
   }
-  return ParseDecimalReal(narrow);
+  return ParseDecimalReal(number);
 }
 
 std::optional<std::int64_t> ParseWholeNumber(std::wstring_view text) {
@@ -152,11 +152,13 @@ std::wstring SpinEdit::Text() const {
 }
 
 // Keys that type a character other than a digit, a minus sign where negative numbers are
-// allowed or a point where decimals are, type nothing; control characters (backspace, copy
-// and paste) pass.
+// allowed or a decimal separator (a point or the user's) where decimals are, type nothing;
+// control characters (backspace, copy and paste) pass.
 bool SpinEdit::Accepts(wchar_t character) const {
+  const bool separator =
+      character == L'.' || ToUtf16(DecimalSeparator()).find(character) != std::wstring::npos;
   return character < L' ' || (character >= L'0' && character <= L'9') ||
-         (character == L'-' && allowsNegative_) || (character == L'.' && oneDecimal_);
+         (character == L'-' && allowsNegative_) || (separator && oneDecimal_);
 }
 
 LRESULT CALLBACK SpinEdit::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {

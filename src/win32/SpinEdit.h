@@ -13,13 +13,15 @@ namespace vellora::win32 {
 
 // The whole number a spin edit shows for a value: truncated toward zero.
 std::wstring WholeNumberText(Real value);
-// A value with one decimal, rounded to the nearest tenth: "2.0", "-0.5".
+// A value with one decimal, rounded to the nearest tenth, with the user's decimal separator:
+// "2.0", "-0.5"; "2,0" in French.
 std::wstring OneDecimalText(Real value);
 
 // The whole number the user typed: an optional minus sign and digits, nothing else.
 std::optional<std::int64_t> ParseWholeNumber(std::wstring_view text);
 
-// The decimal number the user typed: digits with at most one ".", no sign.
+// The decimal number the user typed: digits with at most one decimal separator, the user's or a
+// point, no sign.
 std::optional<Real> ParseDecimalNumber(std::wstring_view text);
 
 // An edit box with up-down arrows beside it, showing a numeric editor's value as a whole

@@ -79,6 +79,13 @@ std::string WindowsShell::UserLocaleName() const {
   return length > 1 ? ToUtf8(std::wstring_view(name, static_cast<std::size_t>(length - 1))) : "";
 }
 
+std::string WindowsShell::DecimalSeparator() const {
+  wchar_t separator[8] = {};
+  const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
+  return length > 1 ? ToUtf8(std::wstring_view(separator, static_cast<std::size_t>(length - 1)))
+                    : ".";
+}
+
 void WindowsShell::OpenDocument(const std::string& target) {
   ShellExecuteW(Owner, L"open", ToUtf16(target).c_str(), nullptr, nullptr, SW_SHOW);
 }

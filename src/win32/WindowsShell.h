@@ -20,6 +20,8 @@ class WindowsShell final : public Shell {
   void OpenMail(const std::string& mailto) override;
   std::optional<std::string> EnvironmentVariable(const std::string& name) const override;
   std::string UserLocaleName() const override;
+  // LOCALE_SDECIMAL of the user's locale, with the user's own choice.
+  std::string DecimalSeparator() const override;
 
   // The window that owns the open requests: the options window, whose buttons make them.
   HWND Owner = nullptr;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The glass as a user sees it: the magnified picture exact to the pixel for each quality and
-# effect, also while the glass follows the pointer; zooming with the mouse wheel; the colour
-# readout for web designers; the
+# effect, also while the glass follows the pointer; zooming with the mouse wheel, and the zoom's
+# message in the user's way of writing decimals; the colour readout for web designers; the
 # dead-zone movement under the pointer; and clicks that pass through the glass at the pointer's
 # hotspot only.
 #
@@ -33,10 +33,13 @@ e2e_start_backdrop "$E2E_TMP/clicks.log" || exit 1
 
 glass_at() { e2e_equal "$1" "$(e2e_glass_rect)"; }
 message_label() { e2e_children TFormMain | jq -ce 'first(.[] | select(.class == "TLabel"))'; }
-# The label 2 pixels right of and below the image area's corner, showing that text.
+# The label 2 pixels right of and below the image area's corner, showing that text; else the
+# label as it is.
 label_shows() {
-  message_label |
-    jq -e --arg text "$1" '.text == $text and .rect.left == 602 and .rect.top == 402' >/dev/null
+  local label
+  label=$(message_label)
+  jq -e --arg text "$1" '.text == $text and .rect.left == 602 and .rect.top == 402' \
+    <<<"$label" >/dev/null || { echo "the label: ${label:-none}"; return 1; }
 }
 label_shown() { message_label | jq -e .visible >/dev/null; }
 
@@ -250,8 +253,25 @@ scenario_wheel_zoom() {
   e2e_stop_vellora
 }
 
+# A user whose locale writes decimals with a comma reads the zoom so: a notch up from 2 shows
+# "Zoom X2,5". The separator is the user's choice in the registry, as Windows keeps it.
+scenario_decimal_comma() {
+  local international='HKCU\Control Panel\International'
+  "$E2E_WINE" reg add "$international" /v sDecimal /t REG_SZ /d , /f >/dev/null 2>&1
+  e2e_move_pointer "${pointer_away[@]}"
+  e2e_start_case comma "${E2E_FIXED_GLASS[@]}" CheckBoxShowInfoOnTheGlass_Checked=TRUE
+  xdotool keydown ctrl+alt click 4 keyup ctrl+alt
+  e2e_expect "comma: the zoom's message writes it with the user's comma" \
+    e2e_wait_for 10 label_shows "Zoom X2,5"
+  e2e_stop_vellora
+  e2e_expect "comma: the settings file keeps its own format" \
+    grep -q $'^JvSpinEditZoomFactor_Value=00000000000000A00040\r$' "$E2E_TMP/comma/Profiles/Current.ini"
+  "$E2E_WINE" reg delete "$international" /v sDecimal /f >/dev/null 2>&1
+}
+
 scenario_fixed_pictures
 scenario_wheel_zoom
+scenario_decimal_comma
 scenario_web_designer
 scenario_follow_securely
 scenario_dead_zone

@@ -299,8 +299,10 @@ class FakeShell : public Shell {
   void OpenMail(const std::string& mailto) override { opened.push_back("mail " + mailto); }
   std::optional<std::string> EnvironmentVariable(const std::string& name) const override;
   std::string UserLocaleName() const override { return userLocale; }
+  std::string DecimalSeparator() const override { return decimalSeparator; }
 
   std::string userLocale = "en-US";
+  std::string decimalSeparator = ".";
   std::optional<std::string> startupFolder =
       "C:\\Users\\Ada\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Startup";
   // The working folder of each shortcut made, by its link path; the link file holds the target.

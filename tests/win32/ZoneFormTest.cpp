@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "i18n/DecimalSeparator.h"
 #include "win32/CheckMarkIcon.h"
 #include "win32/SpinEdit.h"
 #include "win32/ZoneForm.h"
@@ -294,6 +295,29 @@ TEST(SpinEditTextTest, ReadsOnlyWholeNumbers) {
                {L"9223372036854775807", 9223372036854775807},
                {L"99999999999999999999", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(ParseWholeNumber(c.text), c.number) << c.text;
+}
+
+// The zoom's editor in the user's way of writing numbers: a French user sees "2,5" and may type
+// "2,5" or "2.5".
+TEST(SpinEditTextTest, DecimalsWithTheUsersSeparatorOrAPoint) {
+  const struct {
+    const char* separator;
+    Real value;
+    const wchar_t* shown;
+    const wchar_t* typed;
+    std::optional<Real> read;
+  } cases[] = {
+      {".", 2.5L, L"2.5", L"2.5", 2.5L},           {".", 2.5L, L"2.5", L"2,5", std::nullopt},
+      {",", 2.5L, L"2,5", L"2,5", 2.5L},           {",", 16, L"16,0", L"2.5", 2.5L},
+      {",", 0.1L, L"0,1", L"1,2,3", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.separator);
+    UseDecimalSeparator(c.separator);
+    EXPECT_EQ(OneDecimalText(c.value), c.shown);
+    EXPECT_EQ(ParseDecimalNumber(c.typed), c.read);
+  }
+  UseDecimalSeparator(".");
 }
 
 class ZoneEditorsTest : public ZoneFormTest {
