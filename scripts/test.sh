@@ -2,7 +2,8 @@
 # Builds everything and runs every test layer, fastest first:
 #   native unit tests, the fuzz targets for 30 seconds each, the Windows build, the Windows-side
 #   tests under Wine, the end-to-end tests under Xvfb and Wine, the 32-bit Windows build, the
-#   native unit tests under the address and undefined-behaviour sanitizers.
+#   native build and unit tests in Release, the native unit tests under the address and
+#   undefined-behaviour sanitizers.
 # Ends with one line "N passed, N failed" over all layers; exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -120,6 +121,17 @@ fi
 
 layer "Windows i686 build"
 step "win32 build" bash -c 'cmake --preset win32 >/dev/null && cmake --build build/win32 -j'"$jobs"
+
+layer "native Release build and unit tests"
+# Every preset builds in Release as well as in its own type; the Windows presets are Release.
+if step "native Release build" bash -c 'cmake --preset native -B build/native-release \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null && cmake --build build/native-release -j'"$jobs"; then
+  rm -f build/native-release/unit-tests.json
+  build/native-release/tests/vellora_unit_tests \
+    --gtest_output=json:build/native-release/unit-tests.json \
+    >build/native-release/unit-tests.log 2>&1
+  count_gtest $? build/native-release/unit-tests.json build/native-release/unit-tests.log
+fi
 
 layer "native unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 if step "native-asan build" bash -c 'cmake --preset native-asan >/dev/null &&
