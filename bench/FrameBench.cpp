@@ -30,6 +30,8 @@ class PictureDesktop final : public Desktop {
   Rect VirtualScreen() const override {
     return Rect::FromSize(0, 0, screen_.Width, screen_.Height);
   }
+  std::vector<Rect> Monitors() const override { return {VirtualScreen()}; }
+  Rect PrimaryWorkArea() const override { return VirtualScreen(); }
   ScreenMetrics Metrics() const override { return {screen_.Width, screen_.Height, 96}; }
   bool InputDesktopReadable() const override { return true; }
   Point CursorPosition() const override { return {screen_.Width / 2, screen_.Height / 2}; }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "FuzzEntries.h"
 #include "settings/IniDocument.h"
@@ -43,6 +44,8 @@ class MemoryFiles : public FileSystem {
 class StillDesktop : public Desktop {
  public:
   Rect VirtualScreen() const override { return {0, 0, 1280, 1024}; }
+  std::vector<Rect> Monitors() const override { return {VirtualScreen()}; }
+  Rect PrimaryWorkArea() const override { return VirtualScreen(); }
   ScreenMetrics Metrics() const override { return {1280, 1024, 96}; }
   bool InputDesktopReadable() const override { return true; }
   Point CursorPosition() const override { return {}; }

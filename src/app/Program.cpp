@@ -6,6 +6,7 @@
 #include "app/StartWithWindows.h"
 #include "app/ZoomPresets.h"
 #include "cursor/MagnifiedCursor.h"
+#include "glass/DisplayChange.h"
 #include "glass/GlassGeometry.h"
 #include "hotkeys/HotkeyRegistration.h"
 #include "i18n/DecimalSeparator.h"
@@ -220,6 +221,26 @@ void Program::OnProgramEnd() {
 void Program::ChooseZoomPreset(int preset) {
   Options.ZoomFactor.SetValue(kZoomPresets.at(static_cast<std::size_t>(preset)).Factor);
   CheckedZoomPreset = preset;
+}
+
+void Program::DisplayChanged() {
+  GlassState& state = Glass.State;
+  state.DesktopBounds = platform_.Desktop.VirtualScreen();
+  state.DisplayChanged = true;
+  state.FixedStandIn.reset();
+  if (Options.Placement() == PlacementMode::FixedPosition) {
+    const int border = static_cast<int>(Trunc(Options.BorderWidth.Value()));
+    const Rect window =
+        Rect::FromSize(static_cast<int>(Trunc(Options.FixedLeft.Value())) - border,
+                       static_cast<int>(Trunc(Options.FixedTop.Value())) - border,
+                       state.GlassRect.Width() + 2 * border, state.GlassRect.Height() + 2 * border);
+    state.FixedStandIn = FixedStandIn(window, border, platform_.Desktop.Monitors(),
+                                      platform_.Desktop.PrimaryWorkArea());
+  }
+  if (Options.FullscreenMode.Checked()) GlassOptions.ApplyFullscreenMode();
+  Glass.ComputeGeometry(true);
+  // Placed at once, not at the next motion tick: a glass frozen outside its zone waits for none.
+  Motion.UpdatePlacement();
 }
 
 void Program::ApplyPlacementStyle() {

@@ -123,6 +123,11 @@ class Program {
   void OnProgramEnd();
   void ApplyPlacementStyle();
   void RestoreDefaults();
+  // The display changed: monitors came or went, moved, or changed their resolution or work
+  // area. The glass takes the new desktop: a fullscreen glass covers it, a selected zone is
+  // used where it lies on it, and a fixed glass that no monitor shows any more stands at the
+  // primary monitor's work area. The settings keep their values.
+  void DisplayChanged();
 
   // Loads the selected profile with every reaction attached, then registers the hotkeys it
   // holds and applies its geometry and quality. A name that is no plain file name in the

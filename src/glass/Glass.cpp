@@ -1,5 +1,6 @@
 #include "glass/Glass.h"
 
+#include "glass/DisplayChange.h"
 #include "glass/GlassGeometry.h"
 
 namespace vellora {
@@ -10,7 +11,8 @@ Rect Glass::ActiveZone() const {
   const int top = ParseZoneValue(settings_.ZoneTop.Caption);
   const int width = ParseZoneValue(settings_.ZoneWidth.Caption);
   const int height = ParseZoneValue(settings_.ZoneHeight.Caption);
-  return Rect::FromSize(left, top, width, height);
+  const Rect zone = Rect::FromSize(left, top, width, height);
+  return State.DisplayChanged ? ZoneOnDesktop(zone, State.DesktopBounds) : zone;
 }
 
 void Glass::ComputeGeometry(bool apply) {

@@ -50,9 +50,14 @@ GlassOptions::GlassOptions(Settings& settings, Glass& glass, StatusMessages& mes
   });
   s.SizeStep.SetReaction([this] { CycleSizeStep(); });
   s.PlacementMode.SetReaction([this] { ApplyPlacementOptions(); });
-  for (NumericEditor* editor : {&s.FixedLeft, &s.FixedTop, &s.SecureDistance}) {
-    editor->SetReaction([this] { ApplyPlacementOptions(); });
+  // A fixed position chosen anew is where the glass goes, whatever stood in for the old one.
+  for (NumericEditor* editor : {&s.FixedLeft, &s.FixedTop}) {
+    editor->SetReaction([this] {
+      glass_.State.FixedStandIn.reset();
+      ApplyPlacementOptions();
+    });
   }
+  s.SecureDistance.SetReaction([this] { ApplyPlacementOptions(); });
   s.NeverCursorUnderGlass.SetReaction([this, &s] {
     if (s.NeverCursorUnderGlass.Checked()) {
       CheckFixedWarning();

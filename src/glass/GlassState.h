@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/Geometry.h"
@@ -25,6 +26,11 @@ struct GlassState {
   bool StartupDone = false;
   bool CompositionWasOn = false;
   bool RepaintPending = false;
+  // The display changed since the start: a selected zone is used where it lies on the desktop.
+  bool DisplayChanged = false;
+  // Where a fixed glass's image area stands instead of at its fixed position, while no monitor
+  // shows the glass there.
+  std::optional<Point> FixedStandIn;
 };
 
 }  // namespace vellora

@@ -27,7 +27,14 @@ struct Rect {
   constexpr bool Contains(Point p) const {
     return Left <= p.X && p.X < Right && Top <= p.Y && p.Y < Bottom;
   }
+  constexpr bool Empty() const { return Right <= Left || Bottom <= Top; }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// The part that both rectangles cover; Empty() when there is none.
+constexpr Rect Intersection(const Rect& a, const Rect& b) {
+  return {a.Left > b.Left ? a.Left : b.Left, a.Top > b.Top ? a.Top : b.Top,
+          a.Right < b.Right ? a.Right : b.Right, a.Bottom < b.Bottom ? a.Bottom : b.Bottom};
+}
 
 }  // namespace vellora

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Geometry.h"
 #include "render/Bitmap32.h"
@@ -145,6 +146,10 @@ class Desktop {
   virtual ~Desktop() = default;
   // The bounding rectangle of all monitors.
   virtual Rect VirtualScreen() const = 0;
+  // Each monitor's rectangle, and the work area of the primary monitor: its rectangle less the
+  // taskbar and the bars docked to its edges.
+  virtual std::vector<Rect> Monitors() const = 0;
+  virtual Rect PrimaryWorkArea() const = 0;
   virtual ScreenMetrics Metrics() const = 0;
 
   // False while the input desktop cannot be read, for example while a secure desktop is shown.

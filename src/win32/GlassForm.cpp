@@ -173,6 +173,12 @@ LRESULT GlassForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kWheelNotchesMessage:
       if (OnWheelNotches) OnWheelNotches(static_cast<int>(static_cast<INT_PTR>(wParam)));
       return 0;
+    case WM_DISPLAYCHANGE:
+      if (OnDisplayChange) OnDisplayChange();
+      break;
+    case WM_SETTINGCHANGE:
+      if (wParam == SPI_SETWORKAREA && OnDisplayChange) OnDisplayChange();
+      break;
   }
   return DefaultHandler(message, wParam, lParam);
 }

@@ -38,6 +38,8 @@ class GlassForm final : public FormWindow, public GlassWindow {
   std::function<void()> OnSessionEnd;
   // Notches of the mouse wheel that zoom, up positive.
   std::function<void(int)> OnWheelNotches;
+  // The display changed: monitors, resolution or the work area.
+  std::function<void()> OnDisplayChange;
 
   void Show() override;
   void Hide() override;

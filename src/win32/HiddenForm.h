@@ -6,6 +6,7 @@
 
 #include "platform/Ports.h"
 #include "win32/FormWindow.h"
+#include "win32/KeepOnMonitor.h"
 #include "win32/ShowState.h"
 
 namespace vellora::win32 {
@@ -21,6 +22,7 @@ class HiddenFormOf : public FormWindow, public Port {
   WindowPlacement Placement() const override { return showState_.Placement(window_); }
   void SetPlacement(const WindowPlacement& placement) override {
     showState_.SetPlacement(window_, placement);
+    KeepOnMonitor(window_);
   }
 
   // The user closed the window; it is hidden already.
@@ -33,6 +35,7 @@ class HiddenFormOf : public FormWindow, public Port {
       HandleClose();
       return 0;
     }
+    if (message == WM_DISPLAYCHANGE) KeepOnMonitor(window_);
     return DefaultHandler(message, wParam, lParam);
   }
   void HandleClose() {

@@ -150,6 +150,7 @@ int Run() {
   glass.OnWheelNotches = [&wheel](int notches) {
     if (wheel.OnNotches) wheel.OnNotches(notches);
   };
+  glass.OnDisplayChange = [&] { RunReaction(dialogs, [&] { program.DisplayChanged(); }); };
   glass.OnSessionEnd = [&program] {
     program.OnGlassClosing();
     program.OnProgramEnd();

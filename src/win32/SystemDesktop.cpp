@@ -34,6 +34,25 @@ Rect SystemDesktop::VirtualScreen() const {
                         GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
 }
 
+std::vector<Rect> SystemDesktop::Monitors() const {
+  std::vector<Rect> monitors;
+  const auto add = [](HMONITOR, HDC, LPRECT bounds, LPARAM list) -> BOOL {
+    reinterpret_cast<std::vector<Rect>*>(list)->push_back(
+        {bounds->left, bounds->top, bounds->right, bounds->bottom});
+    return TRUE;
+  };
+  EnumDisplayMonitors(nullptr, nullptr, add, reinterpret_cast<LPARAM>(&monitors));
+  return monitors;
+}
+
+Rect SystemDesktop::PrimaryWorkArea() const {
+  RECT area{};
+  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) {
+    return Rect::FromSize(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  }
+  return {area.left, area.top, area.right, area.bottom};
+}
+
 ScreenMetrics SystemDesktop::Metrics() const {
   ScreenMetrics metrics;
   metrics.PrimaryWidth = GetSystemMetrics(SM_CXSCREEN);

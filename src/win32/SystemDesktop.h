@@ -12,6 +12,8 @@ class SystemDesktop final : public Desktop {
   explicit SystemDesktop(const GlassForm& glass) : glass_(glass) {}
 
   Rect VirtualScreen() const override;
+  std::vector<Rect> Monitors() const override;
+  Rect PrimaryWorkArea() const override;
   ScreenMetrics Metrics() const override;
   bool InputDesktopReadable() const override;
   Point CursorPosition() const override;

@@ -169,6 +169,9 @@ LRESULT ZoneForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
       WMTimer(wParam);
       return 0;
+    case WM_DISPLAYCHANGE:
+      KeepOnMonitor(window_);
+      break;
   }
   return DefaultHandler(message, wParam, lParam);
 }

@@ -185,6 +185,8 @@ std::uint32_t ScreenPattern(Point p);
 class FakeDesktop : public Desktop {
  public:
   Rect VirtualScreen() const override { return screen; }
+  std::vector<Rect> Monitors() const override { return monitors; }
+  Rect PrimaryWorkArea() const override { return primaryWorkArea; }
   ScreenMetrics Metrics() const override { return metrics; }
   bool InputDesktopReadable() const override { return inputReadable; }
   Point CursorPosition() const override { return cursor; }
@@ -195,6 +197,8 @@ class FakeDesktop : public Desktop {
   bool CopyScreen(Point sourceTopLeft, Bitmap32& target, const Rect& into) override;
 
   Rect screen{0, 0, 1280, 1024};
+  std::vector<Rect> monitors{screen};
+  Rect primaryWorkArea{0, 0, 1280, 984};
   ScreenMetrics metrics{1280, 1024, 96};
   bool inputReadable = true;
   Point cursor{640, 512};

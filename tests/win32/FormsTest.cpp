@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestSupport.h"
@@ -107,6 +108,30 @@ TEST_F(FormsTest, AShownWindowPlacedTakesItsStateAtOnce) {
   EXPECT_EQ(options.Placement().State, WindowState::Normal);
   EXPECT_EQ(options.Placement().NormalPosition, placement.NormalPosition);
   options.Hide();
+}
+
+// A placement stored on a monitor that is gone, or a display change that takes the monitor away,
+// leaves no window out of sight: it comes to the nearest monitor, its size kept.
+TEST_F(FormsTest, AWindowOnNoMonitorComesToTheNearest) {
+  const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  const std::pair<Window*, HWND> windows[] = {
+      {&options, options.Handle()}, {&zone, zone.Handle()}, {&hotkeys, hotkeys.Handle()}};
+  for (const auto& [window, handle] : windows) {
+    WindowPlacement placement = window->Placement();
+    placement.State = WindowState::Normal;
+    placement.NormalPosition = Rect::FromSize(screen.right + 3000, 200, 400, 300);
+    window->SetPlacement(placement);
+    RECT placed{};
+    GetWindowRect(handle, &placed);
+    EXPECT_EQ(placed.right, screen.right) << "against the nearest edge of the work area";
+    EXPECT_EQ(placed.right - placed.left, 400);
+
+    SetWindowPos(handle, nullptr, -5000, -4000, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SendMessageW(handle, WM_DISPLAYCHANGE, 32, MAKELPARAM(screen.right, screen.bottom));
+    GetWindowRect(handle, &placed);
+    EXPECT_EQ(placed.left, 0) << "after a display change";
+    EXPECT_GE(placed.top, 0);
+  }
 }
 
 TEST_F(FormsTest, AHotkeyCombinationIsHeldByOneIdAtATime) {

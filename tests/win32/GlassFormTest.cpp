@@ -162,6 +162,17 @@ TEST_F(GlassFormTest, ClosingRunsTheClosingStepsThenEndsTheMessageLoop) {
   EXPECT_EQ(glass.Handle(), nullptr);
 }
 
+// A change of the monitors, of a resolution or of the work area reaches the program; another
+// setting changed does not.
+TEST_F(GlassFormTest, DisplayChangesReachTheProgram) {
+  int changes = 0;
+  glass.OnDisplayChange = [&changes] { ++changes; };
+  SendMessageW(glass.Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 1024));
+  SendMessageW(glass.Handle(), WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+  SendMessageW(glass.Handle(), WM_SETTINGCHANGE, SPI_SETDESKWALLPAPER, 0);
+  EXPECT_EQ(changes, 2);
+}
+
 TEST_F(GlassFormTest, TheRegionIsTheWholeWindowButTheHole) {
   glass.Resize(100, 80);
   glass.SetRegion({0, 0, 100, 80}, {30, 20, 31, 21});
@@ -287,7 +298,9 @@ TEST_F(GlassPictureTest, TheMessageLabelIsBoldTahomaSizedToItsText) {
                {"W", L"W"},
                {"R : 255 G: 0 B: 12 #FF000C - Cursor X : 10 ,Y : 20",
                 L"R : 255 G: 0 B: 12 #FF000C - Cursor X : 10 ,Y : 20"},
-               {"Gr\xC3\xBC\xC3\x9F" "e", L"Gr\u00FC\u00DFe"}};
+               {"Gr\xC3\xBC\xC3\x9F"
+                "e",
+                L"Gr\u00FC\u00DFe"}};
   const HDC dc = GetDC(label);
   const HGDIOBJ previous = SelectObject(dc, font);
   for (const auto& t : texts) {
