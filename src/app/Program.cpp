@@ -237,7 +237,11 @@ void Program::DisplayChanged() {
     state.FixedStandIn = FixedStandIn(window, border, platform_.Desktop.Monitors(),
                                       platform_.Desktop.PrimaryWorkArea());
   }
-  if (Options.FullscreenMode.Checked()) GlassOptions.ApplyFullscreenMode();
+  if (Options.FullscreenMode.Checked()) {
+    // The zone of the new desktop first: the glass's size is kept within it.
+    Glass.ComputeGeometry(false);
+    GlassOptions.ApplyFullscreenMode(false);
+  }
   Glass.ComputeGeometry(true);
   // Placed at once, not at the next motion tick: a glass frozen outside its zone waits for none.
   Motion.UpdatePlacement();

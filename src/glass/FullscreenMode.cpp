@@ -21,7 +21,7 @@ int ThumbnailRatio(const Label& link) {
 
 }  // namespace
 
-void GlassOptions::ApplyFullscreenMode() {
+void GlassOptions::ApplyFullscreenMode(bool showGlass) {
   Settings& s = settings_;
   if (!s.FullscreenMode.Checked()) {
     s.GlassWidth.SetValue(400);
@@ -51,7 +51,7 @@ void GlassOptions::ApplyFullscreenMode() {
   }
   s.GlassWidth.Enabled = false;
   s.GlassHeight.Enabled = false;
-  if (ShowGlass) ShowGlass();
+  if (showGlass && ShowGlass) ShowGlass();
   const int border = static_cast<int>(Trunc(s.BorderWidth.Value()));
   window_.MoveTo({-border, -border});
 }

@@ -45,7 +45,9 @@ class GlassOptions {
   void ApplySizeStep();
   void CycleSizeStep();
   void ApplyPlacementOptions();
-  void ApplyFullscreenMode();
+  // Fullscreen mode on or off; turned on, it shows the glass unless told to leave it as it is,
+  // as after a display change.
+  void ApplyFullscreenMode(bool showGlass = true);
   void CycleThumbnailRatio();
   void CheckFixedWarning();
   void CheckSecureWarning();

@@ -117,6 +117,13 @@ TEST_F(DisplayChangeTest, AFullscreenGlassCoversTheSmallerDesktop) {
   EXPECT_EQ(State().GlassRect.Width(), 1280);
   EXPECT_EQ(system.glassWindow.thumbnailBounds, Rect::FromSize(16, 1024 - 128 - 16, 160, 128))
       << "the thumbnail of the new desktop, 16 pixels from its bottom-left corner";
+
+  program->ToggleGlass();
+  ASSERT_FALSE(system.glassWindow.visible);
+  system.desktop.screen = {0, 0, 1920, 1080};
+  program->DisplayChanged();
+  EXPECT_FALSE(system.glassWindow.visible) << "a hidden glass stays hidden";
+  EXPECT_EQ(S().GlassWidth.Value(), 1920);
 }
 
 }  // namespace
