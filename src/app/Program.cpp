@@ -237,12 +237,9 @@ void Program::DisplayChanged() {
     state.FixedStandIn = FixedStandIn(window, border, platform_.Desktop.Monitors(),
                                       platform_.Desktop.PrimaryWorkArea());
   }
-  if (Options.FullscreenMode.Checked()) {
-    // The zone of the new desktop first: the glass's size is kept within it.
-    Glass.ComputeGeometry(false);
-    GlassOptions.ApplyFullscreenMode(false);
-  }
   Glass.ComputeGeometry(true);
+  // As turning fullscreen on would on the new desktop, within its zone computed just now.
+  if (Options.FullscreenMode.Checked()) GlassOptions.ApplyFullscreenMode(false);
   // Placed at once, not at the next motion tick: a glass frozen outside its zone waits for none.
   Motion.UpdatePlacement();
 }

@@ -126,5 +126,22 @@ TEST_F(DisplayChangeTest, AFullscreenGlassCoversTheSmallerDesktop) {
   EXPECT_EQ(S().GlassWidth.Value(), 1920);
 }
 
+// A monitor added left of the primary gives the desktop a negative origin. The rules apply as
+// they are written: the fullscreen glass starts at the primary's corner, one border outside it,
+// and leaves the new monitor's strip uncovered; its thumbnail sits 16 pixels from the primary's
+// bottom-left corner.
+TEST_F(DisplayChangeTest, ANegativeOriginKeepsTheRulesAsWritten) {
+  Start(
+      "TntCheckBoxEnableFullscreenMode_Checked=TRUE\r\nTntCheckBoxEnableThumbnail_Checked=TRUE\r\n"
+      "LabelThumbnailRatio_Caption=8\r\n");
+  system.desktop.screen = {-1280, 0, 1280, 1024};
+  system.desktop.monitors = {{-1280, 0, 0, 1024}, {0, 0, 1280, 1024}};
+  program->DisplayChanged();
+  const int b = static_cast<int>(Trunc(S().BorderWidth.Value()));
+  EXPECT_EQ(system.glassWindow.Bounds(), Rect::FromSize(-b, -b, 2560 + 2 * b, 1024 + 2 * b));
+  EXPECT_EQ(system.glassWindow.thumbnailBounds, Rect::FromSize(16, 1024 - 128 - 16, 320, 128));
+  EXPECT_EQ(State().ActiveZoneRect, (Rect{-1280, 0, 1280, 1024}));
+}
+
 }  // namespace
 }  // namespace vellora
