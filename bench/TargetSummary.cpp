@@ -11,8 +11,9 @@
 namespace vellora::bench {
 namespace {
 
-// Processor time: a case on one thread, where it equals the wall-clock time on a quiet machine,
-// and on a busy one it leaves out the time spent waiting for a processor.
+// A time of one iteration in milliseconds. The summary reads processor time, which for a case
+// on one thread equals the wall-clock time on a quiet machine and on a busy one leaves out the
+// waits for a processor; a case on several threads it reads on the wall clock.
 double Milliseconds(double time, const benchmark::BenchmarkReporter::Run& run) {
   return time / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
 }
