@@ -27,6 +27,13 @@ class ThreadInputAttachment {
   bool attached_;
 };
 
+// EnumDisplayMonitors' callback: each monitor's rectangle into the list.
+BOOL CALLBACK AddMonitor(HMONITOR, HDC, LPRECT bounds, LPARAM monitors) {
+  reinterpret_cast<std::vector<Rect>*>(monitors)->push_back(
+      {bounds->left, bounds->top, bounds->right, bounds->bottom});
+  return TRUE;
+}
+
 }  // namespace
 
 Rect SystemDesktop::VirtualScreen() const {
@@ -36,12 +43,7 @@ Rect SystemDesktop::VirtualScreen() const {
 
 std::vector<Rect> SystemDesktop::Monitors() const {
   std::vector<Rect> monitors;
-  const auto add = [](HMONITOR, HDC, LPRECT bounds, LPARAM list) -> BOOL {
-    reinterpret_cast<std::vector<Rect>*>(list)->push_back(
-        {bounds->left, bounds->top, bounds->right, bounds->bottom});
-    return TRUE;
-  };
-  EnumDisplayMonitors(nullptr, nullptr, add, reinterpret_cast<LPARAM>(&monitors));
+  EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
   return monitors;
 }
 

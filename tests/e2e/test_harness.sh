@@ -30,8 +30,9 @@ done
 e2e_expect "a pattern colour decodes to its position" \
   e2e_equal "1100 900" "$(e2e_backdrop_coords "$(e2e_backdrop_colour 1100 900)")"
 
+# Whether the backdrop is the foreground window depends on what ran before.
 backdrop_listed() {
-  e2e_windows backdrop.exe | jq -e --arg class "$E2E_BACKDROP_CLASS" 'any(.[]; . == {
+  e2e_windows backdrop.exe | jq -e --arg class "$E2E_BACKDROP_CLASS" 'any(.[]; del(.foreground) == {
     class: $class, caption: "Vellora E2E Backdrop",
     rect: {left: 0, top: 0, right: 1280, bottom: 1024},
     visible: true, topmost: false, layered: false, toolwindow: false, region: null})'

@@ -93,7 +93,9 @@ shortcut_exists() { test -f "$startup/Vellora.lnk"; }
 shortcut_gone() { ! shortcut_exists; }
 # shortcut_holds <windows-path>: the shortcut names the path, in the code page or in UTF-16.
 shortcut_holds() {
-  { strings -a "$startup/Vellora.lnk" && strings -a -el "$startup/Vellora.lnk"; } | grep -qiF "$1"
+  local texts
+  texts=$(strings -a "$startup/Vellora.lnk" && strings -a -el "$startup/Vellora.lnk")
+  grep -qiF "$1" <<<"$texts" || { echo "the shortcut holds: ${texts//$'\n'/ | }"; return 1; }
 }
 
 # Started from another folder, as a start at logon often is, the program makes the shortcut to
@@ -114,9 +116,11 @@ scenario_start_with_windows() {
     e2e_wait_for 10 shortcut_exists
   e2e_expect "startup: the profile's path to the folder leads to it" \
     test -f "$profile/Start Menu/Programs/startup/Vellora.lnk"
+  # The shortcut file exists before the shell has written all of it.
   e2e_expect "startup: the shortcut starts the program, not one in the current directory" \
-    shortcut_holds "$(e2e_winpath "$E2E_TMP/startup/Vellora.exe")"
-  e2e_expect "startup: in the program's own folder" shortcut_holds "$(e2e_winpath "$E2E_TMP/startup")"
+    e2e_wait_for 10 shortcut_holds "$(e2e_winpath "$E2E_TMP/startup/Vellora.exe")"
+  e2e_expect "startup: in the program's own folder" \
+    e2e_wait_for 10 shortcut_holds "$(e2e_winpath "$E2E_TMP/startup")"
   e2e_probe click TFormOptions Vellora.exe "Start on Windows startup" >/dev/null
   e2e_expect "startup: turned off, the shortcut is deleted" e2e_wait_for 10 shortcut_gone
   e2e_stop_vellora
