@@ -142,13 +142,30 @@ class BandedResampler final : public SizedResampler {
 
  private:
   void Resample(const Bitmap32& source, Bitmap32& target) override {
+    // Which thread takes which band changes from frame to frame: every thread's resampler sets
+    // up its tables and rows for new sizes at once, by filling no rows, so that no later frame
+    // of these sizes allocates.
+    const Sizes sizes{source.Width(), source.Height(), target.Width(), target.Height()};
+    if (sizes != sizes_) {
+      for (const auto& part : parts_) part->ResampleRows(source, target, 0, 0);
+      sizes_ = sizes;
+    }
     bands_.Run(target.Height(), target.Width(), [&](int thread, int rowBegin, int rowEnd) {
       parts_[static_cast<std::size_t>(thread)]->ResampleRows(source, target, rowBegin, rowEnd);
     });
   }
 
+  struct Sizes {
+    int sourceWidth = 0;
+    int sourceHeight = 0;
+    int targetWidth = 0;
+    int targetHeight = 0;
+    friend bool operator==(const Sizes&, const Sizes&) = default;
+  };
+
   RowBands& bands_;
   std::vector<std::unique_ptr<RowResampler>> parts_;
+  Sizes sizes_;
 };
 
 }  // namespace
