@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BenchImages.h"
+#include "ResamplerKinds.h"
 #include "render/GraphicEffects.h"
 #include "render/Resampler.h"
 #include "render/RowBands.h"
@@ -113,18 +114,8 @@ TEST_P(BandedResampling, BandsOfARowAtEveryLevel) {
   }
 }
 
-std::string KindName(const testing::TestParamInfo<ResamplerKind>& info) {
-  static const char* const kNames[] = {
-      "Nearest", "Draft", "Linear", "KernelBox", "KernelTriangle", "KernelSpline", "KernelLanczos"};
-  return kNames[static_cast<int>(info.param)];
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryKind, BandedResampling,
-                         testing::Values(ResamplerKind::Nearest, ResamplerKind::Draft,
-                                         ResamplerKind::Linear, ResamplerKind::KernelBox,
-                                         ResamplerKind::KernelTriangle, ResamplerKind::KernelSpline,
-                                         ResamplerKind::KernelLanczos),
-                         KindName);
+INSTANTIATE_TEST_SUITE_P(EveryKind, BandedResampling, testing::ValuesIn(testing_kinds::kAllKinds),
+                         testing_kinds::KindParamName);
 
 // Each effect on bands of rows, and the vertical mirror on bands of the upper half, against the
 // effect on the whole bitmap: odd and even heights, bands of a row and more.

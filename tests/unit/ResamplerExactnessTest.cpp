@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ResamplerKinds.h"
 #include "render/Resampler.h"
 #include "render/SimdLevel.h"
 
@@ -162,18 +163,8 @@ TEST_P(ResamplerExactness, ScreensReducedToAPixel) {
   for (const Stretch& stretch : stretches) ExpectSameBytes(stretch, 4);
 }
 
-std::string KindName(const testing::TestParamInfo<ResamplerKind>& info) {
-  static const char* const kNames[] = {
-      "Nearest", "Draft", "Linear", "KernelBox", "KernelTriangle", "KernelSpline", "KernelLanczos"};
-  return kNames[static_cast<int>(info.param)];
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryKind, ResamplerExactness,
-                         testing::Values(ResamplerKind::Nearest, ResamplerKind::Draft,
-                                         ResamplerKind::Linear, ResamplerKind::KernelBox,
-                                         ResamplerKind::KernelTriangle, ResamplerKind::KernelSpline,
-                                         ResamplerKind::KernelLanczos),
-                         KindName);
+INSTANTIATE_TEST_SUITE_P(EveryKind, ResamplerExactness, testing::ValuesIn(testing_kinds::kAllKinds),
+                         testing_kinds::KindParamName);
 
 }  // namespace
 }  // namespace vellora

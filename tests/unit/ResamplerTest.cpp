@@ -9,23 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "ResamplerKinds.h"
 #include "render/Resampler.h"
 #include "render/ResamplerKernels.h"
 
 namespace vellora {
 namespace {
 
-constexpr ResamplerKind kAllKinds[] = {
-    ResamplerKind::Nearest,       ResamplerKind::Draft,          ResamplerKind::Linear,
-    ResamplerKind::KernelBox,     ResamplerKind::KernelTriangle, ResamplerKind::KernelSpline,
-    ResamplerKind::KernelLanczos,
-};
-
-std::string Name(ResamplerKind kind) {
-  static const char* const kNames[] = {
-      "Nearest", "Draft", "Linear", "KernelBox", "KernelTriangle", "KernelSpline", "KernelLanczos"};
-  return kNames[static_cast<int>(kind)];
-}
+using testing_kinds::kAllKinds;
+using testing_kinds::KindName;
 
 // A grey level in all four channels, alpha included.
 std::uint32_t Grey(std::uint8_t level) { return level * 0x01010101u; }
@@ -96,7 +88,7 @@ TEST(ResamplerForTest, EachQualitySelectsItsResampler) {
       {Quality::KernelLanczos, ResamplerKind::KernelLanczos},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(Name(row.kind));
+    SCOPED_TRACE(KindName(row.kind));
     EXPECT_EQ(ResamplerFor(row.quality), row.kind);
   }
 }
@@ -248,7 +240,7 @@ TEST(ResamplerTest, WorkedExamples) {
        {1, {102, 111}}},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(Name(row.kind) + ": " + row.why);
+    SCOPED_TRACE(KindName(row.kind) + ": " + row.why);
     const Bitmap32 expected = row.expected.ToBitmap();
     const Bitmap32 target =
         Stretched(row.kind, row.source.ToBitmap(), expected.Width(), expected.Height());
@@ -261,7 +253,7 @@ TEST(ResamplerTest, TiesRoundToEven) {
   // 2.5 rounds to 2 and 5.5 to 6.
   const Bitmap32 stripes = GreyImage{3, {0, 255, 0, 255, 0, 255}}.ToBitmap();
   for (ResamplerKind kind : {ResamplerKind::Draft, ResamplerKind::Linear}) {
-    SCOPED_TRACE(Name(kind));
+    SCOPED_TRACE(KindName(kind));
     const Bitmap32 target = Stretched(kind, stripes, 256, 3);
     EXPECT_EQ(target.At(43, 0), Grey(1));
     EXPECT_EQ(target.At(44, 0), Grey(5));
@@ -321,7 +313,7 @@ TEST(ResamplerTest, EqualSizesCopyUnchanged) {
   std::mt19937 random(1);
   const Bitmap32 source = RandomBitmap(7, 5, random);
   for (ResamplerKind kind : kAllKinds) {
-    SCOPED_TRACE(Name(kind));
+    SCOPED_TRACE(KindName(kind));
     EXPECT_EQ(PixelsOf(Stretched(kind, source, 7, 5)), PixelsOf(source));
   }
 }
@@ -335,7 +327,7 @@ TEST(ResamplerTest, FlatImageStaysFlat) {
   changes.push_back({"reduced to a single row", 2000, 3, 7, 1});
   for (ResamplerKind kind : kAllKinds) {
     for (const SizeChange& change : changes) {
-      SCOPED_TRACE(Name(kind) + ": " + change.why);
+      SCOPED_TRACE(KindName(kind) + ": " + change.why);
       const Bitmap32 source = FlatBitmap(change.sourceWidth, change.sourceHeight, kPixel);
       const Bitmap32 target = Stretched(kind, source, change.targetWidth, change.targetHeight);
       EXPECT_EQ(PixelsOf(target),
@@ -349,7 +341,7 @@ TEST(ResamplerTest, ChannelsAreIndependent) {
   std::mt19937 random(2);
   for (ResamplerKind kind : kAllKinds) {
     for (const SizeChange& change : kSizeChanges) {
-      SCOPED_TRACE(Name(kind) + ": " + change.why);
+      SCOPED_TRACE(KindName(kind) + ": " + change.why);
       const Bitmap32 source = RandomBitmap(change.sourceWidth, change.sourceHeight, random);
       const Bitmap32 target = Stretched(kind, source, change.targetWidth, change.targetHeight);
       for (int shift = 0; shift < 32; shift += 8) {
@@ -394,7 +386,7 @@ TEST(ResamplerTest, WritesNothingAroundTheTarget) {
   std::mt19937 random(3);
   for (ResamplerKind kind : kAllKinds) {
     for (const SizeChange& change : kSizeChanges) {
-      SCOPED_TRACE(Name(kind) + ": " + change.why);
+      SCOPED_TRACE(KindName(kind) + ": " + change.why);
       auto storage = std::make_unique<GuardedPixelStorage>();
       const GuardedPixelStorage& guarded = *storage;
       Bitmap32 target(std::move(storage));
@@ -422,7 +414,7 @@ TEST(ResamplerTest, ReusedResamplerGivesTheResultOfAFreshOne) {
   for (ResamplerKind kind : kAllKinds) {
     const std::unique_ptr<Resampler> reused = MakeResampler(kind);
     for (const SizeChange& frame : frames) {
-      SCOPED_TRACE(Name(kind) + ": " + frame.why);
+      SCOPED_TRACE(KindName(kind) + ": " + frame.why);
       const Bitmap32 source = RandomBitmap(frame.sourceWidth, frame.sourceHeight, random);
       Bitmap32 target(frame.targetWidth, frame.targetHeight);
       reused->Stretch(source, target);
@@ -436,7 +428,7 @@ TEST(ResamplerTest, EmptyBitmapLeavesTheTargetAsItIs) {
   const Bitmap32 empty(0, 4);
   const Bitmap32 source = FlatBitmap(3, 3, Grey(200));
   for (ResamplerKind kind : kAllKinds) {
-    SCOPED_TRACE(Name(kind));
+    SCOPED_TRACE(KindName(kind));
     Bitmap32 target = FlatBitmap(5, 5, Grey(7));
     MakeResampler(kind)->Stretch(empty, target);
     EXPECT_EQ(PixelsOf(target), PixelsOf(FlatBitmap(5, 5, Grey(7))));
