@@ -54,9 +54,11 @@ file(GLOB VELLORA_WIN32_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests
 # The core's exactness tests of its vector code run here too: the same bytes from the Windows
 # compiler, on the processor the program runs on.
 file(GLOB VELLORA_SHARED_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*ExactnessTest.cpp)
+# The dialog windows are tried with a program on the fake platform.
 add_executable(vellora_win32_tests ${VELLORA_WIN32_TEST_SOURCES} ${VELLORA_SHARED_TEST_SOURCES}
-  ${CMAKE_SOURCE_DIR}/bench/BenchImages.cpp)
-target_include_directories(vellora_win32_tests PRIVATE ${CMAKE_SOURCE_DIR}/bench)
+  ${CMAKE_SOURCE_DIR}/bench/BenchImages.cpp ${CMAKE_SOURCE_DIR}/tests/fakes/FakePlatform.cpp)
+target_include_directories(vellora_win32_tests PRIVATE ${CMAKE_SOURCE_DIR}/bench
+  ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(vellora_win32_tests PRIVATE vellora_win32 gtest gtest_main)
 target_link_options(vellora_win32_tests PRIVATE ${VELLORA_STATIC_LINK})
 set_target_properties(vellora_win32_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -41,20 +41,25 @@ int SelectedEntry(HWND list) { return static_cast<int>(SendMessageW(list, CB_GET
 
 }  // namespace
 
+HotkeyForm::Density::Density(int pixelsPerInch)
+    : PixelsPerInch(pixelsPerInch),
+      Font(kFontPoints, pixelsPerInch, FW_NORMAL),
+      Hotkey(OptionsPicture::HotkeyKey, Scaled(kPicture, pixelsPerInch)),
+      Confirm(OptionsPicture::Confirm, Scaled(kButtonPicture, pixelsPerInch)),
+      Abort(OptionsPicture::Abort, Scaled(kButtonPicture, pixelsPerInch)) {}
+
 HotkeyForm::HotkeyForm(const ApplicationWindow& application)
-    : pixelsPerInch_(ScreenPixelsPerInch()),
-      font_(kFontPoints, pixelsPerInch_, FW_NORMAL),
-      hotkeyIcon_(OptionsPicture::HotkeyKey, Scaled(kPicture)),
-      confirmIcon_(OptionsPicture::Confirm, Scaled(kButtonPicture)),
-      abortIcon_(OptionsPicture::Abort, Scaled(kButtonPicture)) {
-  CreateForm({.ClassName = L"TFormEditSelectedHotkey",
-              .Caption = L"",
-              .Style = kStyle,
-              .ExStyle = kExStyle,
-              .Bounds = CentredOnPrimaryScreen(Scaled(kClientWidth), Scaled(kClientHeight), kStyle,
-                                               kExStyle),
-              .Parent = application.Handle(),
-              .Background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
+    : density_(std::make_unique<Density>(ScreenPixelsPerInch())) {
+  const int pixelsPerInch = density_->PixelsPerInch;
+  CreateForm(
+      {.ClassName = L"TFormEditSelectedHotkey",
+       .Caption = L"",
+       .Style = kStyle,
+       .ExStyle = kExStyle,
+       .Bounds = CentredOnPrimaryScreen(Scaled(kClientWidth, pixelsPerInch),
+                                        Scaled(kClientHeight, pixelsPerInch), kStyle, kExStyle),
+       .Parent = application.Handle(),
+       .Background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
   texts_.Add(window_, English("Edit hotkey"));
   CreateControls();
 }
@@ -87,47 +92,59 @@ void HotkeyForm::Retranslate() {
 
 void HotkeyForm::CreateControls() {
   // Wide enough for the longest action name, up to the modifier list.
-  actionText_ =
-      CreateControl(L"STATIC", {}, SS_LEFT | SS_NOPREFIX, 0, 8, 26, 162, 17);
+  actionText_ = CreateControl(L"STATIC", {}, SS_LEFT | SS_NOPREFIX, 0, {8, 26, 162, 17});
   const DWORD list = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
   modifierList_ =
-      CreateControl(L"COMBOBOX", {}, list, kIdModifier, 176, 22, 74, 21 + kDroppedHeight);
+      CreateControl(L"COMBOBOX", {}, list, kIdModifier, {176, 22, 74, 21 + kDroppedHeight});
   AddEntries(modifierList_, kModifierNames);
-  SetWindowTextW(CreateControl(L"STATIC", {}, SS_LEFT | SS_NOPREFIX, 0, 260, 25, 14, 17), L"+");
-  keyList_ = CreateControl(L"COMBOBOX", {}, list, kIdKey, 281, 22, 50, 21 + kDroppedHeight);
+  SetWindowTextW(CreateControl(L"STATIC", {}, SS_LEFT | SS_NOPREFIX, 0, {260, 25, 14, 17}), L"+");
+  keyList_ = CreateControl(L"COMBOBOX", {}, list, kIdKey, {281, 22, 50, 21 + kDroppedHeight});
   AddEntries(keyList_, kKeyNames);
   confirmButton_ = CreateControl(L"BUTTON", English("Confirm"), BS_DEFPUSHBUTTON | WS_TABSTOP,
-                                   kIdConfirm, 8, 72, 140, 25);
-  SendMessageW(confirmButton_, BM_SETIMAGE, IMAGE_ICON,
-               reinterpret_cast<LPARAM>(confirmIcon_.Handle()));
+                                 kIdConfirm, {8, 72, 140, 25});
   abortButton_ = CreateControl(L"BUTTON", English("Abort"), BS_PUSHBUTTON | WS_TABSTOP, kIdAbort,
-                                 191, 72, 140, 25);
-  SendMessageW(abortButton_, BM_SETIMAGE, IMAGE_ICON,
-               reinterpret_cast<LPARAM>(abortIcon_.Handle()));
-  enableCheck_ = CreateControl(L"BUTTON", English("Enable"), BS_CHECKBOX | WS_TABSTOP,
-                                    kIdEnable, 26, 4, 97, 17);
-
-  const HWND picture =
-      CreateControl(L"STATIC", {}, SS_ICON | SS_CENTERIMAGE, 0, 4, 4, kPicture, kPicture);
-  SendMessageW(picture, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(hotkeyIcon_.Handle()));
-  // Setting the picture sizes the control to it; the box keeps its place.
-  SetWindowPos(picture, nullptr, Scaled(4), Scaled(4), Scaled(kPicture), Scaled(kPicture),
-               SWP_NOZORDER | SWP_NOACTIVATE);
+                               {191, 72, 140, 25});
+  enableCheck_ = CreateControl(L"BUTTON", English("Enable"), BS_CHECKBOX | WS_TABSTOP, kIdEnable,
+                               {26, 4, 97, 17});
+  picture_ = CreateControl(L"STATIC", {}, SS_ICON | SS_CENTERIMAGE, 0, {4, 4, kPicture, kPicture});
+  LayOut();
 }
 
 HWND HotkeyForm::CreateControl(const wchar_t* className, std::string_view text, DWORD style, int id,
-                               int left, int top, int width, int height) {
-  const HWND control = CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | style,
-                                       Scaled(left), Scaled(top), Scaled(width), Scaled(height),
+                               Box box) {
+  const HWND control = CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                                        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                        GetModuleHandleW(nullptr), nullptr);
   if (control == nullptr) ThrowLastError("CreateWindowExW(" + ToUtf8(className) + ")");
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
   texts_.Add(control, text);
+  boxes_.emplace_back(control, box);
   return control;
 }
 
-int HotkeyForm::Scaled(int pixels) const { return MulDiv(pixels, pixelsPerInch_, 96); }
+// Setting a picture sizes the control to it: the boxes are placed after the pictures.
+void HotkeyForm::LayOut() const {
+  const Density& density = *density_;
+  SendMessageW(confirmButton_, BM_SETIMAGE, IMAGE_ICON,
+               reinterpret_cast<LPARAM>(density.Confirm.Handle()));
+  SendMessageW(abortButton_, BM_SETIMAGE, IMAGE_ICON,
+               reinterpret_cast<LPARAM>(density.Abort.Handle()));
+  SendMessageW(picture_, STM_SETIMAGE, IMAGE_ICON,
+               reinterpret_cast<LPARAM>(density.Hotkey.Handle()));
+  for (const auto& [control, box] : boxes_) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(density.Font.Handle()), TRUE);
+    const RECT bounds = Scaled(box, density.PixelsPerInch);
+    SetWindowPos(control, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
+                 bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+// The controls leave the font and pictures they replace before those go.
+void HotkeyForm::WMDpiChanged(const DensityChange& change) {
+  const std::unique_ptr<Density> previous =
+      std::exchange(density_, std::make_unique<Density>(change.PixelsPerInch));
+  TakeSuggestedBounds(window_, change.Suggested);
+  LayOut();
+}
 
 LRESULT HotkeyForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -136,6 +153,9 @@ LRESULT HotkeyForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_COMMAND:
       WMCommand(LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    case WM_DPICHANGED:
+      WMDpiChanged(ReadDensityChange(wParam, lParam));
       return 0;
     default:
       break;

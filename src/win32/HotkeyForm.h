@@ -1,12 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "hotkeys/HotkeyEditor.h"
 #include "platform/Ports.h"
 #include "win32/ApplicationWindow.h"
 #include "win32/HiddenForm.h"
 #include "win32/OptionsPictures.h"
+#include "win32/PixelDensity.h"
 #include "win32/TahomaFont.h"
 #include "win32/TranslatedTexts.h"
 
@@ -38,23 +42,31 @@ class HotkeyForm final : public HiddenForm, public HotkeyRegistrar {
   std::function<void(int)> OnHotkey;
 
  private:
+  // The font and the pictures at one density.
+  struct Density {
+    explicit Density(int pixelsPerInch);
+    int PixelsPerInch;
+    TahomaFont Font;
+    PictureIcon Hotkey;
+    PictureIcon Confirm;
+    PictureIcon Abort;
+  };
+
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void CreateControls();
-  // The box is left, top, width and height at 96 pixels per inch.
-  HWND CreateControl(const wchar_t* className, std::string_view text, DWORD style, int id, int left,
-                     int top, int width, int height);
-  int Scaled(int pixels) const;
+  HWND CreateControl(const wchar_t* className, std::string_view text, DWORD style, int id, Box box);
+  // Every control in its place, with the font and pictures of the present density.
+  void LayOut() const;
+  void WMDpiChanged(const DensityChange& change);
   void WMCommand(WORD id, WORD code);
   void WMHotkey(int id);
   // A change the user made, then every control shows the editor again.
   void Change(const std::function<void()>& change);
   void RefreshControls();
 
-  int pixelsPerInch_;
-  TahomaFont font_;
-  PictureIcon hotkeyIcon_;
-  PictureIcon confirmIcon_;
-  PictureIcon abortIcon_;
+  std::unique_ptr<Density> density_;
+  // Each control with its box at 96 pixels per inch.
+  std::vector<std::pair<HWND, Box>> boxes_;
   HotkeyEditor* editor_ = nullptr;
   TranslatedTexts texts_;
   Dialogs* dialogs_ = nullptr;
@@ -64,6 +76,7 @@ class HotkeyForm final : public HiddenForm, public HotkeyRegistrar {
   HWND confirmButton_ = nullptr;
   HWND abortButton_ = nullptr;
   HWND enableCheck_ = nullptr;
+  HWND picture_ = nullptr;
 };
 
 }  // namespace vellora::win32

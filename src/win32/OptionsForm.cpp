@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "app/Program.h"
 #include "i18n/Translation.h"
 #include "win32/AboutPage.h"
@@ -52,35 +54,40 @@ constexpr std::array<Node, OptionsForm::kNodeCount> kNodes = {{
 // The tree's pictures: one per node in node order, then the selected node's.
 constexpr OptionsPicture kSelectedNodePicture = OptionsPicture::SelectedNode;
 
-int Scale(int pixels, int pixelsPerInch) { return MulDiv(pixels, pixelsPerInch, 96); }
-
 }  // namespace
 
-OptionsForm::OptionsForm(const ApplicationWindow& application)
-    : pixelsPerInch_(ScreenPixelsPerInch()),
-      font_(kFontPoints, pixelsPerInch_, FW_NORMAL),
-      boldFont_(kFontPoints, pixelsPerInch_, FW_BOLD),
-      headerFont_(kHeaderPoints, pixelsPerInch_, FW_BOLD),
-      linkFont_(kFontPoints, pixelsPerInch_, FW_NORMAL, true) {
+OptionsForm::Fonts::Fonts(int pixelsPerInch)
+    : Normal(kFontPoints, pixelsPerInch, FW_NORMAL),
+      Bold(kFontPoints, pixelsPerInch, FW_BOLD),
+      Header(kHeaderPoints, pixelsPerInch, FW_BOLD),
+      Link(kFontPoints, pixelsPerInch, FW_NORMAL, true) {}
+
+OptionsForm::OptionsForm(const ApplicationWindow& application) {
   LoadCommonControls(ICC_TREEVIEW_CLASSES | ICC_BAR_CLASSES | ICC_UPDOWN_CLASS |
                      ICC_STANDARD_CLASSES);
-  context_ = {.PixelsPerInch = pixelsPerInch_,
-              .Font = font_.Handle(),
-              .BoldFont = boldFont_.Handle(),
-              .HeaderFont = headerFont_.Handle(),
-              .LinkFont = linkFont_.Handle(),
-              .Change = {}};
+  UseDensity(ScreenPixelsPerInch());
   const std::wstring caption = ToUtf16(Tr(kCaption));
   CreateForm(
       {.ClassName = L"TFormOptions",
        .Caption = caption.c_str(),
        .Style = kStyle,
        .ExStyle = kExStyle,
-       .Bounds = CentredOnPrimaryScreen(Scale(kClientWidth, pixelsPerInch_),
-                                        Scale(kClientHeight, pixelsPerInch_), kStyle, kExStyle),
+       .Bounds = CentredOnPrimaryScreen(Scaled(kClientWidth, pixelsPerInch_),
+                                        Scaled(kClientHeight, pixelsPerInch_), kStyle, kExStyle),
        .Parent = application.Handle(),
        .Background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
   CreateTree();
+}
+
+std::unique_ptr<OptionsForm::Fonts> OptionsForm::UseDensity(int pixelsPerInch) {
+  pixelsPerInch_ = pixelsPerInch;
+  std::unique_ptr<Fonts> previous = std::exchange(fonts_, std::make_unique<Fonts>(pixelsPerInch));
+  context_.PixelsPerInch = pixelsPerInch;
+  context_.Font = fonts_->Normal.Handle();
+  context_.BoldFont = fonts_->Bold.Handle();
+  context_.HeaderFont = fonts_->Header.Handle();
+  context_.LinkFont = fonts_->Link.Handle();
+  return previous;
 }
 
 OptionsForm::~OptionsForm() {
@@ -89,24 +96,12 @@ OptionsForm::~OptionsForm() {
 }
 
 void OptionsForm::CreateTree() {
-  const auto scaled = [this](int pixels) { return Scale(pixels, pixelsPerInch_); };
-  TreeViewPages = CreateWindowExW(
-      WS_EX_CLIENTEDGE, WC_TREEVIEWW, L"",
-      WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_SHOWSELALWAYS | TVS_DISABLEDRAGDROP, scaled(8),
-      scaled(8), scaled(164), scaled(496), window_, nullptr, GetModuleHandleW(nullptr), nullptr);
+  TreeViewPages =
+      CreateWindowExW(WS_EX_CLIENTEDGE, WC_TREEVIEWW, L"",
+                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_SHOWSELALWAYS | TVS_DISABLEDRAGDROP,
+                      0, 0, 0, 0, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (TreeViewPages == nullptr) ThrowLastError("CreateWindowExW(tree)");
-  SendMessageW(TreeViewPages, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
-  SendMessageW(TreeViewPages, TVM_SETINDENT, static_cast<WPARAM>(scaled(kTreeIndent)), 0);
-
-  const int size = scaled(kTreePicture);
-  treePictures_ = ImageList_Create(size, size, ILC_COLOR32, kNodeCount + 1, 0);
-  if (treePictures_ == nullptr) ThrowLastError("ImageList_Create");
-  for (int node = 0; node < kNodeCount; ++node) {
-    ImageList_AddIcon(treePictures_, PictureIcon(static_cast<OptionsPicture>(node), size).Handle());
-  }
-  const int selected =
-      ImageList_AddIcon(treePictures_, PictureIcon(kSelectedNodePicture, size).Handle());
-  TreeView_SetImageList(TreeViewPages, treePictures_, TVSIL_NORMAL);
+  LayOutTree();
 
   HTREEITEM parent = TVI_ROOT;
   for (int node = 0; node < kNodeCount; ++node) {
@@ -117,7 +112,7 @@ void OptionsForm::CreateTree() {
     const std::wstring text = ToUtf16(Tr(kNodes[static_cast<std::size_t>(node)].Text));
     item.item.pszText = const_cast<wchar_t*>(text.c_str());
     item.item.iImage = node;
-    item.item.iSelectedImage = selected;
+    item.item.iSelectedImage = kNodeCount;
     item.item.lParam = node;
     nodes_[static_cast<std::size_t>(node)] = TreeView_InsertItem(TreeViewPages, &item);
     if (node == 0) parent = nodes_[0];
@@ -125,11 +120,39 @@ void OptionsForm::CreateTree() {
   ExpandAll();
 }
 
+// The selected node's picture comes after the nodes' own.
+void OptionsForm::LayOutTree() {
+  const auto scaled = [this](int pixels) { return Scaled(pixels, pixelsPerInch_); };
+  SetWindowPos(TreeViewPages, nullptr, scaled(8), scaled(8), scaled(164), scaled(496),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(TreeViewPages, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Normal.Handle()), TRUE);
+  SendMessageW(TreeViewPages, TVM_SETINDENT, static_cast<WPARAM>(scaled(kTreeIndent)), 0);
+
+  const int size = scaled(kTreePicture);
+  const HIMAGELIST pictures = ImageList_Create(size, size, ILC_COLOR32, kNodeCount + 1, 0);
+  if (pictures == nullptr) ThrowLastError("ImageList_Create");
+  for (int node = 0; node < kNodeCount; ++node) {
+    ImageList_AddIcon(pictures, PictureIcon(static_cast<OptionsPicture>(node), size).Handle());
+  }
+  ImageList_AddIcon(pictures, PictureIcon(kSelectedNodePicture, size).Handle());
+  TreeView_SetImageList(TreeViewPages, pictures, TVSIL_NORMAL);
+  if (treePictures_ != nullptr) ImageList_Destroy(treePictures_);
+  treePictures_ = pictures;
+}
+
 void OptionsForm::CreatePages(Program& program, Dialogs& dialogs) {
   context_.Change = [this, &dialogs](HWND touched, const std::function<void()>& change) {
     RunReaction(dialogs, change);
     RefreshControls(touched);
   };
+  program_ = &program;
+  MakePages();
+  TreeView_SelectItem(TreeViewPages, nodes_[0]);
+  DisplayPage(0);
+}
+
+void OptionsForm::MakePages() {
+  Program& program = *program_;
   const HWND form = window_;
   pages_.push_back(std::make_unique<GeneralPage>(form, context_, program));
   pages_.push_back(std::make_unique<GlassPage>(form, context_, program));
@@ -140,8 +163,21 @@ void OptionsForm::CreatePages(Program& program, Dialogs& dialogs) {
   pages_.push_back(std::make_unique<HelpPage>(form, context_, program));
   pages_.push_back(std::make_unique<AboutPage>(form, context_, program));
   pages_.push_back(std::make_unique<AssistancePage>(form, context_, program));
-  TreeView_SelectItem(TreeViewPages, nodes_[0]);
-  DisplayPage(0);
+}
+
+void OptionsForm::WMDpiChanged(const DensityChange& change) {
+  const HWND focus = GetFocus();
+  const int focusId =
+      shownPage_ != nullptr && IsChild(shownPage_->Handle(), focus) ? GetDlgCtrlID(focus) : 0;
+  pages_.clear();
+  shownPage_ = nullptr;
+  const std::unique_ptr<Fonts> previous = UseDensity(change.PixelsPerInch);
+  TakeSuggestedBounds(window_, change.Suggested);
+  LayOutTree();
+  if (program_ == nullptr) return;
+  MakePages();
+  DisplayPage(shownNode_);
+  if (focusId != 0) SetFocus(GetDlgItem(shownPage_->Handle(), focusId));
 }
 
 // The options hotkey, the tray menu and a start bring the window forward: the last input went to
@@ -193,6 +229,7 @@ void OptionsForm::DisplayPage(int node) {
   if (pages_.empty()) return;
   OptionsPage* page =
       pages_.at(static_cast<std::size_t>(kNodes.at(static_cast<std::size_t>(node)).Page)).get();
+  shownNode_ = node;
   if (page == shownPage_) return;
   if (shownPage_ != nullptr) shownPage_->SetVisible(false);
   page->SetVisible(true);
@@ -206,6 +243,9 @@ LRESULT OptionsForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SHOWWINDOW:
       WMShowWindow(wParam != FALSE);
       break;
+    case WM_DPICHANGED:
+      WMDpiChanged(ReadDensityChange(wParam, lParam));
+      return 0;
     default:
       break;
   }

@@ -14,6 +14,7 @@
 #include "win32/HiddenForm.h"
 #include "win32/OptionsPage.h"
 #include "win32/OptionsPictures.h"
+#include "win32/PixelDensity.h"
 #include "win32/TahomaFont.h"
 
 namespace vellora {
@@ -49,26 +50,43 @@ class OptionsForm final : public HiddenFormOf<OptionsWindow> {
   std::function<void()> OnShown;
 
  private:
+  // The window's fonts at one density.
+  struct Fonts {
+    explicit Fonts(int pixelsPerInch);
+    TahomaFont Normal;
+    TahomaFont Bold;
+    TahomaFont Header;
+    TahomaFont Link;
+  };
+
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The fonts for the density, which the pages take; returns the fonts they replace, for their
+  // controls to leave first.
+  std::unique_ptr<Fonts> UseDensity(int pixelsPerInch);
   void CreateTree();
+  // The tree's place, font, indent and pictures at the present density.
+  void LayOutTree();
+  void MakePages();
   void ExpandAll() const;
   void DisplayPage(int node);
   LRESULT WMNotify(const NMHDR& header);
   void WMShowWindow(bool shown);
   void TranslateNodes() const;
   void RefreshPages(HWND touched);
+  // Everything made again for the new density, in the rectangle the system suggests; the page
+  // shown and the control with the keyboard focus stay.
+  void WMDpiChanged(const DensityChange& change);
 
-  int pixelsPerInch_;
-  TahomaFont font_;
-  TahomaFont boldFont_;
-  TahomaFont headerFont_;
-  TahomaFont linkFont_;
+  int pixelsPerInch_ = 96;
+  std::unique_ptr<Fonts> fonts_;
   PageContext context_;
+  Program* program_ = nullptr;
   HWND TreeViewPages = nullptr;
   HIMAGELIST treePictures_ = nullptr;
   std::array<HTREEITEM, kNodeCount> nodes_{};
   std::vector<std::unique_ptr<OptionsPage>> pages_;
   OptionsPage* shownPage_ = nullptr;
+  int shownNode_ = 0;
 };
 
 }  // namespace vellora::win32

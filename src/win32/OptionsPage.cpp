@@ -62,13 +62,9 @@ OptionsPage::~OptionsPage() {
   spinEdits_.clear();
 }
 
-int OptionsPage::Scaled(int pixels) const { return MulDiv(pixels, context_.PixelsPerInch, 96); }
+int OptionsPage::Scaled(int pixels) const { return win32::Scaled(pixels, context_.PixelsPerInch); }
 
-RECT OptionsPage::Scaled(Box box) const {
-  const int left = Scaled(box.Left);
-  const int top = Scaled(box.Top);
-  return {left, top, left + Scaled(box.Width), top + Scaled(box.Height)};
-}
+RECT OptionsPage::Scaled(Box box) const { return win32::Scaled(box, context_.PixelsPerInch); }
 
 void OptionsPage::Refresh(HWND touched) {
   for (const auto& [control, refresh] : refreshers_) refresh(control == touched);

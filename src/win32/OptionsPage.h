@@ -15,6 +15,7 @@
 #include "settings/Editors.h"
 #include "win32/FormWindow.h"
 #include "win32/OptionsPictures.h"
+#include "win32/PixelDensity.h"
 #include "win32/SpinEdit.h"
 #include "win32/TranslatedTexts.h"
 
@@ -46,14 +47,6 @@ struct PageContext {
   // control of the window shows its setting again, the touched one even when its setting
   // stayed (a refused change).
   std::function<void(HWND touched, const std::function<void()>& change)> Change;
-};
-
-// A rectangle in the page at 96 pixels per inch: left, top, width, height.
-struct Box {
-  int Left = 0;
-  int Top = 0;
-  int Width = 0;
-  int Height = 0;
 };
 
 // One page of the options window: a header strip with the page's title and picture, and

@@ -1,5 +1,6 @@
 #include "win32/TrayIcon.h"
 
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <cstddef>
@@ -75,9 +76,11 @@ TrayIcon::TrayIcon(const ApplicationWindow& application)
 }
 
 TrayIcon::~TrayIcon() {
-  if (!shown_) return;
-  NOTIFYICONDATAW data = IconData(window_);
-  Shell_NotifyIconW(NIM_DELETE, &data);
+  if (shown_) {
+    NOTIFYICONDATAW data = IconData(window_);
+    Shell_NotifyIconW(NIM_DELETE, &data);
+  }
+  if (icon_ != nullptr) DestroyIcon(icon_);
 }
 
 void TrayIcon::Show() {
@@ -85,14 +88,26 @@ void TrayIcon::Show() {
   Add();
 }
 
+// The size the system asks of small icons now, which follows the primary monitor's scale.
+void TrayIcon::LoadPicture() {
+  HICON icon = nullptr;
+  if (FAILED(LoadIconMetric(GetModuleHandleW(nullptr), L"MAINICON", LIM_SMALL, &icon))) {
+    icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
+                                         GetSystemMetrics(SM_CXSMICON),
+                                         GetSystemMetrics(SM_CYSMICON), 0));
+  }
+  if (icon == nullptr) return;
+  if (icon_ != nullptr) DestroyIcon(icon_);
+  icon_ = icon;
+}
+
 // A shell that is not running yet takes the icon when it makes its taskbar.
 void TrayIcon::Add() {
+  LoadPicture();
   NOTIFYICONDATAW data = IconData(window_);
   data.uFlags = NIF_ICON | NIF_TIP | NIF_MESSAGE;
   data.uCallbackMessage = kIconMessage;
-  data.hIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
-                                             GetSystemMetrics(SM_CXSMICON),
-                                             GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+  data.hIcon = icon_;
   const std::wstring tip = ToUtf16(kProgramTitle);
   tip.copy(data.szTip, std::size(data.szTip) - 1);
   Shell_NotifyIconW(NIM_ADD, &data);
@@ -140,6 +155,10 @@ LRESULT TrayIcon::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     TaskbarCreated();
     return 0;
   }
+  if (message == WM_DPICHANGED) {
+    DensityChanged();
+    return 0;
+  }
   return FormWindow::HandleMessage(message, wParam, lParam);
 }
 
@@ -161,6 +180,15 @@ void TrayIcon::IconMouseUp(UINT mouseMessage) {
 
 void TrayIcon::TaskbarCreated() {
   if (shown_) Add();
+}
+
+void TrayIcon::DensityChanged() {
+  if (!shown_) return;
+  LoadPicture();
+  NOTIFYICONDATAW data = IconData(window_);
+  data.uFlags = NIF_ICON;
+  data.hIcon = icon_;
+  Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 
 void TrayIcon::Run(UINT command) {

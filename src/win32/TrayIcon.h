@@ -45,12 +45,16 @@ class TrayIcon final : public FormWindow {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Add();
   void IconMouseUp(UINT mouseMessage);
+  void LoadPicture();
   void TaskbarCreated();
+  // The monitor's scale changed: the icon at the size asked now.
+  void DensityChanged();
   void Run(UINT command);
 
   const ApplicationWindow& application_;
   UINT taskbarCreated_;
   bool shown_ = false;
+  HICON icon_ = nullptr;
   MenuPictures pictures_;
 };
 

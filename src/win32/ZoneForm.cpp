@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/Program.h"
 #include "i18n/Translation.h"
@@ -77,12 +78,14 @@ int WrappedTextHeight(HWND control, HFONT font, const wchar_t* text, int width) 
 
 }  // namespace
 
+ZoneForm::Density::Density(int pixelsPerInch)
+    : PixelsPerInch(pixelsPerInch),
+      Font(kFontPoints, pixelsPerInch, FW_NORMAL),
+      Bold(kFontPoints, pixelsPerInch, FW_BOLD),
+      Done(win32::Scaled(kIconSize, pixelsPerInch), win32::Scaled(kIconGap, pixelsPerInch)) {}
+
 ZoneForm::ZoneForm(const ApplicationWindow& application)
-    : dialogs_(application),
-      pixelsPerInch_(ScreenPixelsPerInch()),
-      font_(kFontPoints, pixelsPerInch_, FW_NORMAL),
-      boldFont_(kFontPoints, pixelsPerInch_, FW_BOLD),
-      doneIcon_(Scaled(kIconSize), Scaled(kIconGap)) {
+    : dialogs_(application), density_(std::make_unique<Density>(ScreenPixelsPerInch())) {
   LoadCommonControls(ICC_UPDOWN_CLASS);
   CreateForm({.ClassName = L"TFormSelectZone",
               .Caption = L"",
@@ -94,6 +97,7 @@ ZoneForm::ZoneForm(const ApplicationWindow& application)
               .Background = MoneyGreenBrush()});
   Check(SetLayeredWindowAttributes(window_, 0, kAlpha, LWA_ALPHA), "SetLayeredWindowAttributes");
   CreateControls();
+  ApplyDensity();
   LayOut();
 }
 
@@ -172,6 +176,9 @@ LRESULT ZoneForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DISPLAYCHANGE:
       KeepOnMonitor(window_);
       break;
+    case WM_DPICHANGED:
+      WMDpiChanged(ReadDensityChange(wParam, lParam));
+      return 0;
   }
   return DefaultHandler(message, wParam, lParam);
 }
@@ -184,11 +191,9 @@ void ZoneForm::Retranslate() {
 
 void ZoneForm::CreateControls() {
   texts_.Add(window_, English("Select zone"));
-  LabelInformation = CreateControl(L"STATIC", {}, SS_LEFT | SS_NOPREFIX, 0, font_.Handle());
+  LabelInformation = CreateControl(L"STATIC", {}, SS_LEFT | SS_NOPREFIX, 0);
   SetWindowTextW(LabelInformation, InformationText().c_str());
-  ButtonDone = CreateControl(L"BUTTON", English("Done"), WS_TABSTOP | BS_PUSHBUTTON, kIdDone,
-                             boldFont_.Handle());
-  SendMessageW(ButtonDone, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(doneIcon_.Handle()));
+  ButtonDone = CreateControl(L"BUTTON", English("Done"), WS_TABSTOP | BS_PUSHBUTTON, kIdDone);
   const struct {
     HWND& label;
     std::string_view caption;
@@ -200,24 +205,42 @@ void ZoneForm::CreateControls() {
                {LabelHeight, English("Height"), EditHeight, kIdHeight}};
   // Each label comes right before its box, which names the box for screen readers.
   for (const auto& cell : cells) {
-    cell.label = CreateControl(L"STATIC", cell.caption, SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, 0,
-                               font_.Handle());
-    cell.spin.Create(window_, cell.id, font_.Handle());
+    cell.label = CreateControl(L"STATIC", cell.caption, SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, 0);
+    cell.spin.Create(window_, cell.id, density_->Font.Handle());
   }
   // Last, so that it lies beneath the controls it frames.
-  GroupDimensions =
-      CreateControl(L"BUTTON", English("Zone  dimensions"), BS_GROUPBOX, 0, font_.Handle());
+  GroupDimensions = CreateControl(L"BUTTON", English("Zone  dimensions"), BS_GROUPBOX, 0);
 }
 
-HWND ZoneForm::CreateControl(const wchar_t* className, std::string_view text, DWORD style, int id,
-                             HFONT font) {
+HWND ZoneForm::CreateControl(const wchar_t* className, std::string_view text, DWORD style, int id) {
   const HWND control = CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                                        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                        GetModuleHandleW(nullptr), nullptr);
   if (control == nullptr) ThrowLastError("CreateWindowExW(zone form control)");
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   texts_.Add(control, text);
   return control;
+}
+
+// The button's caption is bold, every other text in the normal font.
+void ZoneForm::ApplyDensity() const {
+  const Density& density = *density_;
+  for (const HWND control :
+       {LabelInformation, LabelTop, LabelLeft, LabelWidth, LabelHeight, GroupDimensions,
+        EditTop.Edit(), EditLeft.Edit(), EditWidth.Edit(), EditHeight.Edit()}) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(density.Font.Handle()), TRUE);
+  }
+  SendMessageW(ButtonDone, WM_SETFONT, reinterpret_cast<WPARAM>(density.Bold.Handle()), TRUE);
+  SendMessageW(ButtonDone, BM_SETIMAGE, IMAGE_ICON,
+               reinterpret_cast<LPARAM>(density.Done.Handle()));
+}
+
+// The controls leave the fonts and the picture they replace before those go.
+void ZoneForm::WMDpiChanged(const DensityChange& change) {
+  const std::unique_ptr<Density> previous =
+      std::exchange(density_, std::make_unique<Density>(change.PixelsPerInch));
+  ApplyDensity();
+  TakeSuggestedBounds(window_, change.Suggested);
+  LayOut();
 }
 
 // The text and the button span the width; the dimensions sit below them in two columns.
@@ -229,8 +252,8 @@ void ZoneForm::LayOut() {
   const int width = client.right - 2 * margin;
   int top = margin;
 
-  const int textHeight =
-      WrappedTextHeight(LabelInformation, font_.Handle(), InformationText().c_str(), width);
+  const int textHeight = WrappedTextHeight(LabelInformation, density_->Font.Handle(),
+                                           InformationText().c_str(), width);
   Place(LabelInformation, margin, top, width, textHeight);
   top += textHeight + Scaled(kSpacing);
 
@@ -267,7 +290,7 @@ void ZoneForm::LayOut() {
   }
 }
 
-int ZoneForm::Scaled(int pixels) const { return MulDiv(pixels, pixelsPerInch_, 96); }
+int ZoneForm::Scaled(int pixels) const { return win32::Scaled(pixels, density_->PixelsPerInch); }
 
 void ZoneForm::Done() {
   if (OnDone) RunReaction(dialogs_, OnDone);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/Ports.h"
@@ -11,6 +12,7 @@
 #include "win32/CheckMarkIcon.h"
 #include "win32/HiddenForm.h"
 #include "win32/MessageBoxDialogs.h"
+#include "win32/PixelDensity.h"
 #include "win32/SpinEdit.h"
 #include "win32/TahomaFont.h"
 #include "win32/TranslatedTexts.h"
@@ -40,10 +42,21 @@ class ZoneForm final : public HiddenFormOf<ZoneWindow> {
   void Retranslate();
 
  private:
+  // The fonts and the button's picture at one density.
+  struct Density {
+    explicit Density(int pixelsPerInch);
+    int PixelsPerInch;
+    TahomaFont Font;
+    TahomaFont Bold;
+    CheckMarkIcon Done;
+  };
+
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void CreateControls();
-  HWND CreateControl(const wchar_t* className, std::string_view text, DWORD style, int id,
-                     HFONT font);
+  // Every control's font, and the button's picture, of the present density.
+  void ApplyDensity() const;
+  void WMDpiChanged(const DensityChange& change);
+  HWND CreateControl(const wchar_t* className, std::string_view text, DWORD style, int id);
   void LayOut();
   int Scaled(int pixels) const;
   void Done();
@@ -61,10 +74,7 @@ class ZoneForm final : public HiddenFormOf<ZoneWindow> {
   MessageBoxDialogs dialogs_;
   TranslatedTexts texts_;
   std::optional<SIZE> minimumSize_;
-  int pixelsPerInch_;
-  TahomaFont font_;
-  TahomaFont boldFont_;
-  CheckMarkIcon doneIcon_;
+  std::unique_ptr<Density> density_;
   // The child that had the keyboard focus when the window was last deactivated.
   HWND lastFocus_ = nullptr;
   HWND LabelInformation = nullptr;

@@ -1,0 +1,26 @@
+#include "win32/PixelDensity.h"
+
+namespace vellora::win32 {
+
+int Scaled(int pixels, int pixelsPerInch) { return MulDiv(pixels, pixelsPerInch, 96); }
+
+RECT Scaled(Box box, int pixelsPerInch) {
+  const int left = Scaled(box.Left, pixelsPerInch);
+  const int top = Scaled(box.Top, pixelsPerInch);
+  return {left, top, left + Scaled(box.Width, pixelsPerInch),
+          top + Scaled(box.Height, pixelsPerInch)};
+}
+
+// The fonts are sized by the vertical density, which the high word carries.
+DensityChange ReadDensityChange(WPARAM wParam, LPARAM lParam) {
+  const int pixelsPerInch = HIWORD(wParam);
+  return {.PixelsPerInch = pixelsPerInch > 0 ? pixelsPerInch : 96,
+          .Suggested = *reinterpret_cast<const RECT*>(lParam)};
+}
+
+void TakeSuggestedBounds(HWND window, const RECT& suggested) {
+  SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace vellora::win32

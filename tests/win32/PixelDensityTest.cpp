@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+// Its declarations build on those of windows.h.
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ProgramForms.h"
+#include "win32/PixelDensity.h"
+#include "win32/TahomaFont.h"
+
+namespace vellora::win32 {
+namespace {
+
+using testing::ClassOf;
+using testing::ClientBounds;
+using testing::FontOf;
+
+std::string Describe(const RECT& r) {
+  return "{" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
+         std::to_string(r.right) + ", " + std::to_string(r.bottom) + "}";
+}
+
+::testing::AssertionResult SameRect(const RECT& actual, const RECT& expected) {
+  if (EqualRect(&actual, &expected)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << Describe(actual) << " instead of " << Describe(expected);
+}
+
+std::vector<HWND> ChildrenOf(HWND parent) {
+  std::vector<HWND> children;
+  for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    children.push_back(child);
+  }
+  return children;
+}
+
+HWND ShownPage(HWND options) {
+  for (const HWND child : ChildrenOf(options)) {
+    if (ClassOf(child) == L"TOptionsPage" && IsWindowVisible(child)) return child;
+  }
+  return nullptr;
+}
+
+class PixelDensityTest : public ::testing::Test {
+ protected:
+  testing::ProgramForms forms;
+};
+
+// Moving to a monitor of another scale, each window takes the system's rectangle and makes its
+// fonts, pictures and layout again; the options window keeps its page and the focused control.
+TEST_F(PixelDensityTest, TheDialogWindowsFollowTheirMonitorsDensity) {
+  const HWND options = forms.options.Handle();
+  const HWND tree = FindWindowExW(options, nullptr, WC_TREEVIEWW, nullptr);
+  forms.options.ShowPage(2);
+  const HWND page = ShownPage(options);
+  ASSERT_NE(page, nullptr);
+  SetFocus(GetNextDlgTabItem(page, nullptr, FALSE));
+  const int focusId = GetDlgCtrlID(GetFocus());
+  ASSERT_NE(focusId, 0);
+  const int pageControls = static_cast<int>(ChildrenOf(page).size());
+
+  int from = ScreenPixelsPerInch();
+  for (const int density : {120, 144, 192, 96}) {
+    SCOPED_TRACE(density);
+    // The system keeps a window no larger than the screen.
+    for (const HWND window : {options, forms.zone.Handle(), forms.hotkeys.Handle()}) {
+      const RECT suggested = testing::ChangeDensity(window, from, density);
+      RECT after{};
+      GetWindowRect(window, &after);
+      EXPECT_EQ(after.left, suggested.left);
+      EXPECT_EQ(after.top, suggested.top);
+      EXPECT_EQ(after.right - after.left,
+                std::min<LONG>(suggested.right - suggested.left, GetSystemMetrics(SM_CXMAXTRACK)));
+    }
+    from = density;
+    const int fontHeight = -MulDiv(8, density, 72);
+    const auto scaled = [density](Box box) { return Scaled(box, density); };
+
+    EXPECT_TRUE(SameRect(ClientBounds(tree), scaled({8, 8, 164, 496})));
+    EXPECT_EQ(FontOf(tree).lfHeight, fontHeight);
+    int pictureWidth = 0;
+    int pictureHeight = 0;
+    ImageList_GetIconSize(TreeView_GetImageList(tree, TVSIL_NORMAL), &pictureWidth, &pictureHeight);
+    EXPECT_EQ(pictureWidth, Scaled(22, density));
+
+    const HWND shown = ShownPage(options);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(SameRect(ClientBounds(shown), scaled({172, 8, 489, 496})));
+    EXPECT_EQ(static_cast<int>(ChildrenOf(shown).size()), pageControls) << "the same page";
+    EXPECT_EQ(GetParent(GetFocus()), shown);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), focusId);
+    for (const HWND control : ChildrenOf(shown)) {
+      if (GetWindowTextLengthW(control) == 0 && ClassOf(control) != L"ComboBox") continue;
+      EXPECT_EQ(FontOf(control).lfHeight, fontHeight) << ClassOf(control);
+    }
+
+    const HWND done = GetDlgItem(forms.zone.Handle(), IDOK);
+    EXPECT_EQ(FontOf(done).lfHeight, fontHeight);
+    EXPECT_EQ(FontOf(done).lfWeight, FW_BOLD);
+    EXPECT_EQ(FontOf(GetDlgItem(forms.zone.Handle(), 101)).lfHeight, fontHeight);
+
+    const HWND confirm = GetDlgItem(forms.hotkeys.Handle(), IDOK);
+    EXPECT_TRUE(SameRect(ClientBounds(confirm), scaled({8, 72, 140, 25})));
+    EXPECT_EQ(FontOf(confirm).lfHeight, fontHeight);
+  }
+}
+
+}  // namespace
+}  // namespace vellora::win32

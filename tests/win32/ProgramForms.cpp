@@ -1,0 +1,31 @@
+#include "ProgramForms.h"
+
+namespace vellora::win32::testing {
+
+ProgramForms::ProgramForms() : program(system.Start()) {
+  zone.BindEditors(program->Zone.Top, program->Zone.Left, program->Zone.Width,
+                   program->Zone.Height);
+  options.CreatePages(*program, dialogs);
+  hotkeys.BindEditor(program->HotkeyEditor, dialogs);
+}
+
+RECT ChangeDensity(HWND window, int from, int to) {
+  RECT client{};
+  GetClientRect(window, &client);
+  RECT suggested{0, 0, MulDiv(client.right, to, from), MulDiv(client.bottom, to, from)};
+  AdjustWindowRectEx(&suggested, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
+  RECT bounds{};
+  GetWindowRect(window, &bounds);
+  OffsetRect(&suggested, bounds.left - suggested.left, bounds.top - suggested.top);
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(to, to), reinterpret_cast<LPARAM>(&suggested));
+  return suggested;
+}
+
+LOGFONTW FontOf(HWND control) {
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+  return font;
+}
+
+}  // namespace vellora::win32::testing

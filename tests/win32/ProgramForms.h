@@ -1,0 +1,38 @@
+#pragma once
+
+// The program's dialog windows as they run: the options window with every page, the zone window
+// and the hotkey editor, bound to a program on the fake platform.
+
+#include <windows.h>
+
+#include <memory>
+
+#include "TestSupport.h"
+#include "app/Program.h"
+#include "fakes/FakePlatform.h"
+#include "win32/HotkeyForm.h"
+#include "win32/OptionsForm.h"
+#include "win32/ZoneForm.h"
+
+namespace vellora::win32::testing {
+
+struct ProgramForms {
+  ProgramForms();
+
+  ApplicationWindow application{L"Vellora forms test"};
+  fakes::FakeSystem system;
+  std::unique_ptr<Program> program;
+  RecordingDialogs dialogs;
+  OptionsForm options{application};
+  ZoneForm zone{application};
+  HotkeyForm hotkeys{application};
+};
+
+// Hands the window WM_DPICHANGED for a move from one density to another, with the rectangle the
+// system suggests then, which it returns: the client area scaled, at the same place.
+RECT ChangeDensity(HWND window, int from, int to);
+
+// The font a control draws with, as CreateFont was asked for it.
+LOGFONTW FontOf(HWND control);
+
+}  // namespace vellora::win32::testing
