@@ -15,6 +15,7 @@
 namespace vellora::win32 {
 namespace {
 
+using testing::ButtonPictureSize;
 using testing::ClassOf;
 using testing::ClientBounds;
 using testing::FontOf;
@@ -101,11 +102,13 @@ TEST_F(PixelDensityTest, TheDialogWindowsFollowTheirMonitorsDensity) {
     const HWND done = GetDlgItem(forms.zone.Handle(), IDOK);
     EXPECT_EQ(FontOf(done).lfHeight, fontHeight);
     EXPECT_EQ(FontOf(done).lfWeight, FW_BOLD);
+    EXPECT_EQ(ButtonPictureSize(done).cy, Scaled(16, density));
     EXPECT_EQ(FontOf(GetDlgItem(forms.zone.Handle(), 101)).lfHeight, fontHeight);
 
     const HWND confirm = GetDlgItem(forms.hotkeys.Handle(), IDOK);
     EXPECT_TRUE(SameRect(ClientBounds(confirm), scaled({8, 72, 140, 25})));
     EXPECT_EQ(FontOf(confirm).lfHeight, fontHeight);
+    EXPECT_EQ(ButtonPictureSize(confirm).cx, Scaled(16, density));
   }
 }
 

@@ -28,4 +28,15 @@ LOGFONTW FontOf(HWND control) {
   return font;
 }
 
+SIZE ButtonPictureSize(HWND button) {
+  const auto icon = reinterpret_cast<HICON>(SendMessageW(button, BM_GETIMAGE, IMAGE_ICON, 0));
+  ICONINFO parts{};
+  if (icon == nullptr || !GetIconInfo(icon, &parts)) return {};
+  BITMAP colour{};
+  GetObjectW(parts.hbmColor, sizeof colour, &colour);
+  DeleteObject(parts.hbmColor);
+  DeleteObject(parts.hbmMask);
+  return {colour.bmWidth, colour.bmHeight};
+}
+
 }  // namespace vellora::win32::testing

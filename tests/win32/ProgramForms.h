@@ -19,6 +19,7 @@ namespace vellora::win32::testing {
 struct ProgramForms {
   ProgramForms();
 
+  CommonControlsVersion6 commonControls;
   ApplicationWindow application{L"Vellora forms test"};
   fakes::FakeSystem system;
   std::unique_ptr<Program> program;
@@ -34,5 +35,8 @@ RECT ChangeDensity(HWND window, int from, int to);
 
 // The font a control draws with, as CreateFont was asked for it.
 LOGFONTW FontOf(HWND control);
+
+// The width and height of the picture a button shows beside its text.
+SIZE ButtonPictureSize(HWND button);
 
 }  // namespace vellora::win32::testing

@@ -52,6 +52,33 @@ RECT ClientBounds(HWND child) {
   return bounds;
 }
 
+CommonControlsVersion6::CommonControlsVersion6() {
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + L"vellora-test.manifest";
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  constexpr char kManifest[] =
+      R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+      R"(<assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0"><dependency>)"
+      R"(<dependentAssembly><assemblyIdentity type="win32" name="Microsoft.Windows.Common-Controls")"
+      R"( version="6.0.0.0" processorArchitecture="*" publicKeyToken="6595b64144ccf1df")"
+      R"( language="*"/></dependentAssembly></dependency></assembly>)";
+  DWORD written = 0;
+  WriteFile(file, kManifest, sizeof(kManifest) - 1, &written, nullptr);
+  CloseHandle(file);
+  ACTCTXW description{};
+  description.cbSize = sizeof(description);
+  description.lpSource = path.c_str();
+  context_ = CreateActCtxW(&description);
+  if (context_ != INVALID_HANDLE_VALUE) ActivateActCtx(context_, &cookie_);
+}
+CommonControlsVersion6::~CommonControlsVersion6() {
+  if (context_ == INVALID_HANDLE_VALUE) return;
+  DeactivateActCtx(0, cookie_);
+  ReleaseActCtx(context_);
+}
+
 ColourWindow::ColourWindow(const RECT& bounds, COLORREF colour) : colour_(colour) {
   CreateForm({.ClassName = L"VelloraTestColour",
               .Style = WS_POPUP,

@@ -47,6 +47,20 @@ std::wstring TextOf(HWND window);
 std::wstring ClassOf(HWND window);
 RECT ClientBounds(HWND child);
 
+// The common controls in version 6, as the program's manifest asks for them: buttons then show
+// a picture beside their text. Active while the windows of a test are made.
+class CommonControlsVersion6 {
+ public:
+  CommonControlsVersion6();
+  ~CommonControlsVersion6();
+  CommonControlsVersion6(const CommonControlsVersion6&) = delete;
+  CommonControlsVersion6& operator=(const CommonControlsVersion6&) = delete;
+
+ private:
+  HANDLE context_ = INVALID_HANDLE_VALUE;
+  ULONG_PTR cookie_ = 0;
+};
+
 // A topmost window of one solid colour, shown without taking the focus: something known on
 // the screen to copy and read.
 class ColourWindow final : public FormWindow {

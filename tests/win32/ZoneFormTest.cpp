@@ -17,6 +17,7 @@ namespace {
 using testing::ClassOf;
 using testing::ClientBounds;
 using testing::ClientSize;
+using testing::CommonControlsVersion6;
 using testing::PumpUntil;
 using testing::TextOf;
 
@@ -28,44 +29,6 @@ bool Inside(const RECT& inner, const RECT& outer) {
 constexpr const wchar_t* kInformation =
     L"Select the zone you want to enable by resizing and moving this form, then press done.\r\n"
     L"If you want to abort just close this window.";
-
-// The common controls in version 6, as the program's manifest asks for them: buttons then show
-// a picture beside their text. Active while the windows of a test are made.
-class CommonControlsVersion6 {
- public:
-  CommonControlsVersion6() {
-    wchar_t folder[MAX_PATH];
-    GetTempPathW(MAX_PATH, folder);
-    const std::wstring path = std::wstring(folder) + L"vellora-zone-test.manifest";
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    constexpr char kManifest[] =
-        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-        R"(<assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0"><dependency>)"
-        R"(<dependentAssembly><assemblyIdentity type="win32" name="Microsoft.Windows.Common-Controls")"
-        R"( version="6.0.0.0" processorArchitecture="*" publicKeyToken="6595b64144ccf1df")"
-        R"( language="*"/></dependentAssembly></dependency></assembly>)";
-    DWORD written = 0;
-    WriteFile(file, kManifest, sizeof(kManifest) - 1, &written, nullptr);
-    CloseHandle(file);
-    ACTCTXW description{};
-    description.cbSize = sizeof(description);
-    description.lpSource = path.c_str();
-    context_ = CreateActCtxW(&description);
-    if (context_ != INVALID_HANDLE_VALUE) ActivateActCtx(context_, &cookie_);
-  }
-  ~CommonControlsVersion6() {
-    if (context_ == INVALID_HANDLE_VALUE) return;
-    DeactivateActCtx(0, cookie_);
-    ReleaseActCtx(context_);
-  }
-  CommonControlsVersion6(const CommonControlsVersion6&) = delete;
-  CommonControlsVersion6& operator=(const CommonControlsVersion6&) = delete;
-
- private:
-  HANDLE context_ = INVALID_HANDLE_VALUE;
-  ULONG_PTR cookie_ = 0;
-};
 
 class ZoneFormTest : public ::testing::Test {
  protected:
