@@ -43,3 +43,7 @@ foreach(catalogue IN LISTS VELLORA_CATALOGUES)
   endif()
 endforeach()
 add_custom_target(catalogues ALL DEPENDS ${VELLORA_POT} ${VELLORA_MO_FILES})
+# The Windows-side tests read the catalogues beside the program.
+if(TARGET vellora_win32_tests)
+  add_dependencies(vellora_win32_tests catalogues)
+endif()

@@ -36,8 +36,8 @@ EffectsPage::EffectsPage(HWND form, const PageContext& context, Program& program
   };
   int top = 208;
   for (const auto& [caption, slider, value] : sliders) {
-    AddEditorLabel(caption, {40, top + 5, 70, 14}, *slider);
-    AddSlider({112, top, 216, 26}, *slider);
+    AddEditorLabel(caption, {40, top + 5, 76, 14}, *slider);
+    AddSlider({118, top, 210, 26}, *slider);
     AddCaption({334, top + 5, 40, 14}, *value);
     top += 30;
   }

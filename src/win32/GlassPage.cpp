@@ -31,6 +31,7 @@ constexpr int kCheckHeight = 17;
 constexpr int kTextHeight = 14;
 constexpr int kLineHeight = 13;
 constexpr int kTwoLinesHeight = 2 * kLineHeight + 1;
+constexpr int kThreeLinesHeight = 3 * kLineHeight + 1;
 constexpr int kLabelDrop = 4;
 // The room a check box or radio button takes before its caption, and the gaps before a link
 // that continues a caption and before one that stands beside it.
@@ -94,14 +95,15 @@ void GlassPage::AddPositionGroup(Program& program) {
   Settings& s = program.Options;
   AddGroup("Position", {8, 102, 241, 322}, OptionsPicture::Position);
   // Each mode's radio button, then the rows that matter in that mode, indented; the editors
-  // line up at the group's right edge.
+  // line up at the group's right edge. A distance's label, longer than the rows below it, starts
+  // at the group's inner edge.
   constexpr int kDependent = kLeftInner + kIndent;
   constexpr int kDependentWidth = kLeftEnd - kDependent;
   constexpr int kEditWidth = 44;
   constexpr int kEditLeft = kLeftEnd - kEditWidth;
-  constexpr int kLabelWidth = kEditLeft - 2 - kDependent;
+  constexpr int kLabelWidth = kEditLeft - 2 - kLeftInner;
   const auto addDistance = [&](std::string_view caption, int row, NumericEditor& editor) {
-    AddEditorLabel(caption, {kDependent, row + kLabelDrop, kLabelWidth, kTextHeight}, editor);
+    AddEditorLabel(caption, {kLeftInner, row + kLabelDrop, kLabelWidth, kTextHeight}, editor);
     AddSpinEdit({kEditLeft, row, kEditWidth, kEditHeight}, editor);
   };
 
@@ -110,9 +112,10 @@ void GlassPage::AddPositionGroup(Program& program) {
   addDistance(English("Minimum distance from border"), 139, s.BorderDistance);
   AddCheckBox("Enable fullscreen mode", {kDependent, 163, kDependentWidth, kCheckHeight},
               s.FullscreenMode);
-  // The ratio at the row's end, where a caption in any language leaves it room.
+  // The ratio at the row's end, where a caption in any language leaves it room; half an indent
+  // under the fullscreen mode leaves the caption room too.
   constexpr int kThumbnailRow = 182;
-  constexpr int kThumbnailLeft = kDependent + kIndent;
+  constexpr int kThumbnailLeft = kDependent + kIndent / 2;
   constexpr int kRatioWidth = 16;
   constexpr int kRatioLeft = kLeftEnd - kRatioWidth;
   AddCheckBox("Enable thumbnail with ratio :",
@@ -167,7 +170,7 @@ void GlassPage::AddPositionGroup(Program& program) {
 
 void GlassPage::AddRefreshGroup(Settings& s) {
   AddGroup("Refresh", {8, 430, 241, 63}, OptionsPicture::Refresh);
-  constexpr int kEditLeft = 148;
+  constexpr int kEditLeft = 154;
   constexpr int kEditWidth = 50;
   const std::pair<std::string_view, NumericEditor*> rows[] = {
       {English("Detect motion every"), &s.MotionIntervalMs},
@@ -214,8 +217,10 @@ void GlassPage::AddActiveZoneGroup(Settings& s) {
 void GlassPage::AddQualityGroup(Settings& s) {
   AddGroup("Quality (Resamplers)", {255, 204, 225, 84}, OptionsPicture::Quality);
   AddDropDown({kRightInner, 222, kListWidth, kEditHeight}, kQualities, s.Quality, false);
+  // Three lines, which a longer translation may need.
   AddEditorLabel("From worst and faster(top) to better and slower (bottom)",
-                 {kRightInner, 250, kRightEnd - kRightInner, kTwoLinesHeight}, s.Quality, SS_LEFT);
+                 {kRightInner, 246, kRightEnd - kRightInner, kThreeLinesHeight}, s.Quality,
+                 SS_LEFT);
 }
 
 void GlassPage::AddBorderGroup(Settings& s) {
@@ -235,10 +240,10 @@ void GlassPage::AddOtherGroup(Settings& s) {
   AddCheckBox("Hide original cursor", {kRightInner, 380, kWidth, kCheckHeight},
               s.HideOriginalCursor);
   AddEditorLabel("Show magnified cursor :", {kRightInner, 401, kWidth, kTextHeight}, s.CursorType);
-  AddDropDown({kRightInner, 417, kListWidth, kEditHeight}, kCursorTypes, s.CursorType);
+  AddDropDown({kRightInner, 417, kWidth, kEditHeight}, kCursorTypes, s.CursorType);
   constexpr int kSizeRow = 442;
-  constexpr int kSizeEditLeft = kRightInner + 68;
-  AddEditorLabel("with size :", {kRightInner, kSizeRow + kLabelDrop, 64, kTextHeight},
+  constexpr int kSizeEditLeft = kRightInner + 76;
+  AddEditorLabel("with size :", {kRightInner, kSizeRow + kLabelDrop, 72, kTextHeight},
                  s.CursorSize);
   AddSpinEdit({kSizeEditLeft, kSizeRow, 50, kEditHeight}, s.CursorSize);
   AddCheckBox("Follow caret on text editing", {kRightInner, 467, kWidth, kCheckHeight},

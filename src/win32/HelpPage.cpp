@@ -8,8 +8,6 @@
 namespace vellora::win32 {
 namespace {
 
-constexpr DWORD kWrapped = BS_MULTILINE;
-
 // An edit box breaks lines at carriage return and line feed only.
 std::wstring WithLineBreaks(const std::wstring& text) {
   std::wstring broken;
@@ -26,10 +24,8 @@ HelpPage::HelpPage(HWND form, const PageContext& context, Program& program)
     : OptionsPage(form, context, "Help", OptionsPicture::Help) {
   const auto button = [this, &program](std::string_view caption, Box box, OptionsPicture picture,
                                        HelpLink link) {
-    const HWND control =
-        AddButton(caption, box, picture, [&program, link] { program.OpenHelpLink(link); });
-    SetWindowLongPtrW(control, GWL_STYLE, GetWindowLongPtrW(control, GWL_STYLE) | kWrapped);
-    return control;
+    return AddButton(
+        caption, box, picture, [&program, link] { program.OpenHelpLink(link); }, BS_MULTILINE);
   };
 
   AddGroup("Documentation", {8, 32, 473, 298}, OptionsPicture::Documentation);

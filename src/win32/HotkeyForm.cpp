@@ -91,8 +91,8 @@ void HotkeyForm::Retranslate() {
 }
 
 void HotkeyForm::CreateControls() {
-  // Wide enough for the longest action name, up to the modifier list.
-  actionText_ = CreateControl(L"STATIC", {}, SS_LEFT | SS_NOPREFIX, 0, {8, 26, 162, 17});
+  // Up to the modifier list, on two lines for a long action name.
+  actionText_ = CreateControl(L"STATIC", {}, SS_LEFT | SS_NOPREFIX, 0, {8, 26, 162, 27});
   const DWORD list = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
   modifierList_ =
       CreateControl(L"COMBOBOX", {}, list, kIdModifier, {176, 22, 74, 21 + kDroppedHeight});

@@ -11,12 +11,13 @@ namespace {
 constexpr Box kRowsBox{16, 32, 441, 441};
 constexpr int kInset = 8;
 constexpr int kRowHeight = 19;
-// The columns from left to right: action name, modifier, "+", key, edit link.
-constexpr int kNameWidth = 170;
-constexpr int kModifierWidth = 46;
-constexpr int kPlusWidth = 20;
+// The columns from left to right: action name, modifier, "+", key, edit link; the names and
+// links take what the short columns leave.
+constexpr int kNameWidth = 182;
+constexpr int kModifierWidth = 40;
+constexpr int kPlusWidth = 14;
 constexpr int kKeyWidth = 28;
-constexpr int kLinkWidth = 148;
+constexpr int kLinkWidth = 160;
 
 constexpr COLORREF kEnabledBlue = RGB(0, 0, 255);
 constexpr COLORREF kDisabledRed = RGB(255, 0, 0);

@@ -392,8 +392,9 @@ void OptionsPage::SetButtonPicture(HWND button, int index) {
 }
 
 HWND OptionsPage::AddButton(std::string_view caption, Box box,
-                            std::optional<OptionsPicture> picture, std::function<void()> click) {
-  const HWND control = CreateControl(L"BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, box);
+                            std::optional<OptionsPicture> picture, std::function<void()> click,
+                            DWORD style) {
+  const HWND control = CreateControl(L"BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP | style, box);
   if (picture) {
     SendMessageW(control, BM_SETIMAGE, IMAGE_ICON,
                  reinterpret_cast<LPARAM>(Icon(*picture, Scaled(kButtonPicture))));

@@ -108,9 +108,10 @@ class OptionsPage : public FormWindow {
   // The named colours with swatches, after an entry that opens the colour dialog.
   HWND AddColourList(Box box, ListEditor& editor, bool translated = true);
   HWND AddSlider(Box box, Slider& editor);
-  // A push button, with a picture at the left of its caption when it has one.
+  // A push button, with a picture at the left of its caption when it has one; BS_MULTILINE
+  // among the styles wraps the caption.
   HWND AddButton(std::string_view caption, Box box, std::optional<OptionsPicture> picture,
-                 std::function<void()> click);
+                 std::function<void()> click, DWORD style = 0);
 
   // Puts the picture of the buttons' list at the index on the button: the normal and busy
   // pictures of "Take snapshot", then those of the toggle button while the glass shows and

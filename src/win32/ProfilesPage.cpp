@@ -20,8 +20,8 @@ constexpr int kDroppedHeight = 200;
 
 ProfilesPage::ProfilesPage(HWND form, const PageContext& context, Program& program)
     : OptionsPage(form, context, "Profiles", OptionsPicture::Profiles) {
-  AddLabel("Using profile : ", {kGroupLeft + 8, 46, 84, 14});
-  const HWND current = AddText({kGroupLeft + 92, 46, 330, 14},
+  AddLabel("Using profile : ", {kGroupLeft + 8, 46, 100, 14});
+  const HWND current = AddText({kGroupLeft + 108, 46, 330, 14},
                                [&program] { return ToUtf16(program.CurrentProfileName); });
   SendMessageW(current, WM_SETFONT, reinterpret_cast<WPARAM>(context.BoldFont), FALSE);
 

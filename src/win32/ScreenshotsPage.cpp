@@ -46,7 +46,7 @@ ScreenshotsPage::ScreenshotsPage(HWND form, const PageContext& context, Program&
                  static_cast<int>(SnapshotFormat::Bmp));
   AddRadioButton("JPEG", {kInnerLeft, 221, 80, kRowHeight}, s.SnapshotFormat,
                  static_cast<int>(SnapshotFormat::Jpeg));
-  AddEditorLabel("Quality", {140, 223, 50, 14}, s.JpegQuality);
+  AddEditorLabel("Quality", {132, 223, 58, 14}, s.JpegQuality);
   AddSlider({192, 216, 196, 26}, s.JpegQuality);
   AddCaption({394, 223, 36, 14}, s.JpegQualityNumber);
 

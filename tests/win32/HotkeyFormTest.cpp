@@ -88,7 +88,7 @@ TEST_F(HotkeyFormTest, HoldsItsControlsAtTheirPlacesInTahoma) {
     const wchar_t* text;
     RECT bounds;  // the height of a list is its font's
   } controls[] = {
-      {ActionName(), L"Static", L"Toggle horizontal flip", {8, 26, 170, 43}},
+      {ActionName(), L"Static", L"Toggle horizontal flip", {8, 26, 170, 53}},
       {Child(L"Enable"), L"Button", L"Enable", {26, 4, 123, 21}},
       {ModifierList(), L"ComboBox", L"SHIFT", {176, 22, 250, 0}},
       {Child(L"+"), L"Static", L"+", {260, 25, 274, 42}},
