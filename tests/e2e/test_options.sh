@@ -55,26 +55,55 @@ start_with_options() {
 # page_shown <text>: a button or a static text of the options window that says so is shown.
 page_shown() { option_shown Button "$1" || option_shown Static "$1"; }
 
+# shoot_pages <case> <screenshot-prefix>: shows every page of the tree and keeps a screenshot of
+# each, the window where it shows whole.
+shoot_pages() {
+  local pages=("0 settings Toggle glass (open)" "1 general Take snapshot"
+    "2 glass Under cursor" "3 effects Enable Grayscale" "4 screenshots BMP"
+    "5 hotkeys edit glass" "6 profiles New" "7 assistance &Smooth zoom"
+    "8 help Read the documentation" "9 about Vellora version 1.3")
+  local page node name text rect left top right bottom
+  mkdir -p "$shots"
+  rect=$(e2e_window_rect TFormOptions)
+  IFS=, read -r left top right bottom <<<"$rect"
+  for page in "${pages[@]}"; do
+    read -r node name text <<<"$page"
+    select_node "$node"
+    e2e_expect "$1: node $node shows the $name page" e2e_wait_for 10 page_shown "$text"
+    e2e_screenshot_settled "$shots/$2-$node-$name.png" \
+      "$((right - left))x$((bottom - top))+$left+$top"
+  done
+}
+
 scenario_pages() {
   start_with_options pages
   # The glass hidden, the whole window can show at the screen's corner.
   e2e_key shift+g
   e2e_expect "pages: Shift+G hides the glass" e2e_wait_for 10 e2e_glass_hidden
-  local pages=("0 settings Toggle glass (open)" "1 general Take snapshot"
-    "2 glass Under cursor" "3 effects Enable Grayscale" "4 screenshots BMP"
-    "5 hotkeys edit glass" "6 profiles New" "7 assistance &Smooth zoom"
-    "8 help Read the documentation" "9 about Vellora version 1.3")
-  local page node name text
-  mkdir -p "$shots"
-  # The whole window on the screen, for its pictures.
   e2e_probe move TFormOptions Vellora.exe 0 0 $((right - left)) $((bottom - top)) >/dev/null
-  for page in "${pages[@]}"; do
-    read -r node name text <<<"$page"
-    select_node "$node"
-    e2e_expect "pages: node $node shows the $name page" e2e_wait_for 10 page_shown "$text"
-    e2e_screenshot_settled "$shots/options-$node-$name.png" \
-      "$((right - left))x$((bottom - top))+0+0"
-  done
+  shoot_pages pages options
+  e2e_stop_vellora
+}
+
+# options_width_at_least <pixels>: the options window is that wide or wider.
+options_width_at_least() { e2e_window TFormOptions | jq -e ".rect.right - .rect.left >= $1" >/dev/null; }
+
+# A screen at 150%: the window, centred where it opens, makes its fonts, pictures and layout for
+# it. Last, as the density stays with the prefix.
+scenario_pages_at_150_percent() {
+  "$E2E_WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f \
+    </dev/null >/dev/null 2>&1
+  "$E2E_WINE" reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d 144 /f \
+    </dev/null >/dev/null 2>&1
+  e2e_start_case dense "${E2E_FIXED_GLASS[@]}"
+  e2e_key shift+g
+  e2e_expect "dense: Shift+G hides the glass" e2e_wait_for 10 e2e_glass_hidden
+  e2e_key shift+o
+  e2e_expect "dense: Shift+O opens the options window" e2e_wait_for 20 e2e_window_shown TFormOptions
+  # 665 pixels of client area at 96 pixels per inch.
+  e2e_expect "dense: the options window is one and a half times as wide" \
+    e2e_wait_for 10 options_width_at_least 997
+  shoot_pages dense options-150
   e2e_stop_vellora
 }
 
@@ -209,4 +238,5 @@ scenario_tray_pages
 scenario_hotkey_editor
 scenario_restore_defaults
 scenario_profiles
+scenario_pages_at_150_percent
 e2e_summary
