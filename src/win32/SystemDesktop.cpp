@@ -36,24 +36,25 @@ BOOL CALLBACK AddMonitor(HMONITOR, HDC, LPRECT bounds, LPARAM monitors) {
 
 }  // namespace
 
-Rect SystemDesktop::VirtualScreen() const {
-  return Rect::FromSize(GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-                        GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
-}
-
-std::vector<Rect> SystemDesktop::Monitors() const {
-  std::vector<Rect> monitors;
-  EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
-  return monitors;
-}
-
-Rect SystemDesktop::PrimaryWorkArea() const {
+DisplayLayout SystemDisplayLayout() {
+  DisplayLayout layout;
+  layout.VirtualScreen =
+      Rect::FromSize(GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                     GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
+  EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&layout.Monitors));
   RECT area{};
-  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) {
-    return Rect::FromSize(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-  }
-  return {area.left, area.top, area.right, area.bottom};
+  layout.PrimaryWorkArea =
+      SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)
+          ? Rect{area.left, area.top, area.right, area.bottom}
+          : Rect::FromSize(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  return layout;
 }
+
+Rect SystemDesktop::VirtualScreen() const { return layout_().VirtualScreen; }
+
+std::vector<Rect> SystemDesktop::Monitors() const { return layout_().Monitors; }
+
+Rect SystemDesktop::PrimaryWorkArea() const { return layout_().PrimaryWorkArea; }
 
 ScreenMetrics SystemDesktop::Metrics() const {
   ScreenMetrics metrics;

@@ -1,15 +1,32 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "platform/Ports.h"
 #include "win32/GlassForm.h"
 
 namespace vellora::win32 {
 
+// Where the displays lie: the virtual screen, each monitor, and the primary monitor's work area.
+struct DisplayLayout {
+  Rect VirtualScreen;
+  std::vector<Rect> Monitors;
+  Rect PrimaryWorkArea;
+};
+
+// The layout as the system tells it now.
+DisplayLayout SystemDisplayLayout();
+
 // The screen, the mouse and the caret as the system tells them. The glass is the one window
-// it never reads a caret from, and its desktop DC is where every screen copy comes from.
+// it never reads a caret from, and its desktop DC is where every screen copy comes from. The
+// displays' layout comes from the system unless another source is given, as tests give one.
 class SystemDesktop final : public Desktop {
  public:
-  explicit SystemDesktop(const GlassForm& glass) : glass_(glass) {}
+  explicit SystemDesktop(const GlassForm& glass,
+                         std::function<DisplayLayout()> layout = SystemDisplayLayout)
+      : glass_(glass), layout_(std::move(layout)) {}
 
   Rect VirtualScreen() const override;
   std::vector<Rect> Monitors() const override;
@@ -25,6 +42,7 @@ class SystemDesktop final : public Desktop {
 
  private:
   const GlassForm& glass_;
+  std::function<DisplayLayout()> layout_;
 };
 
 }  // namespace vellora::win32
