@@ -177,7 +177,8 @@ void OptionsForm::WMDpiChanged(const DensityChange& change) {
   if (program_ == nullptr) return;
   MakePages();
   DisplayPage(shownNode_);
-  if (focusId != 0) SetFocus(GetDlgItem(shownPage_->Handle(), focusId));
+  const HWND focused = focusId != 0 ? GetDlgItem(shownPage_->Handle(), focusId) : nullptr;
+  if (focused != nullptr) SetFocus(focused);
 }
 
 // The options hotkey, the tray menu and a start bring the window forward: the last input went to

@@ -56,15 +56,14 @@ SIZE Measure(HWND control, const std::wstring& text, const Room& room) {
   return {bounds.right - bounds.left, bounds.bottom - bounds.top};
 }
 
+BOOL CALLBACK AddDescendant(HWND child, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+  return TRUE;
+}
+
 std::vector<HWND> DescendantsOf(HWND window) {
   std::vector<HWND> found;
-  EnumChildWindows(
-      window,
-      [](HWND child, LPARAM list) {
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
+  EnumChildWindows(window, AddDescendant, reinterpret_cast<LPARAM>(&found));
   return found;
 }
 
