@@ -33,9 +33,7 @@ constexpr int kLineHeight = 13;
 constexpr int kTwoLinesHeight = 2 * kLineHeight + 1;
 constexpr int kThreeLinesHeight = 3 * kLineHeight + 1;
 constexpr int kLabelDrop = 4;
-// The room a check box or radio button takes before its caption, and the gaps before a link
-// that continues a caption and before one that stands beside it.
-constexpr int kMarkWidth = 18;
+// The gaps before a link that continues a caption and before one that stands beside it.
 constexpr int kContinuingLinkGap = 2;
 constexpr int kBesideLinkGap = 8;
 
@@ -154,18 +152,10 @@ void GlassPage::AddPositionGroup(Program& program) {
   AddSizeWarning({kDependent, 369, kDependentWidth, kTextHeight},
                  program.GlassOptions.SecureWarningVisible);
 
-  // The caption wraps onto two lines, so it is a label of its own beside a bare check box;
-  // clicking it ticks the box as a caption would.
-  constexpr int kFreezeRow = 388;
-  CheckBox& freeze = s.FreezeOutsideActiveZone;
-  const HWND box = AddCheckBox({}, {kDependent, kFreezeRow, 14, kCheckHeight}, freeze);
-  const HWND caption = AddEditorLabel(
-      "Freeze glass position when you are NOT in active zone",
-      {kDependent + kMarkWidth, kFreezeRow + 2, kDependentWidth - kMarkWidth, kTwoLinesHeight},
-      freeze, SS_LEFT | SS_NOTIFY);
-  OnCommand(caption, [this, box, &freeze](WORD code) {
-    if (code == STN_CLICKED && freeze.Enabled) Change(box, [&freeze] { freeze.Toggle(); });
-  });
+  // The caption wraps onto two lines, the box beside the first.
+  AddCheckBox("Freeze glass position when you are NOT in active zone",
+              {kDependent, 388, kDependentWidth, kTwoLinesHeight + 2}, s.FreezeOutsideActiveZone,
+              BS_MULTILINE | BS_TOP);
 }
 
 void GlassPage::AddRefreshGroup(Settings& s) {

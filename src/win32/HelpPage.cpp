@@ -1,5 +1,7 @@
 #include "win32/HelpPage.h"
 
+#include <commctrl.h>
+
 #include "app/Program.h"
 #include "i18n/Translation.h"
 #include "win32/Text.h"
@@ -18,6 +20,17 @@ std::wstring WithLineBreaks(const std::wstring& text) {
   return broken;
 }
 
+// The read-only box keeps the arrow keys, to scroll and read; Tab, Enter and Escape go to the
+// dialog manager, so the focus leaves it as it leaves every other control, and entering it
+// selects nothing.
+LRESULT CALLBACK LeaveByTab(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                            DWORD_PTR) {
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(box, LeaveByTab, id);
+  const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
+  if (message != WM_GETDLGCODE) return result;
+  return result & ~(DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_HASSETSEL);
+}
+
 }  // namespace
 
 HelpPage::HelpPage(HWND form, const PageContext& context, Program& program)
@@ -34,6 +47,7 @@ HelpPage::HelpPage(HWND form, const PageContext& context, Program& program)
   const HWND quick = CreateControl(
       L"EDIT", {}, ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
       {32, 88, 250, 166}, nullptr, WS_EX_CLIENTEDGE);
+  SetWindowSubclass(quick, LeaveByTab, 1, 0);
   // Set again with every other text in a new language.
   OnRefresh(quick, [quick](bool force) {
     if (force) SetWindowTextW(quick, WithLineBreaks(TranslatedText(kQuickDocumentation)).c_str());

@@ -49,15 +49,13 @@ HotkeysPage::HotkeysPage(HWND form, const PageContext& context, Program& program
       SendMessageW(bold, WM_SETFONT, reinterpret_cast<WPARAM>(context.BoldFont), FALSE);
     }
 
-    const HWND link =
-        AddLabel(row.EditCaption, {linkLeft, top, kLinkWidth, kRowHeight}, SS_LEFT | SS_NOTIFY);
-    MakeLink(link);
+    const HWND link = AddLinkButton(row.EditCaption, {linkLeft, top, kLinkWidth, kRowHeight});
     SetTextColour(link, [&hotkey] { return hotkey.Enabled ? kEnabledBlue : kDisabledRed; });
     OnRefresh(link, [link, &hotkey, shown = Shown<bool>()](bool force) mutable {
       if (shown.Differs(force, hotkey.Enabled)) InvalidateRect(link, nullptr, TRUE);
     });
     OnCommand(link, [this, link, &program, action = row.Action](WORD code) {
-      if (code == STN_CLICKED) {
+      if (code == BN_CLICKED) {
         Change(link, [&program, action] { program.HotkeyEditor.OpenHotkeyEditor(action); });
       }
     });

@@ -80,8 +80,8 @@ void RunMessageLoop(OptionsForm& options, const HotkeyForm& hotkeys) {
   // GetMessageW answers -1 when the queue itself fails; waiting on would spin for ever.
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     // Tab, the arrows, Enter and Escape move through the options window's and the hotkey
-    // editor's controls as in a dialog.
-    if (!IsDialogMessageW(options.Handle(), &message) &&
+    // editor's controls as in a dialog; the window's own page keys come first.
+    if (!options.TranslatePageKey(message) && !IsDialogMessageW(options.Handle(), &message) &&
         !IsDialogMessageW(hotkeys.Handle(), &message)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);

@@ -187,6 +187,7 @@ void OptionsForm::Show() {
   HiddenFormOf::Show();
   if (IsIconic(window_)) ShowWindow(window_, SW_RESTORE);
   SetForegroundWindow(window_);
+  SetFocus(TreeViewPages);
 }
 
 void OptionsForm::ShowPage(int node) {
@@ -247,6 +248,12 @@ LRESULT OptionsForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
       WMDpiChanged(ReadDensityChange(wParam, lParam));
       return 0;
+    case WM_COMMAND:
+      WMCommand(LOWORD(wParam));
+      return 0;
+    case WM_ACTIVATE:
+      if (WMActivate(LOWORD(wParam) != WA_INACTIVE)) return 0;
+      break;
     default:
       break;
   }
@@ -265,6 +272,77 @@ LRESULT OptionsForm::WMNotify(const NMHDR& header) {
     default:
       return 0;
   }
+}
+
+bool OptionsForm::TranslatePageKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN || !IsChild(window_, message.hwnd)) return false;
+  const bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+  const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+  switch (message.wParam) {
+    case VK_TAB:
+      if (!control) return false;
+      ShowNextPage(shift ? -1 : 1);
+      return true;
+    case VK_NEXT:
+    case VK_PRIOR:
+      if (!control) return false;
+      ShowNextPage(message.wParam == VK_NEXT ? 1 : -1);
+      return true;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN: {
+      const int step = message.wParam == VK_LEFT || message.wParam == VK_UP ? -1 : 1;
+      return shownPage_ != nullptr && shownPage_->MoveInRadioGroup(message.hwnd, step);
+    }
+    default:
+      return false;
+  }
+}
+
+// The next node that shows another page, round the tree; the focus stays on the tree when it
+// had it, and goes to the page's first control otherwise.
+void OptionsForm::ShowNextPage(int step) {
+  const int shownPage = kNodes[static_cast<std::size_t>(shownNode_)].Page;
+  int node = shownNode_;
+  do {
+    node = (node + step + kNodeCount) % kNodeCount;
+  } while (kNodes[static_cast<std::size_t>(node)].Page == shownPage);
+  const bool onTree = GetFocus() == TreeViewPages;
+  TreeView_SelectItem(TreeViewPages, nodes_[static_cast<std::size_t>(node)]);
+  if (onTree || shownPage_ == nullptr) return;
+  const HWND first = GetNextDlgTabItem(shownPage_->Handle(), nullptr, FALSE);
+  SetFocus(first != nullptr ? first : TreeViewPages);
+}
+
+void OptionsForm::WMCommand(WORD id) {
+  if (id == IDCANCEL) {
+    HandleClose();
+    return;
+  }
+  if (id != IDOK) return;
+  const HWND focus = GetFocus();
+  if (shownPage_ == nullptr || !IsChild(shownPage_->Handle(), focus)) return;
+  const auto type = GetWindowLongPtrW(focus, GWL_STYLE) & BS_TYPEMASK;
+  wchar_t name[16];
+  GetClassNameW(focus, name, 16);
+  if (lstrcmpiW(name, L"Button") == 0 &&
+      (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW)) {
+    SendMessageW(focus, BM_CLICK, 0, 0);
+  }
+}
+
+bool OptionsForm::WMActivate(bool active) {
+  if (active) {
+    if (lastFocus_ == nullptr || !IsWindow(lastFocus_) || !IsChild(window_, lastFocus_)) {
+      return false;
+    }
+    SetFocus(lastFocus_);
+    return true;
+  }
+  const HWND focus = GetFocus();
+  if (focus != nullptr && IsChild(window_, focus)) lastFocus_ = focus;
+  return false;
 }
 
 void OptionsForm::WMShowWindow(bool shown) {

@@ -46,6 +46,11 @@ class OptionsForm final : public HiddenFormOf<OptionsWindow> {
   // elsewhere appear so. Showing the window refreshes it too.
   void RefreshControls(HWND touched = nullptr);
 
+  // The keys the window handles before the dialog manager: Ctrl+Tab and Ctrl+Page Down show the
+  // next page, Ctrl+Shift+Tab and Ctrl+Page Up the previous one, and the arrow keys move among a
+  // radio group's buttons, choosing the one they reach. True when the message was one of them.
+  bool TranslatePageKey(const MSG& message);
+
   // The window became visible; after it, the controls are refreshed.
   std::function<void()> OnShown;
 
@@ -71,6 +76,12 @@ class OptionsForm final : public HiddenFormOf<OptionsWindow> {
   void DisplayPage(int node);
   LRESULT WMNotify(const NMHDR& header);
   void WMShowWindow(bool shown);
+  // Enter and Escape as the dialog manager hands them on: Enter presses the focused button or
+  // link, Escape closes the window.
+  void WMCommand(WORD id);
+  // The control with the keyboard focus keeps it while another window is active.
+  bool WMActivate(bool active);
+  void ShowNextPage(int step);
   void TranslateNodes() const;
   void RefreshPages(HWND touched);
   // Everything made again for the new density, in the rectangle the system suggests; the page
@@ -87,6 +98,7 @@ class OptionsForm final : public HiddenFormOf<OptionsWindow> {
   std::vector<std::unique_ptr<OptionsPage>> pages_;
   OptionsPage* shownPage_ = nullptr;
   int shownNode_ = 0;
+  HWND lastFocus_ = nullptr;
 };
 
 }  // namespace vellora::win32

@@ -163,8 +163,8 @@ HWND OptionsPage::AddPicture(OptionsPicture picture, Box box) {
   return control;
 }
 
-HWND OptionsPage::AddCheckBox(std::string_view caption, Box box, CheckBox& editor) {
-  const HWND control = CreateControl(L"BUTTON", caption, BS_CHECKBOX | WS_TABSTOP, box);
+HWND OptionsPage::AddCheckBox(std::string_view caption, Box box, CheckBox& editor, DWORD style) {
+  const HWND control = CreateControl(L"BUTTON", caption, BS_CHECKBOX | WS_TABSTOP | style, box);
   OnCommand(control, [this, control, &editor](WORD code) {
     if (code == BN_CLICKED) Change(control, [&editor] { editor.Toggle(); });
   });
@@ -176,17 +176,48 @@ HWND OptionsPage::AddCheckBox(std::string_view caption, Box box, CheckBox& edito
   return control;
 }
 
+// A radio group is one stop of the Tab key: its chosen button, or its first while none is.
 HWND OptionsPage::AddRadioButton(std::string_view caption, Box box, RadioGroup& editor, int index) {
   const HWND control = CreateControl(L"BUTTON", caption, BS_RADIOBUTTON | WS_TABSTOP, box);
+  std::vector<HWND>& group = radioGroups_[&editor];
+  group.push_back(control);
   OnCommand(control, [this, control, &editor, index](WORD code) {
     if (code == BN_CLICKED) Change(control, [&editor, index] { editor.Select(index); });
   });
-  OnRefresh(control, [control, &editor, index, shown = Shown<bool, bool>()](bool force) mutable {
-    if (!shown.Differs(force, editor.IsChecked(index), editor.Enabled)) return;
-    SendMessageW(control, BM_SETCHECK, editor.IsChecked(index) ? BST_CHECKED : BST_UNCHECKED, 0);
+  OnRefresh(control, [control, &editor, &group, index,
+                      shown = Shown<bool, bool, bool>()](bool force) mutable {
+    bool noneChecked = true;
+    for (std::size_t button = 0; button < group.size(); ++button) {
+      noneChecked = noneChecked && !editor.IsChecked(static_cast<int>(button));
+    }
+    const bool checked = editor.IsChecked(index);
+    if (!shown.Differs(force, checked, editor.Enabled, noneChecked)) return;
+    SendMessageW(control, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+    const bool stop = checked || (noneChecked && index == 0);
+    SetWindowLongPtrW(control, GWL_STYLE, stop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
     EnableWindow(control, editor.Enabled);
   });
   return control;
+}
+
+bool OptionsPage::MoveInRadioGroup(HWND control, int step) {
+  for (auto& [editor, group] : radioGroups_) {
+    const auto at = std::find(group.begin(), group.end(), control);
+    if (at == group.end()) continue;
+    const int count = static_cast<int>(group.size());
+    int index = static_cast<int>(at - group.begin());
+    for (int tried = 1; tried < count; ++tried) {
+      index = (index + step + count) % count;
+      const HWND next = group[static_cast<std::size_t>(index)];
+      if (!IsWindowEnabled(next)) continue;
+      SetFocus(next);
+      SendMessageW(next, BM_CLICK, 0, 0);
+      return true;
+    }
+    return true;
+  }
+  return false;
 }
 
 SpinEdit& OptionsPage::AddSpinEdit(Box box, NumericEditor& editor, bool oneDecimal, HFONT font) {
@@ -209,10 +240,9 @@ SpinEdit& OptionsPage::AddSpinEdit(Box box, NumericEditor& editor, bool oneDecim
 }
 
 HWND OptionsPage::AddLink(Box box, Label& editor) {
-  const HWND control = AddLabel({}, box, SS_LEFT | SS_NOTIFY, context_.LinkFont);
-  MakeLink(control);
+  const HWND control = AddLinkButton({}, box);
   OnCommand(control, [this, control, &editor](WORD code) {
-    if (code == STN_CLICKED) Change(control, [&editor] { editor.Click(); });
+    if (code == BN_CLICKED) Change(control, [&editor] { editor.Click(); });
   });
   OnRefresh(control,
             [control, &editor, shown = Shown<std::string, bool, bool>()](bool force) mutable {
@@ -422,10 +452,36 @@ void OptionsPage::SetTextColour(HWND control, std::function<COLORREF()> colour) 
   textColours_[control] = std::move(colour);
 }
 
-void OptionsPage::MakeLink(HWND control) {
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(context_.LinkFont), FALSE);
+HWND OptionsPage::AddLinkButton(std::string_view caption, Box box) {
+  const HWND control =
+      CreateControl(L"BUTTON", caption, BS_OWNERDRAW | WS_TABSTOP, box, context_.LinkFont);
   SetTextColour(control, [] { return kLinkBlue; });
+  OnDrawItem(control, [this](const DRAWITEMSTRUCT& item) { DrawLink(item); });
   links_.push_back(control);
+  return control;
+}
+
+// The caption at the top left as a label shows it, in the link's colour or greyed, and the focus
+// rectangle around it.
+void OptionsPage::DrawLink(const DRAWITEMSTRUCT& item) const {
+  FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+  const int length = GetWindowTextLengthW(item.hwndItem);
+  std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
+  caption.resize(
+      static_cast<std::size_t>(GetWindowTextW(item.hwndItem, caption.data(), length + 1)));
+  const auto colour = textColours_.find(item.hwndItem);
+  const bool enabled = (item.itemState & ODS_DISABLED) == 0;
+  SetTextColor(item.hDC, !enabled                       ? GetSysColor(COLOR_GRAYTEXT)
+                         : colour != textColours_.end() ? colour->second()
+                                                        : GetSysColor(COLOR_WINDOWTEXT));
+  SetBkMode(item.hDC, TRANSPARENT);
+  RECT text = item.rcItem;
+  constexpr UINT kFormat = DT_LEFT | DT_TOP | DT_SINGLELINE;
+  DrawTextW(item.hDC, caption.c_str(), -1, &text, kFormat);
+  if ((item.itemState & ODS_FOCUS) == 0) return;
+  DrawTextW(item.hDC, caption.c_str(), -1, &text, kFormat | DT_CALCRECT);
+  IntersectRect(&text, &text, &item.rcItem);
+  DrawFocusRect(item.hDC, &text);
 }
 
 void OptionsPage::Change(HWND touched, const std::function<void()>& change) const {

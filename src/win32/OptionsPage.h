@@ -69,6 +69,9 @@ class OptionsPage : public FormWindow {
   // Every text in the present language again, from the English it was made with, and every
   // control shown again.
   void Retranslate();
+  // The arrow keys in a radio group: the focus and the choice go to the group's next enabled
+  // button in that direction, round the group. False when the control is no radio button.
+  bool MoveInRadioGroup(HWND control, int step);
 
  protected:
   int Scaled(int pixels) const;
@@ -87,13 +90,17 @@ class OptionsPage : public FormWindow {
   // underlined, and Alt with it moves the focus to that control. Available while the editor is.
   HWND AddAccessLabel(std::string_view text, Box box, const Editor& editor);
   HWND AddPicture(OptionsPicture picture, Box box);
-  HWND AddCheckBox(std::string_view caption, Box box, CheckBox& editor);
+  // BS_MULTILINE among the styles wraps the caption.
+  HWND AddCheckBox(std::string_view caption, Box box, CheckBox& editor, DWORD style = 0);
   HWND AddRadioButton(std::string_view caption, Box box, RadioGroup& editor, int index);
   SpinEdit& AddSpinEdit(Box box, NumericEditor& editor, bool oneDecimal = false,
                         HFONT font = nullptr);
-  // A label showing the editor's caption, hidden and disabled with it; a click runs the
-  // editor's reaction.
+  // A link showing the editor's caption, hidden and disabled with it; a click, Enter or Space
+  // runs the editor's reaction.
   HWND AddLink(Box box, Label& editor);
+  // A button drawn as a link: blue and underlined, with the hand cursor, and a focus rectangle
+  // while it has the keyboard focus. Tab reaches it; the page's command for it is BN_CLICKED.
+  HWND AddLinkButton(std::string_view caption, Box box);
   // A label showing a label editor's caption, enabled with it.
   HWND AddCaption(Box box, const Label& editor);
   // A label whose text the program builds, shown again at each refresh.
@@ -127,8 +134,6 @@ class OptionsPage : public FormWindow {
   void EnableWith(HWND control, const Editor& editor);
   // Text colours other than the window text's, asked for at each painting.
   void SetTextColour(HWND control, std::function<COLORREF()> colour);
-  // Blue and underlined, with the hand cursor, as links look.
-  void MakeLink(HWND control);
   // Runs the user's change of the control through the window.
   void Change(HWND touched, const std::function<void()>& change) const;
 
@@ -155,6 +160,7 @@ class OptionsPage : public FormWindow {
   HWND AddListControl(Box box, DWORD style, std::span<const std::string_view> entries,
                       bool translated, ListEditor& editor, int (*entryOf)(int value));
   void FillList(HWND list) const;
+  void DrawLink(const DRAWITEMSTRUCT& item) const;
   void DrawEntry(const DRAWITEMSTRUCT& item, const std::function<void(RECT&)>& drawPicture) const;
 
   std::string title_;
@@ -175,6 +181,8 @@ class OptionsPage : public FormWindow {
   std::map<HWND, std::function<void(const DRAWITEMSTRUCT&)>> drawers_;
   std::map<HWND, std::function<COLORREF()>> textColours_;
   std::map<HWND, Slider*> sliders_;
+  // Each radio group's buttons in their order.
+  std::map<const RadioGroup*, std::vector<HWND>> radioGroups_;
   std::vector<HWND> links_;
   std::vector<std::unique_ptr<SpinEdit>> spinEdits_;
   std::map<std::pair<OptionsPicture, int>, std::unique_ptr<PictureIcon>> icons_;

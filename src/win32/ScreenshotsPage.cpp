@@ -66,11 +66,15 @@ ScreenshotsPage::ScreenshotsPage(HWND form, const PageContext& context, Program&
       SetWindowTextW(folder, ToUtf16(s.SnapshotFolder.Text).c_str());
     }
   });
-  AddButton({}, {396, 372, 30, 25}, OptionsPicture::Folder, [this, &s] {
-    if (const auto chosen = BrowseForFolder(GetAncestor(Handle(), GA_ROOT))) {
-      s.SnapshotFolder.Text = ToUtf8(*chosen);
-    }
-  });
+  // A picture alone; its caption is the name a screen reader reads.
+  AddButton(
+      "Choose the folder", {396, 372, 30, 25}, OptionsPicture::Folder,
+      [this, &s] {
+        if (const auto chosen = BrowseForFolder(GetAncestor(Handle(), GA_ROOT))) {
+          s.SnapshotFolder.Text = ToUtf8(*chosen);
+        }
+      },
+      BS_ICON);
 }
 
 }  // namespace vellora::win32

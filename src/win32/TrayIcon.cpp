@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 #include <shellapi.h>
+#include <windowsx.h>
 
 #include <cstddef>
 
@@ -111,6 +112,9 @@ void TrayIcon::Add() {
   const std::wstring tip = ToUtf16(kProgramTitle);
   tip.copy(data.szTip, std::size(data.szTip) - 1);
   Shell_NotifyIconW(NIM_ADD, &data);
+  // The fourth version tells the keyboard's choices too; a shell without it keeps the first.
+  data.uVersion = NOTIFYICON_VERSION_4;
+  version4_ = Shell_NotifyIconW(NIM_SETVERSION, &data) != FALSE;
 }
 
 void TrayIcon::OpenMenu(POINT at) {
@@ -148,7 +152,7 @@ void TrayIcon::OpenMenu(POINT at) {
 
 LRESULT TrayIcon::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == kIconMessage) {
-    IconMouseUp(static_cast<UINT>(lParam));
+    IconEvent(wParam, lParam);
     return 0;
   }
   if (message == taskbarCreated_ && taskbarCreated_ != 0) {
@@ -162,13 +166,25 @@ LRESULT TrayIcon::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return FormWindow::HandleMessage(message, wParam, lParam);
 }
 
-void TrayIcon::IconMouseUp(UINT mouseMessage) {
-  if (mouseMessage != WM_LBUTTONUP && mouseMessage != WM_RBUTTONUP) return;
+// In the fourth version the low word of lParam names the event and wParam holds the point the
+// menu belongs at: the mouse's for a click, the icon's for a key. The first version sends the
+// mouse message alone.
+void TrayIcon::IconEvent(WPARAM wParam, LPARAM lParam) {
   POINT at{};
-  GetCursorPos(&at);
+  UINT event = 0;
+  if (version4_) {
+    event = LOWORD(lParam);
+    if (event != NIN_SELECT && event != NIN_KEYSELECT && event != WM_CONTEXTMENU) return;
+    at = {GET_X_LPARAM(wParam), GET_Y_LPARAM(wParam)};
+  } else {
+    event = static_cast<UINT>(lParam);
+    if (event != WM_LBUTTONUP && event != WM_RBUTTONUP) return;
+    GetCursorPos(&at);
+  }
   // A menu whose owner is not in front stays open when the user clicks elsewhere.
   SetForegroundWindow(application_.Handle());
-  if (mouseMessage == WM_RBUTTONUP) {
+  // The messages of a right click that are still queued would close the menu at once.
+  if (event == WM_RBUTTONUP || event == WM_CONTEXTMENU) {
     MSG pending;
     while (PeekMessageW(&pending, nullptr, 0, 0, PM_REMOVE)) {
       TranslateMessage(&pending);

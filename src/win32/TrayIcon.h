@@ -25,8 +25,9 @@ struct TrayCommands {
 };
 
 // The program's icon in the notification area, with the tooltip "Vellora", and its menu, which
-// opens at the mouse on a left or a right click. The icon comes back when the shell makes a
-// new taskbar. A hidden window of its own receives the icon's messages.
+// opens at the mouse on a left or a right click, and at the icon on Enter, Space, Shift+F10 or
+// the context-menu key while the icon has the keyboard focus. The icon comes back when the shell
+// makes a new taskbar. A hidden window of its own receives the icon's messages.
 class TrayIcon final : public FormWindow {
  public:
   explicit TrayIcon(const ApplicationWindow& application);
@@ -44,7 +45,8 @@ class TrayIcon final : public FormWindow {
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Add();
-  void IconMouseUp(UINT mouseMessage);
+  // A click on the icon, Enter or Space on it, or its context-menu key: the menu opens.
+  void IconEvent(WPARAM wParam, LPARAM lParam);
   void LoadPicture();
   void TaskbarCreated();
   // The monitor's scale changed: the icon at the size asked now.
@@ -54,6 +56,7 @@ class TrayIcon final : public FormWindow {
   const ApplicationWindow& application_;
   UINT taskbarCreated_;
   bool shown_ = false;
+  bool version4_ = false;
   HICON icon_ = nullptr;
   MenuPictures pictures_;
 };

@@ -382,6 +382,22 @@ e2e_click() {
   e2e_move_pointer "$1" "$2" && xdotool click "$button"
 }
 
+# e2e_tray_event <context|key|select>: what the shell sends the notification icon's window in
+# the icon's fourth version: WM_APP + 1, the point the event happened at (the pointer's place
+# at 1100,900) in wParam, and in lParam icon 1 with the event: WM_CONTEXTMENU for a right click
+# or the context-menu key, NIN_KEYSELECT for Enter or Space, NIN_SELECT for a left click.
+e2e_tray_event() {
+  local event
+  case $1 in
+    context) event=$((0x7B)) ;;
+    key) event=$((0x401)) ;;
+    select) event=$((0x400)) ;;
+    *) echo "e2e: no tray event $1" >&2; return 1 ;;
+  esac
+  e2e_probe post TTrayIcon Vellora.exe $((0x8001)) $(((900 << 16) | 1100)) $(((1 << 16) | event)) \
+    >/dev/null
+}
+
 # e2e_key <key...>: xdotool key names, e.g. e2e_key shift+g Escape
 e2e_key() { xdotool key --delay 50 "$@"; }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The controls as a user works them: the zoom hotkey and the saved zoom, a hotkey combination
 # taken twice, snapshots to BMP and JPEG and into the folder as shipped, stepping through profiles
-# by hotkey, the tray menu's zoom presets, and the magnified cursor shapes.
+# by hotkey, the tray menu's zoom presets and its opening by the keyboard, and the magnified
+# cursor shapes.
 #
 # Every case but the first uses the fixed glass of lib.sh: its image area is 300 x 300 at
 # (600, 400) and shows the source from (200, 200) on, so the pixel at (700, 500) shows the
@@ -144,13 +145,16 @@ menu_closed() { ! menu_open; }
 
 scenario_tray_menu() {
   e2e_start_case tray "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0
-  # What the shell sends the icon's window on a right click: WM_APP + 1, icon 1, WM_RBUTTONUP.
-  e2e_probe post TTrayIcon Vellora.exe $((0x8001)) 1 $((0x205)) >/dev/null
+  e2e_tray_event context
   e2e_expect "tray: a right click on the icon opens the menu" e2e_wait_for 10 menu_open
   # Down to "Zoom", into its presets, down to the twelfth, "X 16".
   e2e_key Down Down Down Right Down Down Down Down Down Down Down Down Down Down Down Return
   e2e_expect "tray: the menu closes" e2e_wait_for 10 menu_closed
   e2e_expect "tray: X 16 gives the glass a zoom of 16" e2e_wait_for 10 shows_zoom 16
+  e2e_tray_event key
+  e2e_expect "tray: Enter on the focused icon opens the menu" e2e_wait_for 10 menu_open
+  e2e_key Escape
+  e2e_expect "tray: Escape closes it" e2e_wait_for 10 menu_closed
   e2e_stop_vellora
 }
 

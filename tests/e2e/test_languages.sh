@@ -62,8 +62,7 @@ scenario_french_and_back() {
   e2e_expect "french: the language list shows French in French" \
     e2e_wait_for 10 option ComboBox "$(translation fr "French")"
   keep_pages fr
-  # What the shell sends the icon's window on a right click: WM_APP + 1, icon 1, WM_RBUTTONUP.
-  e2e_probe post TTrayIcon Vellora.exe $((0x8001)) 1 $((0x205)) >/dev/null
+  e2e_tray_event context
   e2e_wait_for 10 e2e_window_shown '#32768' && e2e_screenshot_settled "$shots/tray-fr.png"
   e2e_key Escape
 

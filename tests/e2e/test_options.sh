@@ -117,8 +117,7 @@ scenario_zoom_editor() {
 }
 
 tray_menu() {
-  # What the shell sends the icon's window on a right click: WM_APP + 1, icon 1, WM_RBUTTONUP.
-  e2e_probe post TTrayIcon Vellora.exe $((0x8001)) 1 $((0x205)) >/dev/null
+  e2e_tray_event context
   e2e_wait_for 10 e2e_window_shown '#32768'
 }
 

@@ -128,6 +128,8 @@ std::optional<Room> RoomOf(HWND control, int density) {
         return room;
       case BS_PUSHBUTTON:
       case BS_DEFPUSHBUTTON: {
+        // A button of a picture alone shows no text; its caption is its name.
+        if ((style & (BS_ICON | BS_BITMAP)) != 0) return std::nullopt;
         room.Width -= Scaled(kButtonEdges, density);
         const int picture = testing::ButtonPictureSize(control).cx;
         if (picture > 0) room.Width -= picture + Scaled(kPictureGap, density);
