@@ -71,10 +71,18 @@ void HotkeyForm::BindEditor(HotkeyEditor& editor, Dialogs& dialogs) {
 }
 
 void HotkeyForm::Show() {
+  if (!Visible()) returnTo_ = GetForegroundWindow();
   RefreshControls();
   HiddenForm::Show();
   const HWND first = GetNextDlgTabItem(window_, nullptr, FALSE);
   SetFocus(first != nullptr ? first : window_);
+}
+
+void HotkeyForm::Hide() {
+  const bool active = GetActiveWindow() == window_;
+  HiddenForm::Hide();
+  if (active && returnTo_ != nullptr && IsWindowVisible(returnTo_)) SetForegroundWindow(returnTo_);
+  returnTo_ = nullptr;
 }
 
 bool HotkeyForm::Register(int id, unsigned modifiers, unsigned keyCode) {

@@ -33,6 +33,9 @@ class HotkeyForm final : public HiddenForm, public HotkeyRegistrar {
   // Shows the editor's state, also when the window is open already for another action, and
   // gives the first control that takes the focus the keyboard focus.
   void Show() override;
+  // Closed while active, the editor hands the activation back to the window that was in front
+  // when it opened, where the control that opened it has the focus again.
+  void Hide() override;
 
   // False when the system refuses, usually because another program holds the combination.
   bool Register(int id, unsigned modifiers, unsigned keyCode) override;
@@ -68,6 +71,7 @@ class HotkeyForm final : public HiddenForm, public HotkeyRegistrar {
   // Each control with its box at 96 pixels per inch.
   std::vector<std::pair<HWND, Box>> boxes_;
   HotkeyEditor* editor_ = nullptr;
+  HWND returnTo_ = nullptr;
   TranslatedTexts texts_;
   Dialogs* dialogs_ = nullptr;
   HWND actionText_ = nullptr;

@@ -5,8 +5,14 @@
 //                                     of window objects (below)
 //   probe children <class> <exe>      the child windows (at any depth) of that process's first
 //                                     top-level window of that class: an array of
-//                                     {"class", "text", "rect", "visible", "checked"}, checked
-//                                     telling whether a check box or radio button is ticked
+//                                     {"class", "text", "rect", "visible", "checked", "stop"},
+//                                     checked telling whether a check box or radio button is
+//                                     ticked, stop whether Tab stops there (visible, enabled and
+//                                     a tab stop)
+//   probe focus <exe>                 the window with the keyboard focus in the foreground
+//                                     window's thread, when that process runs it:
+//                                     {"class", "text", "handle", "top"}, top being the class of
+//                                     its top-level window
 //   probe messagebox <exe>            that process's visible message boxes: an array of
 //                                     {"caption", "text"}, empty when there are none
 //   probe answer <exe> [ok|cancel|yes|no]
@@ -54,6 +60,7 @@
 #include <tlhelp32.h>
 #include <winternl.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -293,18 +300,44 @@ int ListChildren(const wchar_t* class_name, const wchar_t* exe) {
       GetWindowRect(child, &r);
       const bool checked =
           ClassOf(child) == L"Button" && SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED;
+      const bool stop = IsWindowVisible(child) && IsWindowEnabled(child) &&
+                        (GetWindowLongPtrW(child, GWL_STYLE) & WS_TABSTOP) != 0;
       listed.push_back(JsonObject()
                            .Add("class", JsonString(ClassOf(child)))
                            .Add("text", JsonString(TextOf(child)))
                            .Add("rect", JsonRect(r))
                            .Add("visible", JsonBool(IsWindowVisible(child)))
                            .Add("checked", JsonBool(checked))
+                           .Add("stop", JsonBool(stop))
                            .Text());
     }
     Print(JsonArray(listed));
     return kSuccess;
   }
   return kNotFound;
+}
+
+int Focus(const wchar_t* exe) {
+  const HWND foreground = GetForegroundWindow();
+  DWORD process = 0;
+  GetWindowThreadProcessId(foreground, &process);
+  const std::vector<DWORD> processes = ProcessesNamed(exe);
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  if (foreground == nullptr ||
+      std::find(processes.begin(), processes.end(), process) == processes.end() ||
+      !GetGUIThreadInfo(GetWindowThreadProcessId(foreground, nullptr), &info) ||
+      info.hwndFocus == nullptr) {
+    return kNotFound;
+  }
+  const HWND focus = info.hwndFocus;
+  Print(JsonObject()
+            .Add("class", JsonString(ClassOf(focus)))
+            .Add("text", JsonString(TextOf(focus)))
+            .Add("handle", JsonNumber(reinterpret_cast<std::uintptr_t>(focus)))
+            .Add("top", JsonString(ClassOf(GetAncestor(focus, GA_ROOT))))
+            .Text());
+  return kSuccess;
 }
 
 int ListMessageBoxes(const wchar_t* exe) {
@@ -599,6 +632,7 @@ int Run(int argc, wchar_t** argv) {
   if (command == L"windows" && argc == 3) return ListWindows(argv[2]);
   if (command == L"children" && argc == 4) return ListChildren(argv[2], argv[3]);
   if (command == L"messagebox" && argc == 3) return ListMessageBoxes(argv[2]);
+  if (command == L"focus" && argc == 3) return Focus(argv[2]);
   if (command == L"answer" && argc <= 4) {
     const int result = Answer(argv[2], argc == 4 ? argv[3] : L"ok");
     return result == kUsage ? Usage() : result;
