@@ -50,11 +50,13 @@ GeneralPage::GeneralPage(HWND form, const PageContext& context, Program& program
   // A button keeps the picture it was given, and a button of the common controls may take a
   // copy of each one it is given (Wine's keeps every copy): a picture is given again only when
   // it changes, never to show the same one anew, as captions are on a change of language.
+  CaptionFrom(toggle, [&program] { return TranslatedText(program.ToggleGlassButton.Caption); });
   OnRefresh(toggle, [this, toggle, &program, caption = Shown<std::string>(),
                      picture = Shown<int>()](bool force) mutable {
     const PictureButton& button = program.ToggleGlassButton;
     if (caption.Differs(force, button.Caption)) {
       SetWindowTextW(toggle, TranslatedText(button.Caption).c_str());
+      CaptionChanged();
     }
     if (picture.Differs(false, button.Picture)) SetButtonPicture(toggle, button.Picture);
   });

@@ -206,7 +206,11 @@ void GlassPage::AddActiveZoneGroup(Settings& s) {
 
 void GlassPage::AddQualityGroup(Settings& s) {
   AddGroup("Quality (Resamplers)", {255, 204, 225, 84}, OptionsPicture::Quality);
-  AddDropDown({kRightInner, 222, kListWidth, kEditHeight}, kQualities, s.Quality, false);
+  // The label names the list for the keyboard and for screen readers.
+  constexpr int kQualityLabelWidth = 56;
+  AddEditorLabel("Quality", {kRightInner, 222 + kLabelDrop, kQualityLabelWidth, kTextHeight},
+                 s.Quality);
+  AddDropDown({kRightEnd - kListWidth, 222, kListWidth, kEditHeight}, kQualities, s.Quality, false);
   // Three lines, which a longer translation may need.
   AddEditorLabel("From worst and faster(top) to better and slower (bottom)",
                  {kRightInner, 246, kRightEnd - kRightInner, kThreeLinesHeight}, s.Quality,

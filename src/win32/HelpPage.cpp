@@ -63,10 +63,14 @@ HelpPage::HelpPage(HWND form, const PageContext& context, Program& program)
   button(English("Official support"), {16, 358, 264, 32}, OptionsPicture::Support,
          HelpLink::Support);
   const HWND mail = button({}, {16, 398, 264, 32}, OptionsPicture::Email, HelpLink::Mail);
-  OnRefresh(mail, [mail](bool force) {
+  const auto mailCaption = [] {
+    return ToUtf16(Tr("Email : ") + std::string(SupportMailAddress()));
+  };
+  CaptionFrom(mail, mailCaption);
+  OnRefresh(mail, [this, mail, mailCaption](bool force) {
     if (!force) return;
-    const std::string caption = Tr("Email : ") + std::string(SupportMailAddress());
-    SetWindowTextW(mail, ToUtf16(caption).c_str());
+    SetWindowTextW(mail, mailCaption().c_str());
+    CaptionChanged();
   });
   button(English("Official forum"), {16, 438, 264, 32}, OptionsPicture::Forum, HelpLink::Forum);
 

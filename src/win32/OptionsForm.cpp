@@ -163,6 +163,7 @@ void OptionsForm::MakePages() {
   pages_.push_back(std::make_unique<HelpPage>(form, context_, program));
   pages_.push_back(std::make_unique<AboutPage>(form, context_, program));
   pages_.push_back(std::make_unique<AssistancePage>(form, context_, program));
+  for (const auto& page : pages_) page->AssignAccessKeys();
 }
 
 void OptionsForm::WMDpiChanged(const DensityChange& change) {

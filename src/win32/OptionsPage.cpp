@@ -7,6 +7,7 @@
 #include <optional>
 #include <tuple>
 
+#include "i18n/AccessKeys.h"
 #include "settings/ColourChoices.h"
 #include "win32/Text.h"
 #include "win32/Win32Error.h"
@@ -84,6 +85,7 @@ HWND OptionsPage::CreateControl(const wchar_t* className, std::string_view text,
   SendMessageW(control, WM_SETFONT,
                reinterpret_cast<WPARAM>(font != nullptr ? font : context_.Font), FALSE);
   texts_.Add(control, text);
+  made_.push_back(control);
   return control;
 }
 
@@ -93,7 +95,81 @@ void OptionsPage::Retranslate() {
     if (entries.Translated) FillList(list);
   }
   for (const auto& [control, refresh] : refreshers_) refresh(true);
+  AssignAccessKeys();
   InvalidateRect(window_, nullptr, TRUE);
+}
+
+namespace {
+
+std::wstring ClassName(HWND control) {
+  wchar_t name[32];
+  return std::wstring(name, static_cast<std::size_t>(GetClassNameW(control, name, 32)));
+}
+
+// A button that shows its caption: a push button, a check box, a radio button or a link.
+bool ShowsCaption(HWND control) {
+  if (ClassName(control) != L"Button") return false;
+  const auto style = GetWindowLongPtrW(control, GWL_STYLE);
+  if ((style & (BS_ICON | BS_BITMAP)) != 0) return false;
+  switch (style & BS_TYPEMASK) {
+    case BS_PUSHBUTTON:
+    case BS_DEFPUSHBUTTON:
+    case BS_CHECKBOX:
+    case BS_RADIOBUTTON:
+    case BS_OWNERDRAW:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A control the user changes a value in: an edit box (a read-only text of several lines is none),
+// a list or a slider.
+bool IsEditor(HWND control) {
+  const std::wstring name = ClassName(control);
+  if (name == L"Edit") {
+    const auto style = GetWindowLongPtrW(control, GWL_STYLE);
+    return (style & ES_MULTILINE) == 0 || (style & ES_READONLY) == 0;
+  }
+  return name == L"ComboBox" || name == TRACKBAR_CLASSW;
+}
+
+}  // namespace
+
+std::vector<std::pair<HWND, std::function<std::wstring()>>> OptionsPage::KeyedControls() {
+  std::vector<std::pair<HWND, std::function<std::wstring()>>> keyed;
+  for (std::size_t at = 0; at < made_.size(); ++at) {
+    const HWND control = made_[at];
+    const auto source = captionSources_.find(control);
+    if (source != captionSources_.end()) {
+      keyed.emplace_back(control, source->second);
+      continue;
+    }
+    const bool labelsEditor =
+        ClassName(control) == L"Static" && at + 1 < made_.size() && IsEditor(made_[at + 1]);
+    if (!labelsEditor && !ShowsCaption(control)) continue;
+    if (!texts_.TextOf(control)) continue;
+    if (labelsEditor) {
+      const auto style = GetWindowLongPtrW(control, GWL_STYLE);
+      SetWindowLongPtrW(control, GWL_STYLE, style & ~SS_NOPREFIX);
+    }
+    keyed.emplace_back(control, [this, control] { return texts_.TextOf(control).value_or(L""); });
+  }
+  return keyed;
+}
+
+void OptionsPage::AssignAccessKeys() {
+  const auto keyed = KeyedControls();
+  std::vector<std::wstring> captions;
+  for (const auto& [control, caption] : keyed) captions.push_back(caption());
+  const std::vector<std::wstring> marked = WithAccessKeys(captions);
+  for (std::size_t at = 0; at < keyed.size(); ++at) {
+    const HWND control = keyed[at].first;
+    wchar_t shown[256];
+    GetWindowTextW(control, shown, 256);
+    if (marked[at] != shown) SetWindowTextW(control, marked[at].c_str());
+  }
+  keysAssigned_ = true;
 }
 
 // The list's entries in the present language, or in English when it keeps them so.
@@ -227,6 +303,7 @@ SpinEdit& OptionsPage::AddSpinEdit(Box box, NumericEditor& editor, bool oneDecim
   spin.Place(Scaled(box));
   spin.Bind(editor);
   const HWND edit = spin.Edit();
+  made_.push_back(edit);
   OnCommand(edit, [this, &spin, edit](WORD code) {
     if (code == EN_CHANGE) Change(edit, [&spin] { spin.TextChanged(); });
     if (code == EN_KILLFOCUS) spin.FinishEditing();
@@ -241,15 +318,17 @@ SpinEdit& OptionsPage::AddSpinEdit(Box box, NumericEditor& editor, bool oneDecim
 
 HWND OptionsPage::AddLink(Box box, Label& editor) {
   const HWND control = AddLinkButton({}, box);
+  CaptionFrom(control, [&editor] { return ToUtf16(editor.Caption); });
   OnCommand(control, [this, control, &editor](WORD code) {
     if (code == BN_CLICKED) Change(control, [&editor] { editor.Click(); });
   });
   OnRefresh(control,
-            [control, &editor, shown = Shown<std::string, bool, bool>()](bool force) mutable {
+            [this, control, &editor, shown = Shown<std::string, bool, bool>()](bool force) mutable {
               if (!shown.Differs(force, editor.Caption, editor.Visible, editor.Enabled)) return;
               SetWindowTextW(control, ToUtf16(editor.Caption).c_str());
               SetShown(control, editor.Visible);
               EnableWindow(control, editor.Enabled);
+              CaptionChanged();
             });
   return control;
 }
@@ -446,6 +525,15 @@ void OptionsPage::OnCommand(HWND control, std::function<void(WORD)> command) {
 
 void OptionsPage::OnDrawItem(HWND control, std::function<void(const DRAWITEMSTRUCT&)> draw) {
   drawers_[control] = std::move(draw);
+}
+
+void OptionsPage::CaptionFrom(HWND control, std::function<std::wstring()> caption) {
+  captionSources_[control] = std::move(caption);
+}
+
+// The new caption shows its key, and the other captions theirs as they may now differ.
+void OptionsPage::CaptionChanged() {
+  if (keysAssigned_) AssignAccessKeys();
 }
 
 void OptionsPage::SetTextColour(HWND control, std::function<COLORREF()> colour) {

@@ -69,6 +69,10 @@ class OptionsPage : public FormWindow {
   // Every text in the present language again, from the English it was made with, and every
   // control shown again.
   void Retranslate();
+  // Every button, check box, radio button and link, and the label before each editor, list and
+  // slider, shows an access key, a key of its own on the page while its caption has a letter
+  // left. Done once the page is made, and again whenever a caption changes.
+  void AssignAccessKeys();
   // The arrow keys in a radio group: the focus and the choice go to the group's next enabled
   // button in that direction, round the group. False when the control is no radio button.
   bool MoveInRadioGroup(HWND control, int step);
@@ -132,6 +136,11 @@ class OptionsPage : public FormWindow {
   void OnDrawItem(HWND control, std::function<void(const DRAWITEMSTRUCT&)> draw);
   // Available while the editor is.
   void EnableWith(HWND control, const Editor& editor);
+  // A caption the page shows itself rather than a fixed text: where the control's access key is
+  // chosen from. After showing a new caption, the page calls CaptionChanged.
+  void CaptionFrom(HWND control, std::function<std::wstring()> caption);
+  void CaptionChanged();
+
   // Text colours other than the window text's, asked for at each painting.
   void SetTextColour(HWND control, std::function<COLORREF()> colour);
   // Runs the user's change of the control through the window.
@@ -163,7 +172,15 @@ class OptionsPage : public FormWindow {
   void DrawLink(const DRAWITEMSTRUCT& item) const;
   void DrawEntry(const DRAWITEMSTRUCT& item, const std::function<void(RECT&)>& drawPicture) const;
 
+  // The controls that show an access key, with the caption each shows without its key, in the
+  // order they were made.
+  std::vector<std::pair<HWND, std::function<std::wstring()>>> KeyedControls();
+
   std::string title_;
+  // The controls in the order they were made, which is the order of Tab.
+  std::vector<HWND> made_;
+  std::map<HWND, std::function<std::wstring()>> captionSources_;
+  bool keysAssigned_ = false;
   // The English texts of the controls and of the entries of the lists, and whether each list's
   // entries are translated.
   TranslatedTexts texts_;

@@ -26,9 +26,12 @@ ProfilesPage::ProfilesPage(HWND form, const PageContext& context, Program& progr
   SendMessageW(current, WM_SETFONT, reinterpret_cast<WPARAM>(context.BoldFont), FALSE);
 
   AddGroup("Profiles", {kGroupLeft, 72, kGroupWidth, 170}, OptionsPicture::Profiles);
-  const HWND ComboBoxProfiles =
-      CreateControl(L"COMBOBOX", {}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
-                    {kInnerLeft, 100, 270, 22 + kDroppedHeight});
+  // The label names the list for the keyboard and for screen readers.
+  constexpr int kListLabelWidth = 56;
+  AddLabel("Profile", {kInnerLeft, 104, kListLabelWidth, 14});
+  const HWND ComboBoxProfiles = CreateControl(
+      L"COMBOBOX", {}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
+      {kInnerLeft + kListLabelWidth + 4, 100, 270 - kListLabelWidth - 4, 22 + kDroppedHeight});
   OnCommand(ComboBoxProfiles, [this, ComboBoxProfiles, &program](WORD code) {
     if (code != CBN_SELCHANGE) return;
     const int entry = static_cast<int>(SendMessageW(ComboBoxProfiles, CB_GETCURSEL, 0, 0));

@@ -13,6 +13,13 @@ void TranslatedTexts::Add(HWND control, std::string_view english) {
   texts_.emplace_back(control, english);
 }
 
+std::optional<std::wstring> TranslatedTexts::TextOf(HWND control) const {
+  for (const auto& [known, english] : texts_) {
+    if (known == control) return TranslatedText(english);
+  }
+  return std::nullopt;
+}
+
 void TranslatedTexts::Retranslate() const {
   for (const auto& [control, english] : texts_) {
     SetWindowTextW(control, TranslatedText(english).c_str());

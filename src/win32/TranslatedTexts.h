@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,8 @@ class TranslatedTexts {
   // Shows the text on the control, translated, and keeps it; an empty text is no text.
   void Add(HWND control, std::string_view english);
   void Retranslate() const;
+  // The control's text in the present language; nothing when it was given none.
+  std::optional<std::wstring> TextOf(HWND control) const;
 
  private:
   std::vector<std::pair<HWND, std::string>> texts_;

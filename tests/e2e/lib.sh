@@ -252,6 +252,10 @@ e2e_window_rect() {
   e2e_window "$@" | jq -re '.rect | "\(.left),\(.top),\(.right),\(.bottom)"'
 }
 
+# A caption as it reads, without the "&" that marks its access key ("&&" shows one "&"): a jq
+# filter of a text.
+E2E_SHOWN_TEXT='gsub("&(?<c>.)"; "\(.c)")'
+
 # e2e_children <window-class> [exe]: the child windows of that window, a JSON array.
 e2e_children() { e2e_probe children "$1" "${2:-Vellora.exe}"; }
 
@@ -260,7 +264,7 @@ e2e_children() { e2e_probe children "$1" "${2:-Vellora.exe}"; }
 e2e_child() {
   e2e_children "$1" |
     jq -ce --arg class "$2" --arg text "$3" \
-      'first(.[] | select(.class == $class and .text == $text))'
+      'first(.[] | select(.class == $class and (.text | '"$E2E_SHOWN_TEXT"') == $text))'
 }
 
 # e2e_message_boxes: Vellora's visible message boxes, a JSON array of {caption, text}.

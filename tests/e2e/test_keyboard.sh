@@ -21,7 +21,10 @@ focus() { e2e_probe focus Vellora.exe; }
 focus_handle() { focus | jq -r .handle; }
 focus_moved_from() { [[ $(focus_handle) != "$1" ]]; }
 # focus_is <class> <text>: the control with the keyboard focus.
-focus_is() { focus | jq -e --arg class "$1" --arg text "$2" '.class == $class and .text == $text' >/dev/null; }
+focus_is() {
+  focus | jq -e --arg class "$1" --arg text "$2" \
+    '.class == $class and (.text | '"$E2E_SHOWN_TEXT"') == $text' >/dev/null
+}
 on_tree() { focus | jq -e '.class == "SysTreeView32" and .top == "TFormOptions"' >/dev/null; }
 stops_shown() { e2e_children TFormOptions | jq '[.[] | select(.stop)] | length'; }
 
@@ -59,7 +62,7 @@ scenario_tab_walk() {
   e2e_expect "walk: Shift+O opens the options window" e2e_wait_for 20 e2e_window_shown TFormOptions
   e2e_expect "walk: the focus is on the page tree" e2e_wait_for 10 on_tree
   for page in "1 general Take snapshot" "2 glass Under cursor" "3 effects Enable Grayscale" \
-    "4 screenshots BMP" "5 hotkeys edit glass" "6 profiles New" "7 assistance &Smooth zoom" \
+    "4 screenshots BMP" "5 hotkeys edit glass" "6 profiles New" "7 assistance Smooth zoom" \
     "8 help Read the documentation" "9 about Vellora version 1.3"; do
     read -r node name text <<<"$page"
     e2e_expect "walk: Tab goes once through every control of the $name page" \

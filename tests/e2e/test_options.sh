@@ -60,7 +60,7 @@ page_shown() { option_shown Button "$1" || option_shown Static "$1"; }
 shoot_pages() {
   local pages=("0 settings Toggle glass (open)" "1 general Take snapshot"
     "2 glass Under cursor" "3 effects Enable Grayscale" "4 screenshots BMP"
-    "5 hotkeys edit glass" "6 profiles New" "7 assistance &Smooth zoom"
+    "5 hotkeys edit glass" "6 profiles New" "7 assistance Smooth zoom"
     "8 help Read the documentation" "9 about Vellora version 1.3")
   local page node name text rect left top right bottom
   mkdir -p "$shots"
@@ -142,7 +142,7 @@ editor_stays_open() { e2e_wait_for 10 e2e_no_message && e2e_window_shown TFormEd
 scenario_hotkey_editor() {
   start_with_options hotkey
   select_node 5
-  e2e_click_child TFormOptions Static "edit cursor"
+  e2e_click_child TFormOptions Button "edit cursor"
   e2e_expect "hotkey: the edit link opens the editor" e2e_wait_for 10 e2e_window_shown \
     TFormEditSelectedHotkey
   # The editor opens with its modifier list focused. Toggle cursor is SHIFT+C: the key list to

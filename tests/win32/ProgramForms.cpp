@@ -1,5 +1,17 @@
 #include "ProgramForms.h"
 
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "i18n/MoCatalogue.h"
+#include "i18n/Translation.h"
+#include "win32/ModuleFileName.h"
+#include "win32/Text.h"
+
 namespace vellora::win32::testing {
 
 ProgramForms::ProgramForms() : program(system.Start()) {
@@ -7,6 +19,23 @@ ProgramForms::ProgramForms() : program(system.Start()) {
                    program->Zone.Height);
   options.CreatePages(*program, dialogs);
   hotkeys.BindEditor(program->HotkeyEditor, dialogs);
+}
+
+void UseLanguage(std::string_view code) {
+  if (code == "en") {
+    UseCatalogue(std::nullopt);
+    return;
+  }
+  std::wstring folder = ModuleFileName();
+  folder.resize(folder.find_last_of(L'\\'));
+  const std::wstring path =
+      folder + L"\\dist\\locale\\" + ToUtf16(code) + L"\\LC_MESSAGES\\default.mo";
+  std::ifstream file(path.c_str(), std::ios::binary);
+  ASSERT_TRUE(file) << ToUtf8(path);
+  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  std::optional<MoCatalogue> catalogue = MoCatalogue::Parse(bytes);
+  ASSERT_TRUE(catalogue.has_value());
+  UseCatalogue(std::move(catalogue));
 }
 
 RECT ChangeDensity(HWND window, int from, int to) {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string_view>
 
 #include "TestSupport.h"
 #include "app/Program.h"
@@ -28,6 +29,14 @@ struct ProgramForms {
   ZoneForm zone{application};
   HotkeyForm hotkeys{application};
 };
+
+// Makes the language the program's, from the catalogues built beside the program; English
+// without one.
+void UseLanguage(std::string_view code);
+
+// Makes the language the program's, from the catalogues built beside the program, which the tests
+// find next to their own folder; English without one.
+void UseLanguage(std::string_view code);
 
 // Hands the window WM_DPICHANGED for a move from one density to another, with the rectangle the
 // system suggests then, which it returns: the client area scaled, at the same place.

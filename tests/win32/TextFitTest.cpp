@@ -5,8 +5,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +13,6 @@
 #include "hotkeys/HotkeyTable.h"
 #include "i18n/Language.h"
 #include "i18n/Translation.h"
-#include "win32/ModuleFileName.h"
 #include "win32/PixelDensity.h"
 #include "win32/TahomaFont.h"
 #include "win32/Text.h"
@@ -203,24 +200,6 @@ std::vector<std::string> TextsThatDoNotFit(HWND window, int density) {
   return misfits;
 }
 
-// The catalogues built beside the program, which the tests find next to their own folder.
-void UseLanguage(std::string_view code) {
-  if (code == "en") {
-    UseCatalogue(std::nullopt);
-    return;
-  }
-  std::wstring folder = ModuleFileName();
-  folder.resize(folder.find_last_of(L'\\'));
-  const std::wstring path =
-      folder + L"\\dist\\locale\\" + ToUtf16(code) + L"\\LC_MESSAGES\\default.mo";
-  std::ifstream file(path.c_str(), std::ios::binary);
-  ASSERT_TRUE(file) << ToUtf8(path);
-  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  std::optional<MoCatalogue> catalogue = MoCatalogue::Parse(bytes);
-  ASSERT_TRUE(catalogue.has_value());
-  UseCatalogue(std::move(catalogue));
-}
-
 class TextFitTest : public ::testing::Test {
  protected:
   ~TextFitTest() override { UseCatalogue(std::nullopt); }
@@ -240,7 +219,7 @@ TEST_F(TextFitTest, EveryTextFitsItsControlInEveryLanguageAndDensity) {
       testing::ChangeDensity(window, from, density);
     from = density;
     for (const std::string_view language : kLanguageCodes) {
-      UseLanguage(language);
+      testing::UseLanguage(language);
       forms.options.Retranslate();
       forms.zone.Retranslate();
       std::vector<std::string> misfits;

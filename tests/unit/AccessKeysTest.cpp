@@ -1,0 +1,63 @@
+// The access keys of a page's captions: one for each, a word's first letter where it can, and a
+// key no other caption has while the caption has a letter left.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "i18n/AccessKeys.h"
+
+namespace vellora {
+namespace {
+
+TEST(AccessKeysTest, EachCaptionTakesAKeyOfItsOwn) {
+  const struct {
+    const char* why;
+    std::vector<std::wstring> captions;
+    std::vector<std::wstring> marked;
+  } cases[] = {
+      {"the first letters of the words", {L"Width", L"Height"}, {L"&Width", L"&Height"}},
+      {"a word's first letter before the others",
+       {L"Toggle glass", L"Take snapshot"},
+       {L"&Toggle glass", L"Take &snapshot"}},
+      {"any free letter when the words' are taken",
+       {L"Top", L"Tab", L"Tip"},
+       {L"&Top", L"T&ab", L"T&ip"}},
+      {"a key and its capital are one", {L"Left", L"left"}, {L"&Left", L"l&eft"}},
+      {"a caption gives up a letter another needs",
+       {L"Fixed", L"Full", L"F"},
+       {L"F&ixed", L"F&ull", L"&F"}},
+      {"a marked key stays and is taken",
+       {L"Smooth zoom", L"&Smooth steps"},
+       {L"Smooth &zoom", L"&Smooth steps"}},
+      {"the first letter again with every letter taken",
+       {L"ab", L"ba", L"ab"},
+       {L"&ab", L"&ba", L"&ab"}},
+      {"an ampersand shown as it is marks nothing", {L"R&&D"}, {L"&R&&D"}},
+      {"no letter, no key", {L"+", L"..."}, {L"+", L"..."}},
+      {"punctuation starts a word", {L"Close", L"Glass/Cursor"}, {L"&Close", L"&Glass/Cursor"}},
+      {"Greek, final sigma as sigma",
+       {L"\u03A3\u03C4\u03B1\u03B8\u03BC\u03CC\u03C2", L"\u03C3\u03B5"},
+       {L"&\u03A3\u03C4\u03B1\u03B8\u03BC\u03CC\u03C2", L"\u03C3&\u03B5"}},
+      {"an accented letter is no key", {L"\u00C9cran"}, {L"\u00C9&cran"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(WithAccessKeys(c.captions), c.marked);
+  }
+}
+
+TEST(AccessKeysTest, TheMarkedKeyIsTheLetterAfterASingleAmpersand) {
+  const struct {
+    const wchar_t* caption;
+    std::optional<wchar_t> key;
+  } cases[] = {{L"&Width", L'w'}, {L"Zoom &X", L'x'},      {L"R&&D", std::nullopt},
+               {L"R&&&D", L'd'},  {L"End&", std::nullopt}, {L"Plain", std::nullopt}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(MarkedAccessKey(c.caption), c.key) << testing::PrintToString(std::wstring(c.caption));
+  }
+}
+
+}  // namespace
+}  // namespace vellora
