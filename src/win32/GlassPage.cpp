@@ -7,6 +7,7 @@
 
 #include "app/Program.h"
 #include "glass/GlassOptions.h"
+#include "win32/ContrastTheme.h"
 #include "win32/Text.h"
 
 namespace vellora::win32 {
@@ -69,7 +70,7 @@ GlassPage::GlassPage(HWND form, const PageContext& context, Program& program)
 void GlassPage::AddSizeWarning(Box box, const bool& visible) {
   const HWND warning =
       AddLabel(kGlassTooBigWarning, box, SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS, context_.BoldFont);
-  SetTextColour(warning, [] { return kWarningRed; });
+  SetTextColour(warning, [] { return ThemeColour(kWarningRed, COLOR_WINDOWTEXT); });
   OnRefresh(warning, [warning, &visible, shown = Shown<bool>()](bool force) mutable {
     if (shown.Differs(force, visible)) ShowWindow(warning, visible ? SW_SHOWNA : SW_HIDE);
   });

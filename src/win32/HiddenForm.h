@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/Ports.h"
+#include "win32/ContrastTheme.h"
 #include "win32/FormWindow.h"
 #include "win32/KeepOnMonitor.h"
 #include "win32/ShowState.h"
@@ -36,6 +37,8 @@ class HiddenFormOf : public FormWindow, public Port {
       return 0;
     }
     if (message == WM_DISPLAYCHANGE) KeepOnMonitor(window_);
+    // A contrast theme turned on or off, or other system colours.
+    if (message == WM_SYSCOLORCHANGE || message == WM_SETTINGCHANGE) RedrawInThemeColours(window_);
     return DefaultHandler(message, wParam, lParam);
   }
   void HandleClose() {

@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "hotkeys/HotkeyTable.h"
+#include "win32/ContrastTheme.h"
 #include "win32/Text.h"
 
 namespace vellora::win32 {
@@ -50,7 +51,10 @@ HotkeysPage::HotkeysPage(HWND form, const PageContext& context, Program& program
     }
 
     const HWND link = AddLinkButton(row.EditCaption, {linkLeft, top, kLinkWidth, kRowHeight});
-    SetTextColour(link, [&hotkey] { return hotkey.Enabled ? kEnabledBlue : kDisabledRed; });
+    SetTextColour(link, [&hotkey] {
+      return hotkey.Enabled ? ThemeColour(kEnabledBlue, COLOR_HOTLIGHT)
+                            : ThemeColour(kDisabledRed, COLOR_GRAYTEXT);
+    });
     OnRefresh(link, [link, &hotkey, shown = Shown<bool>()](bool force) mutable {
       if (shown.Differs(force, hotkey.Enabled)) InvalidateRect(link, nullptr, TRUE);
     });

@@ -252,6 +252,12 @@ LRESULT OptionsForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       WMCommand(LOWORD(wParam));
       return 0;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      // The common controls take the new colours from their parent.
+      if (message == WM_SYSCOLORCHANGE) SendMessageW(TreeViewPages, WM_SYSCOLORCHANGE, 0, 0);
+      for (const auto& page : pages_) page->ThemeChanged();
+      break;
     case WM_ACTIVATE:
       if (WMActivate(LOWORD(wParam) != WA_INACTIVE)) return 0;
       break;

@@ -9,6 +9,7 @@
 
 #include "i18n/AccessKeys.h"
 #include "settings/ColourChoices.h"
+#include "win32/ContrastTheme.h"
 #include "win32/Text.h"
 #include "win32/Win32Error.h"
 
@@ -70,6 +71,10 @@ RECT OptionsPage::Scaled(Box box) const { return win32::Scaled(box, context_.Pix
 void OptionsPage::Refresh(HWND touched) {
   for (const auto& [control, refresh] : refreshers_) refresh(control == touched);
   for (const auto& spin : spinEdits_) spin->Refresh();
+}
+
+void OptionsPage::ThemeChanged() const {
+  for (const HWND group : groups_) FollowContrastTheme(group);
 }
 
 void OptionsPage::SetVisible(bool visible) { ShowWindow(window_, visible ? SW_SHOW : SW_HIDE); }
@@ -199,6 +204,8 @@ HWND OptionsPage::AddGroup(std::string_view caption, Box box, OptionsPicture pic
   SetWindowPos(group, lastGroup_ == nullptr ? HWND_BOTTOM : (above != nullptr ? above : HWND_TOP),
                0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   lastGroup_ = group;
+  groups_.push_back(group);
+  FollowContrastTheme(group);
   const HWND mark = AddPicture(picture, {box.Left + box.Width - kGroupPicture - kGroupPictureInset,
                                          box.Top, kGroupPicture, kGroupPicture});
   SetWindowPos(mark, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -543,7 +550,7 @@ void OptionsPage::SetTextColour(HWND control, std::function<COLORREF()> colour) 
 HWND OptionsPage::AddLinkButton(std::string_view caption, Box box) {
   const HWND control =
       CreateControl(L"BUTTON", caption, BS_OWNERDRAW | WS_TABSTOP, box, context_.LinkFont);
-  SetTextColour(control, [] { return kLinkBlue; });
+  SetTextColour(control, [] { return ThemeColour(kLinkBlue, COLOR_HOTLIGHT); });
   OnDrawItem(control, [this](const DRAWITEMSTRUCT& item) { DrawLink(item); });
   links_.push_back(control);
   return control;
@@ -614,10 +621,10 @@ void OptionsPage::WMPaint() {
   RECT client;
   GetClientRect(window_, &client);
   RECT strip{0, 0, client.right, Scaled(kHeaderHeight)};
-  const HBRUSH fill = CreateSolidBrush(kHeaderFill);
+  const HBRUSH fill = CreateSolidBrush(ThemeColour(kHeaderFill, COLOR_WINDOW));
   FillRect(dc, &strip, fill);
   DeleteObject(fill);
-  const HBRUSH line = CreateSolidBrush(kHeaderLine);
+  const HBRUSH line = CreateSolidBrush(ThemeColour(kHeaderLine, COLOR_WINDOWTEXT));
   FrameRect(dc, &strip, line);
   DeleteObject(line);
   const HGDIOBJ previous = SelectObject(dc, context_.HeaderFont);

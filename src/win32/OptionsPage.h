@@ -69,6 +69,8 @@ class OptionsPage : public FormWindow {
   // Every text in the present language again, from the English it was made with, and every
   // control shown again.
   void Retranslate();
+  // The system's colours changed, or a contrast theme was turned on or off.
+  void ThemeChanged() const;
   // Every button, check box, radio button and link, and the label before each editor, list and
   // slider, shows an access key, a key of its own on the page while its caption has a letter
   // left. Done once the page is made, and again whenever a caption changes.
@@ -191,6 +193,7 @@ class OptionsPage : public FormWindow {
   std::map<HWND, ListEntries> lists_;
   // The group made last: the next one lies just above it.
   HWND lastGroup_ = nullptr;
+  std::vector<HWND> groups_;
   OptionsPicture picture_;
   int nextId_ = 1000;
   std::vector<std::pair<HWND, std::function<void(bool)>>> refreshers_;

@@ -8,6 +8,7 @@
 #include "app/Program.h"
 #include "i18n/Translation.h"
 #include "win32/CommonControls.h"
+#include "win32/ContrastTheme.h"
 #include "win32/Win32Error.h"
 
 namespace vellora::win32 {
@@ -57,6 +58,11 @@ constexpr int kIdHeight = 104;
 HBRUSH MoneyGreenBrush() {
   static const HBRUSH brush = CreateSolidBrush(kMoneyGreen);
   return brush;
+}
+
+// The window's background: money green, or the window colour of a contrast theme.
+HBRUSH BackgroundBrush() {
+  return ContrastThemeOn() ? GetSysColorBrush(COLOR_WINDOW) : MoneyGreenBrush();
 }
 
 void Place(HWND control, int left, int top, int width, int height) {
@@ -167,6 +173,14 @@ LRESULT ZoneForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_CTLCOLORSTATIC:
       return WMCtlColorStatic(reinterpret_cast<HDC>(wParam));
+    case WM_ERASEBKGND:
+      WMEraseBackground(reinterpret_cast<HDC>(wParam));
+      return TRUE;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      FollowContrastTheme(GroupDimensions);
+      RedrawInThemeColours(window_);
+      break;
     case WM_ENTERSIZEMOVE:
       WMEnterSizeMove();
       return 0;
@@ -210,6 +224,7 @@ void ZoneForm::CreateControls() {
   }
   // Last, so that it lies beneath the controls it frames.
   GroupDimensions = CreateControl(L"BUTTON", English("Zone  dimensions"), BS_GROUPBOX, 0);
+  FollowContrastTheme(GroupDimensions);
 }
 
 HWND ZoneForm::CreateControl(const wchar_t* className, std::string_view text, DWORD style, int id) {
@@ -342,9 +357,15 @@ void ZoneForm::WMGetMinMaxInfo(MINMAXINFO& info) const {
 }
 
 LRESULT ZoneForm::WMCtlColorStatic(HDC dc) const {
-  SetBkColor(dc, kMoneyGreen);
+  SetBkColor(dc, ThemeColour(kMoneyGreen, COLOR_WINDOW));
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  return reinterpret_cast<LRESULT>(MoneyGreenBrush());
+  return reinterpret_cast<LRESULT>(BackgroundBrush());
+}
+
+void ZoneForm::WMEraseBackground(HDC dc) const {
+  RECT client{};
+  GetClientRect(window_, &client);
+  FillRect(dc, &client, BackgroundBrush());
 }
 
 // Moving or sizing the window changes the dimensions: a box the user typed in shows them too.

@@ -65,6 +65,8 @@ class ZoneForm final : public HiddenFormOf<ZoneWindow> {
   LRESULT WMNotify(const NMHDR& header);
   void WMGetMinMaxInfo(MINMAXINFO& info) const;
   LRESULT WMCtlColorStatic(HDC dc) const;
+  // Money green, or the window colour of a contrast theme.
+  void WMEraseBackground(HDC dc) const;
   void WMEnterSizeMove();
   void WMTimer(UINT_PTR id);
   // A change the user made through a spin edit, then every box shows its editor again.

@@ -9,6 +9,8 @@
 //                                     checked telling whether a check box or radio button is
 //                                     ticked, stop whether Tab stops there (visible, enabled and
 //                                     a tab stop)
+//   probe contrast-palette            sets the system colours of a black contrast theme, as
+//                                     Windows' own has them, for the whole session
 //   probe focus <exe>                 the window with the keyboard focus in the foreground
 //                                     window's thread, when that process runs it:
 //                                     {"class", "text", "handle", "top"}, top being the class of
@@ -71,6 +73,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -339,6 +342,36 @@ int Focus(const wchar_t* exe) {
             .Add("top", JsonString(ClassOf(GetAncestor(focus, GA_ROOT))))
             .Text());
   return kSuccess;
+}
+
+int ContrastPalette() {
+  static constexpr std::array<std::pair<int, COLORREF>, 16> kPalette = {{
+      {COLOR_WINDOW, RGB(0, 0, 0)},
+      {COLOR_WINDOWTEXT, RGB(255, 255, 255)},
+      {COLOR_BTNFACE, RGB(0, 0, 0)},
+      {COLOR_BTNTEXT, RGB(255, 255, 255)},
+      {COLOR_3DHIGHLIGHT, RGB(255, 255, 255)},
+      {COLOR_3DLIGHT, RGB(255, 255, 255)},
+      {COLOR_3DSHADOW, RGB(255, 255, 255)},
+      {COLOR_3DDKSHADOW, RGB(255, 255, 255)},
+      {COLOR_HIGHLIGHT, RGB(0x1A, 0xEB, 0xFF)},
+      {COLOR_HIGHLIGHTTEXT, RGB(0, 0, 0)},
+      {COLOR_HOTLIGHT, RGB(0xFF, 0xFF, 0)},
+      {COLOR_GRAYTEXT, RGB(0x3F, 0xF2, 0x3F)},
+      {COLOR_WINDOWFRAME, RGB(255, 255, 255)},
+      {COLOR_ACTIVECAPTION, RGB(0, 0, 0)},
+      {COLOR_CAPTIONTEXT, RGB(255, 255, 255)},
+      {COLOR_INFOBK, RGB(0, 0, 0)},
+  }};
+  std::array<int, kPalette.size()> indices{};
+  std::array<COLORREF, kPalette.size()> colours{};
+  for (std::size_t at = 0; at < kPalette.size(); ++at) {
+    indices[at] = kPalette[at].first;
+    colours[at] = kPalette[at].second;
+  }
+  return SetSysColors(static_cast<int>(kPalette.size()), indices.data(), colours.data())
+             ? kSuccess
+             : kNotFound;
 }
 
 int ListMessageBoxes(const wchar_t* exe) {
@@ -636,6 +669,7 @@ int Usage() {
 }
 
 int Run(int argc, wchar_t** argv) {
+  if (argc == 2 && std::wstring_view(argv[1]) == L"contrast-palette") return ContrastPalette();
   if (argc < 3) return Usage();
   const std::wstring_view command = argv[1];
   long first = 0;
