@@ -86,6 +86,7 @@ class UnseenGlass final : public GlassWindow {
   }
   void ShowMessageLabel(std::string_view) override {}
   void HideMessageLabel() override {}
+  void Announce(std::string_view) override {}
   std::int32_t TopStripColor() const override { return 0; }
   void PaintBorderNow(std::int32_t) override {}
   void CopyShownImage(Bitmap32&) override {}

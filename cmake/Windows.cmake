@@ -17,8 +17,10 @@ add_library(vellora_win32 STATIC ${VELLORA_WIN32_SOURCES})
 target_compile_definitions(vellora_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
                                                 _WIN32_WINNT=0x0601)
 # ole32 and uuid for the shell's shortcut object, comctl32 for the options window's picture
-# lists, comdlg32 for its colour dialog, uxtheme for its group boxes in a contrast theme.
-target_link_libraries(vellora_win32 PUBLIC vellora_core ole32 uuid comctl32 comdlg32 uxtheme)
+# lists, comdlg32 for its colour dialog, uxtheme for its group boxes in a contrast theme,
+# oleaut32 for the texts told to screen readers.
+target_link_libraries(vellora_win32 PUBLIC vellora_core ole32 oleaut32 uuid comctl32 comdlg32
+                      uxtheme)
 
 # The program. Its version has two parts, 1.3; the version resource has four numbers.
 if(PROJECT_VERSION_PATCH STREQUAL "")

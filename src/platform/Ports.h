@@ -91,6 +91,8 @@ class GlassWindow : public Window {
   // The label above the image's top-left corner, which the image never covers.
   virtual void ShowMessageLabel(std::string_view text) = 0;
   virtual void HideMessageLabel() = 0;
+  // Tells screen readers the text, once.
+  virtual void Announce(std::string_view text) = 0;
 
   // The colour the top border strip paints now, as 0x00BBGGRR.
   virtual std::int32_t TopStripColor() const = 0;

@@ -16,7 +16,9 @@ StatusMessages::StatusMessages(const Settings& settings, GlassState& state, Glas
 }
 
 void StatusMessages::PostStatusMessage(std::string_view text) {
-  if (settings_.ShowInfoOnGlass.Checked()) state_.StatusMessage.Text = text;
+  if (!settings_.ShowInfoOnGlass.Checked()) return;
+  state_.StatusMessage.Text = text;
+  window_.Announce(text);
 }
 
 void StatusMessages::ShowStatusMessage() {

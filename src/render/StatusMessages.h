@@ -20,7 +20,8 @@ class StatusMessages {
   StatusMessages(const Settings& settings, GlassState& state, GlassWindow& window,
                  Timer& timerMessage);
 
-  // Takes the text for the next frame when the user wants information on the glass.
+  // Takes the text for the next frame when the user wants information on the glass, and tells
+  // it to screen readers then.
   void PostStatusMessage(std::string_view text);
   // Called by every frame that has a text: the label shows it, and the countdown starts unless
   // it is already running (a newer text does not lengthen it).

@@ -130,6 +130,8 @@ void GlassForm::ShowMessageLabel(std::string_view text) { MessageLabel.ShowText(
 
 void GlassForm::HideMessageLabel() { MessageLabel.Hide(); }
 
+void GlassForm::Announce(std::string_view text) { announcer_.Announce(text); }
+
 std::int32_t GlassForm::TopStripColor() const {
   return static_cast<std::int32_t>(PanelTop.Colour());
 }
@@ -189,10 +191,11 @@ LRESULT GlassForm::CreateChildren() {
     timer->Attach(window_);
   }
   desktopDC_ = GetDC(GetDesktopWindow());
-  const bool created =
-      desktopDC_ != nullptr && PanelTop.Create(window_) && PanelLeft.Create(window_) &&
-      PanelRight.Create(window_) && PanelBottom.Create(window_) && ImageZoom.Create(window_) &&
-      MessageLabel.Create(ImageZoom.Handle()) && ThumbnailView.Create(ImageZoom.Handle());
+  const bool created = desktopDC_ != nullptr && PanelTop.Create(window_) &&
+                       PanelLeft.Create(window_) && PanelRight.Create(window_) &&
+                       PanelBottom.Create(window_) && ImageZoom.Create(window_) &&
+                       MessageLabel.Create(ImageZoom.Handle()) &&
+                       ThumbnailView.Create(ImageZoom.Handle()) && announcer_.Create(window_);
   if (!created) return -1;
   ExcludeFromCapture(window_);
   return 0;

@@ -12,6 +12,7 @@
 #include "win32/FormWindow.h"
 #include "win32/ImageView.h"
 #include "win32/MessageLabel.h"
+#include "win32/ScreenReaderAnnouncer.h"
 #include "win32/ShowState.h"
 #include "win32/WindowTimer.h"
 
@@ -59,6 +60,7 @@ class GlassForm final : public FormWindow, public GlassWindow {
   void ShowImage(const Bitmap32& image) override;
   void ShowMessageLabel(std::string_view text) override;
   void HideMessageLabel() override;
+  void Announce(std::string_view text) override;
   std::int32_t TopStripColor() const override;
   void PaintBorderNow(std::int32_t color) override;
   void CopyShownImage(Bitmap32& target) override;
@@ -93,6 +95,7 @@ class GlassForm final : public FormWindow, public GlassWindow {
   // The fullscreen thumbnail, inside the image.
   ImageView ThumbnailView{L"Thumbnail", false};
   vellora::win32::MessageLabel MessageLabel;
+  ScreenReaderAnnouncer announcer_;
   // The whole and the hole of the region the window has, once it has one of ours.
   std::optional<std::pair<Rect, Rect>> region_;
 };

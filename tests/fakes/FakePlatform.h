@@ -54,6 +54,7 @@ class FakeWindow : public FakeTopLevel<GlassWindow> {
     labelVisible = true;
   }
   void HideMessageLabel() override { labelVisible = false; }
+  void Announce(std::string_view text) override { announced.emplace_back(text); }
   std::int32_t TopStripColor() const override { return stripColor; }
   void PaintBorderNow(std::int32_t color) override;
   // The image shown last, stretched by the nearest pixel.
@@ -63,6 +64,8 @@ class FakeWindow : public FakeTopLevel<GlassWindow> {
   void SetThumbnailVisible(bool on) override { thumbnailVisible = on; }
   void ShowThumbnailImage(const Bitmap32& image) override;
 
+  // What screen readers were told, in order.
+  std::vector<std::string> announced;
   Rect thumbnailBounds;
   bool thumbnailVisible = false;
   Bitmap32 thumbnailImage;

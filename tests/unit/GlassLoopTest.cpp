@@ -191,6 +191,17 @@ TEST_F(GlassLoopTest, WithoutInformationOnTheGlassNothingIsPosted) {
   Options().ShowInfoOnGlass.SetChecked(false);
   ToggleEffect(Options().FlipVertical);
   EXPECT_EQ(State().StatusMessage.Text, "");
+  EXPECT_TRUE(system.glassWindow.announced.empty());
+}
+
+// Screen readers hear each posted message once, however many frames show it.
+TEST_F(GlassLoopTest, EachPostedMessageIsToldToScreenReadersOnce) {
+  ToggleEffect(Options().Negative);
+  system.Advance(1000);
+  ToggleEffect(Options().Negative);
+  system.Advance(1000);
+  EXPECT_EQ(system.glassWindow.announced,
+            (std::vector<std::string>{"Negative effect : enabled", "Negative effect : disabled"}));
 }
 
 TEST_F(GlassLoopTest, TheWebDesignerReadoutReplacesMessagesInEveryFrame) {
@@ -199,6 +210,8 @@ TEST_F(GlassLoopTest, TheWebDesignerReadoutReplacesMessagesInEveryFrame) {
   system.desktop.cursor = {100, 200};
   system.Advance(50);
   EXPECT_EQ(system.glassWindow.labelText, "R : 100 G: 200 B: 0 #64C800 - Cursor X : 100 ,Y : 200");
+  system.Advance(500);
+  EXPECT_TRUE(system.glassWindow.announced.empty()) << "the readout of every frame is never told";
 }
 
 TEST_F(GlassLoopTest, ColourAdjustmentEnablesItsSliders) {
