@@ -61,7 +61,7 @@ add_executable(vellora_win32_tests ${VELLORA_WIN32_TEST_SOURCES} ${VELLORA_SHARE
   ${CMAKE_SOURCE_DIR}/bench/BenchImages.cpp ${CMAKE_SOURCE_DIR}/tests/fakes/FakePlatform.cpp)
 target_include_directories(vellora_win32_tests PRIVATE ${CMAKE_SOURCE_DIR}/bench
   ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(vellora_win32_tests PRIVATE vellora_win32 gtest gtest_main)
+target_link_libraries(vellora_win32_tests PRIVATE vellora_win32 oleacc gtest gtest_main)
 target_link_options(vellora_win32_tests PRIVATE ${VELLORA_STATIC_LINK})
 set_target_properties(vellora_win32_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 

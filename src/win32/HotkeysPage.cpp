@@ -1,7 +1,10 @@
 #include "win32/HotkeysPage.h"
 
+#include <string>
+
 #include "app/Program.h"
 #include "hotkeys/HotkeyTable.h"
+#include "win32/AccessibleNames.h"
 #include "win32/ContrastTheme.h"
 #include "win32/Text.h"
 
@@ -22,6 +25,14 @@ constexpr int kLinkWidth = 160;
 
 constexpr COLORREF kEnabledBlue = RGB(0, 0, 255);
 constexpr COLORREF kDisabledRed = RGB(255, 0, 0);
+
+// What a screen reader reads for a row's link: the action, its combination and its state, as in
+// "Toggle glass, SHIFT+G, enabled".
+std::wstring RowName(HotkeyAction action, const Hotkey& hotkey) {
+  return TranslatedText(DescribeHotkey(action).PageName) + L", " +
+         ToUtf16(hotkey.ModifierName + "+" + hotkey.KeyName) + L", " +
+         TranslatedText(hotkey.Enabled ? "enabled" : "disabled");
+}
 
 }  // namespace
 
@@ -55,8 +66,11 @@ HotkeysPage::HotkeysPage(HWND form, const PageContext& context, Program& program
       return hotkey.Enabled ? ThemeColour(kEnabledBlue, COLOR_HOTLIGHT)
                             : ThemeColour(kDisabledRed, COLOR_GRAYTEXT);
     });
-    OnRefresh(link, [link, &hotkey, shown = Shown<bool>()](bool force) mutable {
-      if (shown.Differs(force, hotkey.Enabled)) InvalidateRect(link, nullptr, TRUE);
+    OnRefresh(link, [link, &hotkey, row,
+                     shown = Shown<bool, std::string, std::string>()](bool force) mutable {
+      if (!shown.Differs(force, hotkey.Enabled, hotkey.ModifierName, hotkey.KeyName)) return;
+      InvalidateRect(link, nullptr, TRUE);
+      NameForScreenReaders(link, RowName(row.Action, hotkey), TranslatedText(row.EditCaption));
     });
     OnCommand(link, [this, link, &program, action = row.Action](WORD code) {
       if (code == BN_CLICKED) {

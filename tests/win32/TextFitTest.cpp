@@ -132,6 +132,9 @@ std::optional<Room> RoomOf(HWND control, int density) {
         if (picture > 0) room.Width -= picture + Scaled(kPictureGap, density);
         return room;
       }
+      case BS_OWNERDRAW:
+        // A link: its caption on one line.
+        return room;
       default:
         return std::nullopt;
     }
