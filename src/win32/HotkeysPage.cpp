@@ -1,5 +1,6 @@
 #include "win32/HotkeysPage.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/Program.h"
@@ -11,8 +12,8 @@
 namespace vellora::win32 {
 namespace {
 
-// The framed box that holds the rows.
-constexpr Box kRowsBox{16, 32, 441, 441};
+// The framed box that holds the rows, across the page.
+constexpr Box kRowsBox{8, 32, 473, 441};
 constexpr int kInset = 8;
 constexpr int kRowHeight = 19;
 // The columns from left to right: action name, modifier, "+", key, edit link; the names and
@@ -22,6 +23,8 @@ constexpr int kModifierWidth = 40;
 constexpr int kPlusWidth = 14;
 constexpr int kKeyWidth = 28;
 constexpr int kLinkWidth = 160;
+// The gap between a link and the word that tells its hotkey is disabled.
+constexpr int kStateGap = 4;
 
 constexpr COLORREF kEnabledBlue = RGB(0, 0, 255);
 constexpr COLORREF kDisabledRed = RGB(255, 0, 0);
@@ -66,10 +69,15 @@ HotkeysPage::HotkeysPage(HWND form, const PageContext& context, Program& program
       return hotkey.Enabled ? ThemeColour(kEnabledBlue, COLOR_HOTLIGHT)
                             : ThemeColour(kDisabledRed, COLOR_GRAYTEXT);
     });
-    OnRefresh(link, [link, &hotkey, row,
+    // A disabled hotkey says so in a word right after its link, not by the link's colour alone.
+    const HWND state = AddLabel("(disabled)", {linkLeft, top, kLinkWidth, kRowHeight});
+    SetTextColour(state, [] { return GetSysColor(COLOR_GRAYTEXT); });
+    OnRefresh(link, [this, link, state, &hotkey, row,
                      shown = Shown<bool, std::string, std::string>()](bool force) mutable {
       if (!shown.Differs(force, hotkey.Enabled, hotkey.ModifierName, hotkey.KeyName)) return;
       InvalidateRect(link, nullptr, TRUE);
+      PlaceState(link, state);
+      ShowWindow(state, hotkey.Enabled ? SW_HIDE : SW_SHOWNA);
       NameForScreenReaders(link, RowName(row.Action, hotkey), TranslatedText(row.EditCaption));
     });
     OnCommand(link, [this, link, &program, action = row.Action](WORD code) {
@@ -79,6 +87,29 @@ HotkeysPage::HotkeysPage(HWND form, const PageContext& context, Program& program
     });
     top += kRowHeight;
   }
+}
+
+// The link as wide as its caption, and the word after it up to the rows' right edge.
+void HotkeysPage::PlaceState(HWND link, HWND state) const {
+  RECT bounds{};
+  GetWindowRect(link, &bounds);
+  MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&bounds), 2);
+  wchar_t caption[128];
+  GetWindowTextW(link, caption, 128);
+  const HDC dc = GetDC(link);
+  const HGDIOBJ previous = SelectObject(dc, context_.LinkFont);
+  RECT text{};
+  DrawTextW(dc, caption, -1, &text, DT_CALCRECT | DT_SINGLELINE);
+  SelectObject(dc, previous);
+  ReleaseDC(link, dc);
+  const int rowsRight = Scaled(kRowsBox.Left + kRowsBox.Width - kInset);
+  const int linkWidth = std::min<int>(text.right + Scaled(2), rowsRight - bounds.left);
+  const int height = bounds.bottom - bounds.top;
+  SetWindowPos(link, nullptr, bounds.left, bounds.top, linkWidth, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  const int stateLeft = bounds.left + linkWidth + Scaled(kStateGap);
+  SetWindowPos(state, nullptr, stateLeft, bounds.top, std::max(rowsRight - stateLeft, 0), height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace vellora::win32

@@ -213,6 +213,10 @@ class TextFitTest : public ::testing::Test {
 // Every text of every window and page, in every language, at the usual density and at 150%,
 // shows whole in its control.
 TEST_F(TextFitTest, EveryTextFitsItsControlInEveryLanguageAndDensity) {
+  // Every hotkey disabled, so that each row shows the word that says so.
+  for (Hotkey& hotkey : forms.program->Options.Hotkeys) hotkey.Enabled = false;
+  forms.options.Show();
+  forms.options.RefreshControls();
   const HWND options = forms.options.Handle();
   const HWND zone = forms.zone.Handle();
   const HWND hotkeys = forms.hotkeys.Handle();
