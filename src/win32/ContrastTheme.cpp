@@ -19,6 +19,12 @@ COLORREF ThemeColour(COLORREF own, int systemColour) {
   return ContrastThemeOn() ? GetSysColor(systemColour) : own;
 }
 
+std::uint32_t ThemeTextColour() {
+  const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+  return (static_cast<std::uint32_t>(GetRValue(text)) << 16) |
+         (static_cast<std::uint32_t>(GetGValue(text)) << 8) | GetBValue(text);
+}
+
 void RedrawInThemeColours(HWND window) {
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 // Contrast themes: while one is on, the program's windows draw in the system's colours only.
 
 namespace vellora::win32 {
@@ -16,6 +18,9 @@ bool ContrastThemeOn();
 // The program's own colour, or under a contrast theme the system colour of that index in its
 // place.
 COLORREF ThemeColour(COLORREF own, int systemColour);
+
+// The text colour of the system as 0x00RRGGBB, the order of the program's pixels.
+std::uint32_t ThemeTextColour();
 
 // Every window of the program that draws in its own colours draws again, in its children too.
 void RedrawInThemeColours(HWND window);

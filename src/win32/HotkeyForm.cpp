@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "hotkeys/HotkeyTable.h"
 #include "i18n/Translation.h"
+#include "win32/ContrastTheme.h"
 #include "win32/Text.h"
 #include "win32/Win32Error.h"
 
@@ -49,7 +50,7 @@ HotkeyForm::Density::Density(int pixelsPerInch)
       Abort(OptionsPicture::Abort, Scaled(kButtonPicture, pixelsPerInch)) {}
 
 HotkeyForm::HotkeyForm(const ApplicationWindow& application)
-    : density_(std::make_unique<Density>(ScreenPixelsPerInch())) {
+    : density_(std::make_unique<Density>(ScreenPixelsPerInch())), contrast_(ContrastThemeOn()) {
   const int pixelsPerInch = density_->PixelsPerInch;
   CreateForm(
       {.ClassName = L"TFormEditSelectedHotkey",
@@ -146,6 +147,15 @@ void HotkeyForm::LayOut() const {
   }
 }
 
+// A contrast theme turned on or off: the pictures in its colours, or their own.
+void HotkeyForm::WMThemeChanged() {
+  if (ContrastThemeOn() == contrast_) return;
+  contrast_ = !contrast_;
+  const std::unique_ptr<Density> previous =
+      std::exchange(density_, std::make_unique<Density>(density_->PixelsPerInch));
+  LayOut();
+}
+
 // The controls leave the font and pictures they replace before those go.
 void HotkeyForm::WMDpiChanged(const DensityChange& change) {
   const std::unique_ptr<Density> previous =
@@ -165,6 +175,10 @@ LRESULT HotkeyForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
       WMDpiChanged(ReadDensityChange(wParam, lParam));
       return 0;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      WMThemeChanged();
+      break;
     default:
       break;
   }

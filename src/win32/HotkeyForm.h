@@ -61,6 +61,7 @@ class HotkeyForm final : public HiddenForm, public HotkeyRegistrar {
   // Every control in its place, with the font and pictures of the present density.
   void LayOut() const;
   void WMDpiChanged(const DensityChange& change);
+  void WMThemeChanged();
   void WMCommand(WORD id, WORD code);
   void WMHotkey(int id);
   // A change the user made, then every control shows the editor again.
@@ -68,6 +69,8 @@ class HotkeyForm final : public HiddenForm, public HotkeyRegistrar {
   void RefreshControls();
 
   std::unique_ptr<Density> density_;
+  // A contrast theme was on when the pictures were made.
+  bool contrast_;
   // Each control with its box at 96 pixels per inch.
   std::vector<std::pair<HWND, Box>> boxes_;
   HotkeyEditor* editor_ = nullptr;

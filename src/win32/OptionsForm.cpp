@@ -9,6 +9,7 @@
 #include "win32/AboutPage.h"
 #include "win32/AssistancePage.h"
 #include "win32/CommonControls.h"
+#include "win32/ContrastTheme.h"
 #include "win32/EffectsPage.h"
 #include "win32/GeneralPage.h"
 #include "win32/GlassPage.h"
@@ -62,7 +63,7 @@ OptionsForm::Fonts::Fonts(int pixelsPerInch)
       Header(kHeaderPoints, pixelsPerInch, FW_BOLD),
       Link(kFontPoints, pixelsPerInch, FW_NORMAL, true) {}
 
-OptionsForm::OptionsForm(const ApplicationWindow& application) {
+OptionsForm::OptionsForm(const ApplicationWindow& application) : contrast_(ContrastThemeOn()) {
   LoadCommonControls(ICC_TREEVIEW_CLASSES | ICC_BAR_CLASSES | ICC_UPDOWN_CLASS |
                      ICC_STANDARD_CLASSES);
   UseDensity(ScreenPixelsPerInch());
@@ -167,13 +168,29 @@ void OptionsForm::MakePages() {
 }
 
 void OptionsForm::WMDpiChanged(const DensityChange& change) {
+  std::unique_ptr<Fonts> previous;
+  RemakePages([&] {
+    previous = UseDensity(change.PixelsPerInch);
+    TakeSuggestedBounds(window_, change.Suggested);
+  });
+}
+
+void OptionsForm::WMThemeChanged() {
+  if (ContrastThemeOn() == contrast_) {
+    for (const auto& page : pages_) page->ThemeChanged();
+    return;
+  }
+  contrast_ = !contrast_;
+  RemakePages([] {});
+}
+
+void OptionsForm::RemakePages(const std::function<void()>& change) {
   const HWND focus = GetFocus();
   const int focusId =
       shownPage_ != nullptr && IsChild(shownPage_->Handle(), focus) ? GetDlgCtrlID(focus) : 0;
   pages_.clear();
   shownPage_ = nullptr;
-  const std::unique_ptr<Fonts> previous = UseDensity(change.PixelsPerInch);
-  TakeSuggestedBounds(window_, change.Suggested);
+  change();
   LayOutTree();
   if (program_ == nullptr) return;
   MakePages();
@@ -256,7 +273,7 @@ LRESULT OptionsForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTINGCHANGE:
       // The common controls take the new colours from their parent.
       if (message == WM_SYSCOLORCHANGE) SendMessageW(TreeViewPages, WM_SYSCOLORCHANGE, 0, 0);
-      for (const auto& page : pages_) page->ThemeChanged();
+      WMThemeChanged();
       break;
     case WM_ACTIVATE:
       if (WMActivate(LOWORD(wParam) != WA_INACTIVE)) return 0;

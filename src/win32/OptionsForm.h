@@ -84,9 +84,14 @@ class OptionsForm final : public HiddenFormOf<OptionsWindow> {
   void ShowNextPage(int step);
   void TranslateNodes() const;
   void RefreshPages(HWND touched);
-  // Everything made again for the new density, in the rectangle the system suggests; the page
-  // shown and the control with the keyboard focus stay.
+  // Everything made again for the new density, in the rectangle the system suggests.
   void WMDpiChanged(const DensityChange& change);
+  // The system's colours changed: a contrast theme turned on or off makes the pages and their
+  // pictures again.
+  void WMThemeChanged();
+  // The pages and the tree's pictures made again after the change, the page shown and the control
+  // with the keyboard focus kept.
+  void RemakePages(const std::function<void()>& change);
 
   int pixelsPerInch_ = 96;
   std::unique_ptr<Fonts> fonts_;
@@ -99,6 +104,8 @@ class OptionsForm final : public HiddenFormOf<OptionsWindow> {
   OptionsPage* shownPage_ = nullptr;
   int shownNode_ = 0;
   HWND lastFocus_ = nullptr;
+  // A contrast theme was on when the pages were made.
+  bool contrast_;
 };
 
 }  // namespace vellora::win32

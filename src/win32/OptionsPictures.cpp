@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "win32/CheckMarkIcon.h"
+#include "win32/ContrastTheme.h"
 #include "win32/DibPixelStorage.h"
 #include "win32/VectorCanvas.h"
 #include "win32/Win32Error.h"
@@ -552,8 +555,44 @@ std::vector<std::uint32_t> OptionsPicturePixels(OptionsPicture picture, int size
   return canvas.Premultiplied();
 }
 
+std::vector<std::uint32_t> InOneColour(std::vector<std::uint32_t> pixels, std::uint32_t colour) {
+  // A pixel shows from this alpha on; below it the edge's blending would blur the colours.
+  constexpr std::uint32_t kShowing = 64;
+  // Smoothing leaves a colour a little off on its edge pixels.
+  constexpr int kSameColour = 24;
+  const auto unpremultiplied = [](std::uint32_t pixel, int shift) {
+    const std::uint32_t alpha = pixel >> 24;
+    return static_cast<int>(((pixel >> shift) & 0xFF) * 255 / alpha);
+  };
+  std::optional<std::uint32_t> first;
+  for (const std::uint32_t pixel : pixels) {
+    if ((pixel >> 24) < kShowing) continue;
+    if (!first) {
+      first = pixel;
+      continue;
+    }
+    for (const int shift : {0, 8, 16}) {
+      if (std::abs(unpremultiplied(pixel, shift) - unpremultiplied(*first, shift)) > kSameColour) {
+        return pixels;
+      }
+    }
+  }
+  for (std::uint32_t& pixel : pixels) {
+    const std::uint32_t alpha = pixel >> 24;
+    std::uint32_t recoloured = alpha << 24;
+    for (const int shift : {0, 8, 16})
+      recoloured |= (((colour >> shift) & 0xFF) * alpha / 255) << shift;
+    pixel = recoloured;
+  }
+  return pixels;
+}
+
+// Under a contrast theme a picture of one colour takes the theme's text colour.
 PictureIcon::PictureIcon(OptionsPicture picture, int size)
-    : PictureIcon(OptionsPicturePixels(picture, size), size, size) {}
+    : PictureIcon(ContrastThemeOn()
+                      ? InOneColour(OptionsPicturePixels(picture, size), ThemeTextColour())
+                      : OptionsPicturePixels(picture, size),
+                  size, size) {}
 
 PictureIcon::PictureIcon(const std::vector<std::uint32_t>& pixels, int width, int height) {
   void* bits = nullptr;

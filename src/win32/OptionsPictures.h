@@ -85,6 +85,10 @@ void DrawOptionsPicture(OptionsPicture picture, VectorCanvas& canvas);
 // top, transparent around the drawing.
 std::vector<std::uint32_t> OptionsPicturePixels(OptionsPicture picture, int size);
 
+// Premultiplied 0xAARRGGBB pixels in one colour, 0x00RRGGBB, their shape and their alpha kept,
+// when every pixel that shows has one colour alone; as they are when the picture has more.
+std::vector<std::uint32_t> InOneColour(std::vector<std::uint32_t> pixels, std::uint32_t colour);
+
 // A picture as an icon with an alpha channel, for buttons, static pictures and image lists.
 class PictureIcon {
  public:

@@ -122,6 +122,32 @@ std::vector<std::uint32_t> IconColours(HICON icon, int* width, int* height) {
   return words;
 }
 
+// Under a contrast theme a picture of one colour takes the theme's text colour, its shape and
+// its edges' alpha kept; a picture of several colours keeps them.
+TEST(OptionsPicturesTest, APictureOfOneColourTakesAnother) {
+  constexpr std::uint32_t kWhite = 0x00FFFFFF;
+  const struct {
+    const char* why;
+    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t> recoloured;
+  } cases[] = {
+      {"one colour, an edge half covered and a clear pixel",
+       {0xFF0000FF, 0x80000080, 0x00000000},
+       {0xFFFFFFFF, 0x80808080, 0x00000000}},
+      {"a colour a little off on an edge is the same",
+       {0xFF1020E0, 0x40000838},
+       {0xFFFFFFFF, 0x40404040}},
+      {"a faint pixel of another colour does not count",
+       {0xFF0000FF, 0x20200000},
+       {0xFFFFFFFF, 0x20202020}},
+      {"two colours stay", {0xFF0000FF, 0xFFFF0000}, {0xFF0000FF, 0xFFFF0000}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(InOneColour(c.pixels, kWhite), c.recoloured);
+  }
+}
+
 TEST(PictureIconTest, AnIconHoldsThePicturesPixelsWithTheirAlphaAtTheSizeAsked) {
   for (const int size : {16, 26, 52}) {
     SCOPED_TRACE(size);
