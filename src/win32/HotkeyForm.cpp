@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "hotkeys/HotkeyTable.h"
 #include "i18n/Translation.h"
+#include "win32/AccessKeyCaptions.h"
 #include "win32/ContrastTheme.h"
 #include "win32/Text.h"
 #include "win32/Win32Error.h"
@@ -96,7 +97,16 @@ void HotkeyForm::Unregister(int id) { UnregisterHotKey(window_, id); }
 // In tab order: the action's name, the lists, the buttons, then the Enable box.
 void HotkeyForm::Retranslate() {
   texts_.Retranslate();
+  ShowAccessKeys();
   if (editor_ != nullptr) RefreshControls();
+}
+
+void HotkeyForm::ShowAccessKeys() const {
+  std::vector<std::pair<HWND, std::wstring>> captions;
+  for (const HWND control : {confirmButton_, abortButton_, enableCheck_}) {
+    captions.emplace_back(control, texts_.TextOf(control).value_or(L""));
+  }
+  ShowWithAccessKeys(captions);
 }
 
 void HotkeyForm::CreateControls() {
@@ -116,6 +126,7 @@ void HotkeyForm::CreateControls() {
   enableCheck_ = CreateControl(L"BUTTON", English("Enable"), BS_CHECKBOX | WS_TABSTOP, kIdEnable,
                                {26, 4, 97, 17});
   picture_ = CreateControl(L"STATIC", {}, SS_ICON | SS_CENTERIMAGE, 0, {4, 4, kPicture, kPicture});
+  ShowAccessKeys();
   LayOut();
 }
 

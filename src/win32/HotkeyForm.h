@@ -57,6 +57,7 @@ class HotkeyForm final : public HiddenForm, public HotkeyRegistrar {
 
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void CreateControls();
+  void ShowAccessKeys() const;
   HWND CreateControl(const wchar_t* className, std::string_view text, DWORD style, int id, Box box);
   // Every control in its place, with the font and pictures of the present density.
   void LayOut() const;

@@ -7,8 +7,8 @@
 #include <optional>
 #include <tuple>
 
-#include "i18n/AccessKeys.h"
 #include "settings/ColourChoices.h"
+#include "win32/AccessKeyCaptions.h"
 #include "win32/ContrastTheme.h"
 #include "win32/Text.h"
 #include "win32/Win32Error.h"
@@ -154,26 +154,15 @@ std::vector<std::pair<HWND, std::function<std::wstring()>>> OptionsPage::KeyedCo
         ClassName(control) == L"Static" && at + 1 < made_.size() && IsEditor(made_[at + 1]);
     if (!labelsEditor && !ShowsCaption(control)) continue;
     if (!texts_.TextOf(control)) continue;
-    if (labelsEditor) {
-      const auto style = GetWindowLongPtrW(control, GWL_STYLE);
-      SetWindowLongPtrW(control, GWL_STYLE, style & ~SS_NOPREFIX);
-    }
     keyed.emplace_back(control, [this, control] { return texts_.TextOf(control).value_or(L""); });
   }
   return keyed;
 }
 
 void OptionsPage::AssignAccessKeys() {
-  const auto keyed = KeyedControls();
-  std::vector<std::wstring> captions;
-  for (const auto& [control, caption] : keyed) captions.push_back(caption());
-  const std::vector<std::wstring> marked = WithAccessKeys(captions);
-  for (std::size_t at = 0; at < keyed.size(); ++at) {
-    const HWND control = keyed[at].first;
-    wchar_t shown[256];
-    GetWindowTextW(control, shown, 256);
-    if (marked[at] != shown) SetWindowTextW(control, marked[at].c_str());
-  }
+  std::vector<std::pair<HWND, std::wstring>> captions;
+  for (const auto& [control, caption] : KeyedControls()) captions.emplace_back(control, caption());
+  ShowWithAccessKeys(captions);
   keysAssigned_ = true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/Program.h"
 #include "i18n/Translation.h"
+#include "win32/AccessKeyCaptions.h"
 #include "win32/CommonControls.h"
 #include "win32/ContrastTheme.h"
 #include "win32/Win32Error.h"
@@ -103,6 +104,7 @@ ZoneForm::ZoneForm(const ApplicationWindow& application)
               .Background = MoneyGreenBrush()});
   Check(SetLayeredWindowAttributes(window_, 0, kAlpha, LWA_ALPHA), "SetLayeredWindowAttributes");
   CreateControls();
+  ShowAccessKeys();
   ApplyDensity();
   LayOut();
 }
@@ -199,8 +201,18 @@ LRESULT ZoneForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void ZoneForm::Retranslate() {
   texts_.Retranslate();
+  ShowAccessKeys();
   SetWindowTextW(LabelInformation, InformationText().c_str());
   LayOut();
+}
+
+// The button and the label before each box.
+void ZoneForm::ShowAccessKeys() const {
+  std::vector<std::pair<HWND, std::wstring>> captions;
+  for (const HWND control : {ButtonDone, LabelTop, LabelLeft, LabelWidth, LabelHeight}) {
+    captions.emplace_back(control, texts_.TextOf(control).value_or(L""));
+  }
+  ShowWithAccessKeys(captions);
 }
 
 void ZoneForm::CreateControls() {

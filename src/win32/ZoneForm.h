@@ -53,6 +53,7 @@ class ZoneForm final : public HiddenFormOf<ZoneWindow> {
 
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void CreateControls();
+  void ShowAccessKeys() const;
   // Every control's font, and the button's picture, of the present density.
   void ApplyDensity() const;
   void WMDpiChanged(const DensityChange& change);

@@ -1,5 +1,6 @@
-// The access keys of the options window: every button, check box, radio button and link, and the
-// label right before each editor, list and slider, shows one, in every language; a key repeats on
+// The access keys of the options window and the zone window: every button, check box, radio
+// button and link, and the label right before each editor, list and slider, shows one, in every
+// language; a key repeats on
 // a page only for a caption whose letters the page's other keys have all taken.
 
 #include <gtest/gtest.h>
@@ -103,9 +104,13 @@ TEST_F(AccessKeysTest, EveryPageShowsItsKeysInEveryLanguage) {
   for (const std::string_view language : kLanguageCodes) {
     testing::UseLanguage(language);
     forms.options.Retranslate();
+    forms.zone.Retranslate();
+    std::vector<HWND> windows{forms.zone.Handle()};
     for (const HWND page : ChildrenOf(forms.options.Handle())) {
-      if (ClassOf(page) != L"TOptionsPage") continue;
-      for (const std::string& fault : KeyFaults(page)) ADD_FAILURE() << language << ": " << fault;
+      if (ClassOf(page) == L"TOptionsPage") windows.push_back(page);
+    }
+    for (const HWND window : windows) {
+      for (const std::string& fault : KeyFaults(window)) ADD_FAILURE() << language << ": " << fault;
     }
   }
 }

@@ -44,7 +44,7 @@ class HotkeyFormTest : public ::testing::Test {
   void SetUp() override { form.BindEditor(editor, dialogs); }
 
   HWND Child(const wchar_t* text) const {
-    return FindWindowExW(form.Handle(), nullptr, nullptr, text);
+    return testing::ChildShowing(form.Handle(), text);
   }
   // The first control, as in the tab order.
   HWND ActionName() const { return GetWindow(form.Handle(), GW_CHILD); }
@@ -100,7 +100,7 @@ TEST_F(HotkeyFormTest, HoldsItsControlsAtTheirPlacesInTahoma) {
     SCOPED_TRACE(::testing::PrintToString(control.text));
     ASSERT_NE(control.control, nullptr);
     EXPECT_EQ(ClassOf(control.control), control.className);
-    EXPECT_EQ(TextOf(control.control), control.text);
+    EXPECT_EQ(testing::ShownText(TextOf(control.control)), control.text);
     const RECT bounds = ClientBounds(control.control);
     EXPECT_EQ(bounds.left, control.bounds.left);
     EXPECT_EQ(bounds.top, control.bounds.top);

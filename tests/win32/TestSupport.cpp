@@ -40,6 +40,23 @@ std::wstring TextOf(HWND window) {
   return std::wstring(text, static_cast<std::size_t>(GetWindowTextW(window, text, 256)));
 }
 
+std::wstring ShownText(const std::wstring& caption) {
+  std::wstring shown;
+  for (std::size_t at = 0; at < caption.size(); ++at) {
+    if (caption[at] == L'&' && at + 1 < caption.size()) ++at;
+    shown += caption[at];
+  }
+  return shown;
+}
+
+HWND ChildShowing(HWND parent, const std::wstring& text) {
+  for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    if (ShownText(TextOf(child)) == text) return child;
+  }
+  return nullptr;
+}
+
 std::wstring ClassOf(HWND window) {
   wchar_t name[64];
   return std::wstring(name, static_cast<std::size_t>(GetClassNameW(window, name, 64)));

@@ -42,6 +42,11 @@ void RemoveTemporaryFolder(const std::wstring& folder);
 // The window's client size.
 SIZE ClientSize(HWND window);
 
+// A caption as it reads: without the "&" that marks its access key, "&&" as one "&".
+std::wstring ShownText(const std::wstring& caption);
+// The window's child whose caption reads so; nullptr when none does.
+HWND ChildShowing(HWND parent, const std::wstring& text);
+
 // A window's text, its class name, and a child's rectangle in its parent's client area.
 std::wstring TextOf(HWND window);
 std::wstring ClassOf(HWND window);

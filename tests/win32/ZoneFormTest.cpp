@@ -33,7 +33,7 @@ constexpr const wchar_t* kInformation =
 class ZoneFormTest : public ::testing::Test {
  protected:
   HWND Child(const wchar_t* text) const {
-    return FindWindowExW(zone.Handle(), nullptr, nullptr, text);
+    return testing::ChildShowing(zone.Handle(), text);
   }
   // Each box comes right after its label, and its arrows right after the box.
   HWND Box(const wchar_t* label) const { return GetWindow(Child(label), GW_HWNDNEXT); }
