@@ -189,10 +189,10 @@ HWND OptionsPage::AddGroup(std::string_view caption, Box box, OptionsPicture pic
                                    bold ? context_.BoldFont : nullptr, WS_EX_TRANSPARENT);
   // Below every other control, so that its frame never paints over what lies on it, but above
   // the groups made before, which may hold it.
-  const HWND above = lastGroup_ != nullptr ? GetWindow(lastGroup_, GW_HWNDPREV) : nullptr;
-  SetWindowPos(group, lastGroup_ == nullptr ? HWND_BOTTOM : (above != nullptr ? above : HWND_TOP),
-               0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  lastGroup_ = group;
+  const HWND lastGroup = groups_.empty() ? nullptr : groups_.back();
+  const HWND above = lastGroup != nullptr ? GetWindow(lastGroup, GW_HWNDPREV) : nullptr;
+  SetWindowPos(group, lastGroup == nullptr ? HWND_BOTTOM : (above != nullptr ? above : HWND_TOP), 0,
+               0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   groups_.push_back(group);
   FollowContrastTheme(group);
   const HWND mark = AddPicture(picture, {box.Left + box.Width - kGroupPicture - kGroupPictureInset,

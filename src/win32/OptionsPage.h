@@ -191,8 +191,7 @@ class OptionsPage : public FormWindow {
     bool Translated = true;
   };
   std::map<HWND, ListEntries> lists_;
-  // The group made last: the next one lies just above it.
-  HWND lastGroup_ = nullptr;
+  // The groups in the order they were made: the next one lies just above the last.
   std::vector<HWND> groups_;
   OptionsPicture picture_;
   int nextId_ = 1000;

@@ -21,17 +21,9 @@
 namespace vellora::win32 {
 namespace {
 
+using testing::ChildrenOf;
 using testing::ClassOf;
 using testing::TextOf;
-
-std::vector<HWND> ChildrenOf(HWND parent) {
-  std::vector<HWND> children;
-  for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr;
-       child = GetWindow(child, GW_HWNDNEXT)) {
-    children.push_back(child);
-  }
-  return children;
-}
 
 LONG_PTR StyleOf(HWND control) { return GetWindowLongPtrW(control, GWL_STYLE); }
 

@@ -23,25 +23,11 @@ namespace {
 std::set<std::uint32_t> SelectedNodeColours(HWND tree) {
   const HIMAGELIST pictures = TreeView_GetImageList(tree, TVSIL_NORMAL);
   const HICON icon = ImageList_GetIcon(pictures, OptionsForm::kNodeCount, ILD_NORMAL);
-  ICONINFO parts{};
-  std::set<std::uint32_t> colours;
-  if (icon == nullptr || !GetIconInfo(icon, &parts)) return colours;
-  BITMAP colour{};
-  GetObjectW(parts.hbmColor, sizeof colour, &colour);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = colour.bmWidth;
-  info.bmiHeader.biHeight = -colour.bmHeight;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  std::vector<std::uint32_t> words(static_cast<std::size_t>(colour.bmWidth) * colour.bmHeight);
-  const HDC dc = GetDC(nullptr);
-  GetDIBits(dc, parts.hbmColor, 0, colour.bmHeight, words.data(), &info, DIB_RGB_COLORS);
-  ReleaseDC(nullptr, dc);
-  DeleteObject(parts.hbmColor);
-  DeleteObject(parts.hbmMask);
+  int width = 0;
+  int height = 0;
+  const std::vector<std::uint32_t> words = testing::IconColours(icon, &width, &height);
   DestroyIcon(icon);
+  std::set<std::uint32_t> colours;
   for (const std::uint32_t word : words) {
     if ((word >> 24) == 0xFF) colours.insert(word & 0x00FFFFFF);
   }

@@ -7,12 +7,15 @@
 #include <functional>
 #include <vector>
 
+#include "TestSupport.h"
 #include "win32/CheckMarkIcon.h"
 #include "win32/OptionsPictures.h"
 #include "win32/VectorCanvas.h"
 
 namespace vellora::win32 {
 namespace {
+
+using testing::IconColours;
 
 // The sizes the options window asks for at 100% and 200% screen scaling, and odd ones.
 constexpr int kSizes[] = {16, 20, 22, 26, 32, 40, 44, 52, 17, 33};
@@ -96,30 +99,6 @@ TEST(OptionsPicturesTest, FlagsLieAcrossTheSquareWithClearBandsAboveAndBelow) {
       }
     }
   }
-}
-
-// The colour words GDI holds for an icon's colour bitmap, row by row from the top.
-std::vector<std::uint32_t> IconColours(HICON icon, int* width, int* height) {
-  ICONINFO parts{};
-  if (!GetIconInfo(icon, &parts)) return {};
-  BITMAP colour{};
-  GetObjectW(parts.hbmColor, sizeof(colour), &colour);
-  *width = colour.bmWidth;
-  *height = colour.bmHeight;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = colour.bmWidth;
-  info.bmiHeader.biHeight = -colour.bmHeight;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  std::vector<std::uint32_t> words(static_cast<std::size_t>(colour.bmWidth) * colour.bmHeight);
-  const HDC dc = GetDC(nullptr);
-  GetDIBits(dc, parts.hbmColor, 0, colour.bmHeight, words.data(), &info, DIB_RGB_COLORS);
-  ReleaseDC(nullptr, dc);
-  DeleteObject(parts.hbmColor);
-  DeleteObject(parts.hbmMask);
-  return words;
 }
 
 // Under a contrast theme a picture of one colour takes the theme's text colour, its shape and

@@ -16,6 +16,7 @@ namespace vellora::win32 {
 namespace {
 
 using testing::ButtonPictureSize;
+using testing::ChildrenOf;
 using testing::ClassOf;
 using testing::ClientBounds;
 using testing::FontOf;
@@ -28,15 +29,6 @@ std::string Describe(const RECT& r) {
 ::testing::AssertionResult SameRect(const RECT& actual, const RECT& expected) {
   if (EqualRect(&actual, &expected)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << Describe(actual) << " instead of " << Describe(expected);
-}
-
-std::vector<HWND> ChildrenOf(HWND parent) {
-  std::vector<HWND> children;
-  for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr;
-       child = GetWindow(child, GW_HWNDNEXT)) {
-    children.push_back(child);
-  }
-  return children;
 }
 
 HWND ShownPage(HWND options) {

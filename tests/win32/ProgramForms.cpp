@@ -59,13 +59,10 @@ LOGFONTW FontOf(HWND control) {
 
 SIZE ButtonPictureSize(HWND button) {
   const auto icon = reinterpret_cast<HICON>(SendMessageW(button, BM_GETIMAGE, IMAGE_ICON, 0));
-  ICONINFO parts{};
-  if (icon == nullptr || !GetIconInfo(icon, &parts)) return {};
-  BITMAP colour{};
-  GetObjectW(parts.hbmColor, sizeof colour, &colour);
-  DeleteObject(parts.hbmColor);
-  DeleteObject(parts.hbmMask);
-  return {colour.bmWidth, colour.bmHeight};
+  int width = 0;
+  int height = 0;
+  IconColours(icon, &width, &height);
+  return {width, height};
 }
 
 }  // namespace vellora::win32::testing

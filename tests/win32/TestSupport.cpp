@@ -29,6 +29,38 @@ void ForgetQuit() {
   }
 }
 
+std::vector<HWND> ChildrenOf(HWND parent) {
+  std::vector<HWND> children;
+  for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    children.push_back(child);
+  }
+  return children;
+}
+
+std::vector<std::uint32_t> IconColours(HICON icon, int* width, int* height) {
+  ICONINFO parts{};
+  if (icon == nullptr || !GetIconInfo(icon, &parts)) return {};
+  BITMAP colour{};
+  GetObjectW(parts.hbmColor, sizeof(colour), &colour);
+  *width = colour.bmWidth;
+  *height = colour.bmHeight;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = colour.bmWidth;
+  info.bmiHeader.biHeight = -colour.bmHeight;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  std::vector<std::uint32_t> words(static_cast<std::size_t>(colour.bmWidth) * colour.bmHeight);
+  const HDC dc = GetDC(nullptr);
+  GetDIBits(dc, parts.hbmColor, 0, colour.bmHeight, words.data(), &info, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(parts.hbmColor);
+  DeleteObject(parts.hbmMask);
+  return words;
+}
+
 SIZE ClientSize(HWND window) {
   RECT client{};
   GetClientRect(window, &client);

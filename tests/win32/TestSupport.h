@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,6 +39,13 @@ std::wstring MakeTemporaryFolder(const std::wstring& prefix);
 std::vector<std::wstring> NamesIn(const std::wstring& folder);
 // Removes the folder with its files, read-only ones included.
 void RemoveTemporaryFolder(const std::wstring& folder);
+
+// The window's children, in their z-order, which is the order they were made in.
+std::vector<HWND> ChildrenOf(HWND parent);
+
+// The colour words GDI holds for an icon's colour bitmap, row by row from the top, and its size;
+// nothing when the icon has none.
+std::vector<std::uint32_t> IconColours(HICON icon, int* width, int* height);
 
 // The window's client size.
 SIZE ClientSize(HWND window);
