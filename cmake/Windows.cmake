@@ -18,9 +18,9 @@ target_compile_definitions(vellora_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_
                                                 _WIN32_WINNT=0x0601)
 # ole32 and uuid for the shell's shortcut object, comctl32 for the options window's picture
 # lists, comdlg32 for its colour dialog, uxtheme for its group boxes in a contrast theme,
-# oleaut32 for the texts told to screen readers.
-target_link_libraries(vellora_win32 PUBLIC vellora_core ole32 oleaut32 uuid comctl32 comdlg32
-                      uxtheme)
+# oleaut32 for the texts told to screen readers, oleacc for other programs' caret and focus.
+target_link_libraries(vellora_win32 PUBLIC vellora_core ole32 oleaut32 oleacc uuid comctl32
+                      comdlg32 uxtheme)
 
 # The program. Its version has two parts, 1.3; the version resource has four numbers.
 if(PROJECT_VERSION_PATCH STREQUAL "")
@@ -61,7 +61,7 @@ add_executable(vellora_win32_tests ${VELLORA_WIN32_TEST_SOURCES} ${VELLORA_SHARE
   ${CMAKE_SOURCE_DIR}/bench/BenchImages.cpp ${CMAKE_SOURCE_DIR}/tests/fakes/FakePlatform.cpp)
 target_include_directories(vellora_win32_tests PRIVATE ${CMAKE_SOURCE_DIR}/bench
   ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(vellora_win32_tests PRIVATE vellora_win32 oleacc gtest gtest_main)
+target_link_libraries(vellora_win32_tests PRIVATE vellora_win32 gtest gtest_main)
 target_link_options(vellora_win32_tests PRIVATE ${VELLORA_STATIC_LINK})
 set_target_properties(vellora_win32_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 

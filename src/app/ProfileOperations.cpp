@@ -82,6 +82,7 @@ void Program::LoadSelectedProfile() {
   Glass.ComputeGeometry(true);
   Renderer.ApplyQuality();
   WheelZoom.Update();
+  Accessibility.Update();
   ApplyLanguage();
   CurrentProfileName = name;
 }

@@ -42,7 +42,7 @@ Program::Program(Platform& platform)
       GlassOptions(Options, Glass, Messages, platform.GlassWindow, platform.TimerMotion,
                    platform.TimerRender, platform.TimerHint),
       Motion(Options, Glass.State, platform.GlassWindow, platform.OptionsWindow, platform.Desktop,
-             Messages),
+             platform.Accessibility),
       Renderer(Options, Glass.State, platform.GlassWindow, platform.Desktop, platform.Cursors,
                Messages, platform.TimerGlide),
       Thumbnail(Options, Glass.State, platform.GlassWindow, platform.Desktop),
@@ -51,6 +51,7 @@ Program::Program(Platform& platform)
                platform.Files, platform.Dialogs),
       HotkeyEditor(Options, platform.HotkeyEditorWindow, platform.Hotkeys, platform.Dialogs),
       WheelZoom(Options, platform.Wheel, platform.GlassWindow),
+      Accessibility(Options, platform.Accessibility, platform.GlassWindow, Messages),
       platform_(platform),
       settingsFiles_(platform.Files, platform.Desktop, platform.OptionsWindow, platform.ZoneWindow),
       profileListStore_(platform.Files, platform.Desktop, platform.OptionsWindow) {
@@ -140,6 +141,7 @@ void Program::StartupSequence() {
     platform_.TimerMotion.Stop();
     platform_.TimerRender.Stop();
     WheelZoom.Update();
+    Accessibility.Update();
   }
   if (Options.ShowOptionsAtStart.Checked()) platform_.OptionsWindow.Show();
   if (Options.Placement() == PlacementMode::UnderCursor && Options.FullscreenMode.Checked() &&
@@ -163,6 +165,7 @@ void Program::OnGlassShown() {
   platform_.TimerRender.Start();
   platform_.Cursors.SetSystemCursorsVisible(!Options.HideOriginalCursor.Checked());
   RunReaction(platform_.Dialogs, [this] { WheelZoom.Update(); });
+  RunReaction(platform_.Dialogs, [this] { Accessibility.Update(); });
 }
 
 void Program::ShowGlass() {
@@ -179,6 +182,7 @@ void Program::ToggleGlass() {
     platform_.GlassWindow.Hide();
     if (Options.HideOriginalCursor.Checked()) platform_.Cursors.SetSystemCursorsVisible(true);
     WheelZoom.Stop();
+    Accessibility.Stop();
   } else {
     ToggleGlassButton = ToggleGlassButtonFor(true);
     platform_.TimerMotion.Start();
@@ -210,6 +214,7 @@ void Program::OnGlassClosing() {
   }
   UnregisterAllHotkeys(platform_.Hotkeys);
   WheelZoom.Stop();
+  Accessibility.Stop();
   if (Options.HideOriginalCursor.Checked()) platform_.Cursors.SetSystemCursorsVisible(true);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/AccessibilityControl.h"
 #include "app/HelpLinks.h"
 #include "app/Snapshot.h"
 #include "app/WheelZoomControl.h"
@@ -54,6 +55,7 @@ struct Platform {
   vellora::Shell& Shell;
   LanguageView& Language;
   WheelWatch& Wheel;
+  AccessibilityWatch& Accessibility;
 };
 
 // A button of the options window whose caption and picture the program changes.
@@ -88,6 +90,7 @@ class Program {
   ProfileList Profiles;
   vellora::HotkeyEditor HotkeyEditor;
   WheelZoomControl WheelZoom;
+  AccessibilityControl Accessibility;
   PictureButton ToggleGlassButton{std::string(English("Toggle glass")), kGlassHiddenPicture};
   std::string CurrentProfileName{kCurrentProfileName};
   // The result of the last profile action, as the Profiles page shows it.

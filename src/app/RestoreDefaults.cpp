@@ -89,10 +89,12 @@ void Program::RestoreDefaults() {
       ToInitial("WheelZoom"),
       ToInitial("WheelZoomModifier"),
       ToInitial("SmoothZoom"),
+      ToInitial("FollowKeyboardFocus"),
 
       Run([this] { Glass.ComputeGeometry(true); }),
       Run([this] { Renderer.ApplyQuality(); }),
       Run([this] { WheelZoom.Update(); }),
+      Run([this] { Accessibility.Update(); }),
       Run([this] { CurrentProfileName = kCurrentProfileName; }),
   };
   RunRestoreSteps(Options, steps);

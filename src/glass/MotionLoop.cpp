@@ -1,31 +1,47 @@
 #include "glass/MotionLoop.h"
 
 #include "glass/Placement.h"
-#include "i18n/Translation.h"
 #include "platform/CursorPosition.h"
 
 namespace vellora {
 
-MotionLoop::MotionLoop(Settings& settings, GlassState& state, GlassWindow& glassWindow,
-                       const Window& optionsWindow, Desktop& desktop, StatusMessages& messages)
+namespace {
+
+bool Young(int ageMs) {
+  return ageMs != AccessibleAnswers::kNever && ageMs <= MotionLoop::kStaleMs;
+}
+
+bool Aged(int ageMs) { return ageMs == AccessibleAnswers::kNever || ageMs > MotionLoop::kFreshMs; }
+
+}  // namespace
+
+MotionLoop::MotionLoop(const Settings& settings, GlassState& state, GlassWindow& glassWindow,
+                       const Window& optionsWindow, Desktop& desktop,
+                       AccessibilityWatch& accessibility)
     : settings_(settings),
       state_(state),
       glassWindow_(glassWindow),
       optionsWindow_(optionsWindow),
-      desktop_(desktop) {
-  settings.FollowCaret.SetReaction([&settings, &messages] {
-    messages.PostStatusMessage(settings.FollowCaret.Checked() ? Tr("Glass is following caret")
-                                                              : Tr("Glass is following mouse"));
-  });
-}
+      desktop_(desktop),
+      accessibility_(accessibility) {}
 
 void MotionLoop::MotionTick() {
   const bool followCaret = settings_.FollowCaret.Checked();
-  const bool caretFound = followCaret && desktop_.FindCaret(state_.CaretPoint);
-  if (caretFound && state_.CaretPoint.X > 0 && state_.CaretPoint.Y > 0) {
-    state_.TrackPoint = state_.CaretPoint;
+  const bool followFocus = settings_.FollowKeyboardFocus.Checked();
+  const AccessibleAnswers answers =
+      followCaret || followFocus ? UsableAnswers(followCaret, followFocus) : AccessibleAnswers{};
+  const std::optional<Point> caret = followCaret ? FindCaretPoint(answers) : std::nullopt;
+  if (followFocus) {
+    const std::optional<FocusedControl>& focus = answers.Focus;
+    state_.TrackPoint = latestMove_.Follow({
+        .Mouse = ReadCursorPos(),
+        .Caret = caret,
+        .Focus = focus ? std::optional(FocusPoint(focus->Bounds, state_.SourceRect.Width()))
+                       : std::nullopt,
+        .FocusChange = focus ? focus->Change : 0,
+    });
   } else {
-    state_.TrackPoint = ReadCursorPos();
+    state_.TrackPoint = caret ? *caret : ReadCursorPos();
   }
   CutClickHole();
   if (!settings_.FreezeOutsideActiveZone.Checked() ||
@@ -40,6 +56,29 @@ void MotionLoop::MotionTick() {
 }
 
 Point MotionLoop::ReadCursorPos() const { return vellora::ReadCursorPos(desktop_); }
+
+AccessibleAnswers MotionLoop::UsableAnswers(bool caret, bool focus) {
+  AccessibleAnswers answers = accessibility_.Latest();
+  if ((caret && Aged(answers.CaretAgeMs)) || (focus && Aged(answers.FocusAgeMs))) {
+    accessibility_.Ask();
+  }
+  if (!Young(answers.CaretAgeMs)) answers.Caret.reset();
+  if (!Young(answers.FocusAgeMs) || (answers.Focus && answers.Focus->OwnWindow)) {
+    answers.Focus.reset();
+  }
+  return answers;
+}
+
+std::optional<Point> MotionLoop::FindCaretPoint(const AccessibleAnswers& answers) {
+  const bool found = desktop_.FindCaret(state_.CaretPoint);
+  if (!found && answers.Caret) {
+    state_.CaretPoint = {answers.Caret->Bounds.Left, answers.Caret->Bounds.Top};
+  } else if (!found) {
+    return std::nullopt;
+  }
+  if (state_.CaretPoint.X <= 0 || state_.CaretPoint.Y <= 0) return std::nullopt;
+  return state_.CaretPoint;
+}
 
 void MotionLoop::CutClickHole() {
   const Rect bounds = glassWindow_.Bounds();

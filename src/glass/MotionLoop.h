@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "glass/GlassState.h"
+#include "glass/LatestMove.h"
 #include "platform/Ports.h"
-#include "render/StatusMessages.h"
 #include "settings/Settings.h"
 
 namespace vellora {
@@ -11,8 +13,13 @@ namespace vellora {
 // rectangles moved by the dead-zone rule, and the window placed by the placement mode.
 class MotionLoop {
  public:
-  MotionLoop(Settings& settings, GlassState& state, GlassWindow& glassWindow,
-             const Window& optionsWindow, Desktop& desktop, StatusMessages& messages);
+  // Answers of other programs' accessibility older than this are not used.
+  static constexpr int kStaleMs = 500;
+  // Answers older than this are asked for again.
+  static constexpr int kFreshMs = 100;
+
+  MotionLoop(const Settings& settings, GlassState& state, GlassWindow& glassWindow,
+             const Window& optionsWindow, Desktop& desktop, AccessibilityWatch& accessibility);
 
   void MotionTick();
   // The mouse position, or (0, 0) while the input desktop cannot be read.
@@ -20,6 +27,12 @@ class MotionLoop {
   void UpdatePlacement();
 
  private:
+  // The answers young enough to use, of other programs only; asks for fresh ones when those of
+  // what is followed age.
+  AccessibleAnswers UsableAnswers(bool caret, bool focus);
+  // The caret to follow: the system's, else the one accessibility tells; nothing at X <= 0 or
+  // Y <= 0, where the mouse is followed.
+  std::optional<Point> FindCaretPoint(const AccessibleAnswers& answers);
   void CutClickHole();
 
   const Settings& settings_;
@@ -27,6 +40,8 @@ class MotionLoop {
   GlassWindow& glassWindow_;
   const Window& optionsWindow_;
   Desktop& desktop_;
+  AccessibilityWatch& accessibility_;
+  LatestMove latestMove_;
 };
 
 }  // namespace vellora

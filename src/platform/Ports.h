@@ -231,6 +231,60 @@ class WheelWatch {
   std::function<void(int)> OnNotches;
 };
 
+// Where another program's text caret was found when the system's own caret told nothing.
+enum class CaretSource { Msaa, UiAutomation };
+
+struct AccessibleCaret {
+  Rect Bounds;
+  CaretSource Source = CaretSource::Msaa;
+};
+
+// The control that has the keyboard focus, in a window of any program.
+struct FocusedControl {
+  Rect Bounds;
+  // A new number for each focus change, also to a control at the same place.
+  std::uint64_t Change = 0;
+  // It is one of this program's windows, or a control in one.
+  bool OwnWindow = false;
+};
+
+// What was read last, each with how long ago its reading ended; a reading that found nothing
+// counts as much as one that found something.
+struct AccessibleAnswers {
+  static constexpr int kNever = -1;
+  std::optional<AccessibleCaret> Caret;
+  int CaretAgeMs = kNever;
+  std::optional<FocusedControl> Focus;
+  int FocusAgeMs = kNever;
+};
+
+// Other programs' caret and keyboard focus as their accessibility tells them. Each question
+// crosses into another program, which may be busy for seconds, so the answers are read apart
+// from the interface thread: asking and reading the latest answers return at once.
+class AccessibilityWatch {
+ public:
+  virtual ~AccessibilityWatch() = default;
+  // Starts watching for caret moves, focus changes or both, or goes on with a new choice; an
+  // error when the system refuses.
+  virtual void Watch(bool caret, bool focus) = 0;
+  // Stops watching, waiting a moment at most for a question still under way.
+  virtual void Stop() = 0;
+  // Asks for fresh answers of what is watched.
+  virtual void Ask() = 0;
+  virtual AccessibleAnswers Latest() const = 0;
+};
+
+// The questions of the caret that cross into the program with the keyboard focus, each limited
+// in time: nothing when that program has no such caret or does not answer in time.
+class CaretQuestions {
+ public:
+  virtual ~CaretQuestions() = default;
+  // The caret object of the window with the keyboard focus (Active Accessibility).
+  virtual std::optional<Rect> MsaaCaret() = 0;
+  // The caret range of the focused element's text (UI Automation).
+  virtual std::optional<Rect> UiAutomationCaret() = 0;
+};
+
 struct LocalDateTime {
   int Year = 0;
   int Month = 0;

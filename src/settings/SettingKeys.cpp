@@ -329,6 +329,7 @@ constexpr std::array kSettingKeys = {
     InVelloraSection(
         Token<&S::WheelZoomModifier, kWheelZoomModifiers>("WheelZoomModifier", "CTRL+ALT")),
     InVelloraSection(Checked<&S::SmoothZoom>("SmoothZoom", true)),
+    InVelloraSection(Checked<&S::FollowKeyboardFocus>("FollowKeyboardFocus", false)),
 };
 
 std::string Encode(ValueKind kind, const SettingValue& value) {

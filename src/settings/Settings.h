@@ -118,6 +118,7 @@ struct Settings {
   CheckBox WheelZoom;
   ListEditor WheelZoomModifier;  // an index into kWheelZoomModifiers
   CheckBox SmoothZoom;
+  CheckBox FollowKeyboardFocus;
 
   vellora::PlacementMode Placement() const {
     return static_cast<vellora::PlacementMode>(PlacementMode.Selected());

@@ -20,6 +20,8 @@ AssistancePage::AssistancePage(HWND form, const PageContext& context, Program& p
   AddAccessLabel("&Modifier", {kLeft + 18, 91, 90, 14}, s.WheelZoomModifier);
   AddDropDown({kLeft + 112, 86, 120, 24}, kWheelZoomModifiers, s.WheelZoomModifier, false);
   AddCheckBox("&Smooth zoom", {kLeft, 120, 400, kRowHeight}, s.SmoothZoom);
+  AddGroup("Keyboard focus", {26, 156, 437, 60}, OptionsPicture::KeyboardFocus);
+  AddCheckBox("Follow &keyboard focus", {kLeft, 186, 400, kRowHeight}, s.FollowKeyboardFocus);
 }
 
 }  // namespace vellora::win32

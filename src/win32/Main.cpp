@@ -12,6 +12,7 @@
 #include "app/HotkeyDispatch.h"
 #include "app/Program.h"
 #include "i18n/Language.h"
+#include "win32/AccessibilityThread.h"
 #include "win32/ApplicationWindow.h"
 #include "win32/DwmComposition.h"
 #include "win32/ExecutableCaption.h"
@@ -117,6 +118,7 @@ int Run() {
   Win32Clock clock;
   WindowsLanguage language(options, zone, hotkeys);
   WheelZoomHook wheel(glass.Handle());
+  AccessibilityThread accessibility;
   Platform platform{.GlassWindow = glass,
                     .OptionsWindow = options,
                     .HotkeyEditorWindow = hotkeys,
@@ -137,7 +139,8 @@ int Run() {
                     .Clock = clock,
                     .Shell = shell,
                     .Language = language,
-                    .Wheel = wheel};
+                    .Wheel = wheel,
+                    .Accessibility = accessibility};
 
   Program program(platform);
   zone.BindEditors(program.Zone.Top, program.Zone.Left, program.Zone.Width, program.Zone.Height);

@@ -459,6 +459,19 @@ void DrawOptionsPicture(OptionsPicture picture, VectorCanvas& c) {
     case OptionsPicture::Other:
       for (const double x : {3.3, 8.0, 12.7}) c.Disc(x, 8, 2.1, kInk);
       break;
+    case OptionsPicture::KeyboardFocus:
+      // A button within the dotted frame of the keyboard focus.
+      c.RoundBox(3.5, 5, 12.5, 11, 1.4, kInk);
+      c.RoundBox(4.5, 6, 11.5, 10, 0.8, kLens);
+      for (const double x : {1.0, 3.0, 5.0, 7.0, 9.0, 11.0, 13.0}) {
+        c.Box(x, 2, x + 1, 3, kBlue);
+        c.Box(x + 1, 13, x + 2, 14, kBlue);
+      }
+      for (const double y : {4.0, 6.0, 8.0, 10.0}) {
+        c.Box(1, y, 2, y + 1, kBlue);
+        c.Box(14, y + 1, 15, y + 2, kBlue);
+      }
+      break;
     case OptionsPicture::ColourAdjust:
       for (int k = 0; k < 8; ++k) {
         const CanvasPoint from = OnCircle(8, 8, 5.4, k * 45.0), to = OnCircle(8, 8, 6.4, k * 45.0);

@@ -52,6 +52,7 @@ enum class OptionsPicture {
   Quality,
   Border,
   Other,
+  KeyboardFocus,
   ColourAdjust,
   Region,
   Format,

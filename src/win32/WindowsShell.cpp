@@ -7,31 +7,11 @@
 
 #include <stdexcept>
 
+#include "win32/ComPointer.h"
 #include "win32/Text.h"
 #include "win32/Win32Error.h"
 
 namespace vellora::win32 {
-namespace {
-
-// Releases a COM interface when its scope ends.
-template <typename Interface>
-class ComPointer {
- public:
-  ComPointer() = default;
-  ComPointer(const ComPointer&) = delete;
-  ComPointer& operator=(const ComPointer&) = delete;
-  ~ComPointer() {
-    if (pointer_ != nullptr) pointer_->Release();
-  }
-  Interface** Out() { return &pointer_; }
-  Interface* operator->() const { return pointer_; }
-  Interface* Get() const { return pointer_; }
-
- private:
-  Interface* pointer_ = nullptr;
-};
-
-}  // namespace
 
 void WindowsShell::CreateShortcut(const std::string& linkPath, const std::string& target,
                                   const std::string& workingFolder) {

@@ -217,7 +217,8 @@ FakeSystem::FakeSystem()
                timerGlide,  timerZone,     desktop,
                composition, dialogs,       hotkeys,
                files,       cursors,       clock,
-               shell,       language,      wheel} {
+               shell,       language,      wheel,
+               accessibility} {
   glassWindow.clockNow = &clock.now;
   for (FakeTimer* timer : {&startupTimer, &timerMotion, &timerRender, &timerMessage, &timerHint,
                            &timerGlide, &timerZone}) {

@@ -116,7 +116,6 @@ class FakeOptionsWindow : public FakeTopLevel<OptionsWindow> {
   int shownPage = -1;
 };
 
-// Counts how often the windows were told to show the present language.
 // The wheel's watch as a record of what it was told; notches are sent with Turn.
 class FakeWheelWatch : public WheelWatch {
  public:
@@ -137,6 +136,26 @@ class FakeWheelWatch : public WheelWatch {
   WheelZoomState state;
 };
 
+// Other programs' accessibility as answers a test sets, with their ages; asking only counts.
+class FakeAccessibilityWatch : public AccessibilityWatch {
+ public:
+  void Watch(bool caret, bool focus) override {
+    watchesCaret = caret;
+    watchesFocus = focus;
+    watching = true;
+  }
+  void Stop() override { watching = false; }
+  void Ask() override { ++asked; }
+  AccessibleAnswers Latest() const override { return answers; }
+
+  bool watching = false;
+  bool watchesCaret = false;
+  bool watchesFocus = false;
+  int asked = 0;
+  AccessibleAnswers answers;
+};
+
+// Counts how often the windows were told to show the present language.
 class FakeLanguageView : public LanguageView {
  public:
   void Retranslate() override { ++retranslations; }
@@ -343,6 +362,7 @@ struct FakeSystem {
   FakeShell shell{files};
   FakeLanguageView language;
   FakeWheelWatch wheel;
+  FakeAccessibilityWatch accessibility;
   Platform platform;
 
   // Creates the program as the Windows layer does at start.

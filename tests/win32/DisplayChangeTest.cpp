@@ -74,7 +74,8 @@ class DisplayChangeTest : public ::testing::Test {
                     system.clock,
                     system.shell,
                     system.language,
-                    system.wheel};
+                    system.wheel,
+                    system.accessibility};
   std::unique_ptr<Program> program;
 };
 

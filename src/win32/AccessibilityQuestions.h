@@ -1,0 +1,50 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+#include "platform/Ports.h"
+#include "win32/UiAutomationClient.h"
+
+namespace vellora::win32 {
+
+// The questions that cross into other programs: asked on the accessibility thread only, in its
+// multithreaded apartment, and each limited in time.
+class AccessibilityQuestions : public CaretQuestions {
+ public:
+  // Where the object of a focus event is: a control in that window, or a child element of one.
+  virtual std::optional<Rect> FocusBounds(HWND window, LONG object, LONG child) = 0;
+};
+
+// The system's Active Accessibility and, where the system has it, UI Automation. Windows of this
+// program are never asked: its interface thread may be the one waiting for an answer. A window
+// whose thread does not answer a plain message in a tenth of a second is not asked either.
+class SystemAccessibilityQuestions final : public AccessibilityQuestions {
+ public:
+  // Each call's limit, and UI Automation's connection and transaction timeouts.
+  static constexpr UINT kLimitMs = 100;
+
+  SystemAccessibilityQuestions();
+  ~SystemAccessibilityQuestions() override;
+  SystemAccessibilityQuestions(const SystemAccessibilityQuestions&) = delete;
+  SystemAccessibilityQuestions& operator=(const SystemAccessibilityQuestions&) = delete;
+
+  std::optional<Rect> MsaaCaret() override;
+  std::optional<Rect> UiAutomationCaret() override;
+  std::optional<Rect> FocusBounds(HWND window, LONG object, LONG child) override;
+
+ private:
+  // The focused element of another program, or nothing; the caller releases it.
+  uia::IUIAutomationElement* FocusedElement() const;
+
+  // Nothing where the system has no UI Automation client.
+  uia::IUIAutomation* automation_ = nullptr;
+};
+
+bool OfThisProgram(HWND window);
+
+// Whether the window belongs to another program whose thread answers within the limit.
+bool AnswersInTime(HWND window);
+
+}  // namespace vellora::win32
