@@ -79,7 +79,7 @@ bool OfThisProgram(HWND window) {
 
 bool AnswersInTime(HWND window) {
   DWORD_PTR result = 0;
-  return window != nullptr && !OfThisProgram(window) &&
+  return window != nullptr &&
          SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK,
                              SystemAccessibilityQuestions::kLimitMs, &result) != 0;
 }
@@ -104,16 +104,19 @@ SystemAccessibilityQuestions::~SystemAccessibilityQuestions() {
   if (automation_ != nullptr) automation_->Release();
 }
 
-std::optional<Rect> SystemAccessibilityQuestions::MsaaCaret() {
-  const HWND focus = ForeignFocusWindow();
-  if (!AnswersInTime(focus)) return std::nullopt;
+std::optional<Rect> CaretObjectLocation(HWND window) {
+  if (!AnswersInTime(window)) return std::nullopt;
   ComPointer<IAccessible> caret;
-  if (FAILED(AccessibleObjectFromWindow(focus, static_cast<DWORD>(OBJID_CARET), IID_IAccessible,
+  if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CARET), IID_IAccessible,
                                         caret.OutVoid())) ||
       !caret) {
     return std::nullopt;
   }
   return LocationOf(*caret.Get(), CHILDID_SELF);
+}
+
+std::optional<Rect> SystemAccessibilityQuestions::MsaaCaret() {
+  return CaretObjectLocation(ForeignFocusWindow());
 }
 
 uia::IUIAutomationElement* SystemAccessibilityQuestions::FocusedElement() const {
@@ -150,7 +153,7 @@ std::optional<Rect> SystemAccessibilityQuestions::UiAutomationCaret() {
 
 std::optional<Rect> SystemAccessibilityQuestions::FocusBounds(HWND window, LONG object,
                                                               LONG child) {
-  if (!AnswersInTime(window)) return std::nullopt;
+  if (OfThisProgram(window) || !AnswersInTime(window)) return std::nullopt;
   ComPointer<IAccessible> accessible;
   VARIANT id;
   VariantInit(&id);

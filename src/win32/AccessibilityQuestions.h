@@ -44,7 +44,12 @@ class SystemAccessibilityQuestions final : public AccessibilityQuestions {
 
 bool OfThisProgram(HWND window);
 
-// Whether the window belongs to another program whose thread answers within the limit.
+// Whether the window's thread answers a plain message within the limit, as a window must before
+// it is asked anything that could wait on it for ever.
 bool AnswersInTime(HWND window);
+
+// Where the caret object of the window stands (Active Accessibility), when the window answers in
+// time and has a caret.
+std::optional<Rect> CaretObjectLocation(HWND window);
 
 }  // namespace vellora::win32
