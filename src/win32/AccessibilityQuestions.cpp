@@ -44,11 +44,11 @@ std::vector<Rect> RectanglesOf(uia::IUIAutomationTextRange& range) {
   if (SafeArrayGetLBound(numbers, 1, &first) == S_OK &&
       SafeArrayGetUBound(numbers, 1, &last) == S_OK &&
       SafeArrayAccessData(numbers, reinterpret_cast<void**>(&values)) == S_OK) {
-    const LONG count = last - first + 1;
-    for (LONG i = 0; i + 3 < count; i += 4) {
-      const auto at = [values, i](int k) { return static_cast<int>(std::lround(values[i + k])); };
-      rectangles.push_back({at(0), at(1), static_cast<int>(std::lround(values[i] + values[i + 2])),
-                            static_cast<int>(std::lround(values[i + 1] + values[i + 3]))});
+    const auto pixel = [](double value) { return static_cast<int>(std::lround(value)); };
+    for (LONG i = 0; i + 3 < last - first + 1; i += 4) {
+      const double left = values[i], top = values[i + 1];
+      rectangles.push_back(
+          {pixel(left), pixel(top), pixel(left + values[i + 2]), pixel(top + values[i + 3])});
     }
     SafeArrayUnaccessData(numbers);
   }

@@ -3,9 +3,11 @@
 #include <objbase.h>
 
 #include <atomic>
+#include <cstdint>
 #include <future>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 

@@ -2,10 +2,8 @@
 
 #include <windows.h>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "platform/Ports.h"
 #include "win32/AccessibilityQuestions.h"
