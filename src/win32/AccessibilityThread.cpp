@@ -141,7 +141,7 @@ bool HandleMessages() {
 
 void Run(const std::shared_ptr<AccessibilityThreadState>& state,
          const AccessibilityThread::QuestionsFactory& makeQuestions, std::promise<bool> hookedUp) {
-  CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+  const bool apartment = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
   hooked = state.get();
   const DWORD flags = WINEVENT_OUTOFCONTEXT;
   const HWINEVENTHOOK focusHook =
@@ -161,7 +161,7 @@ void Run(const std::shared_ptr<AccessibilityThreadState>& state,
   if (focusHook != nullptr) UnhookWinEvent(focusHook);
   if (caretHook != nullptr) UnhookWinEvent(caretHook);
   hooked = nullptr;
-  CoUninitialize();
+  if (apartment) CoUninitialize();
   SetEvent(state->done);
 }
 
