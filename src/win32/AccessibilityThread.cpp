@@ -51,10 +51,15 @@ struct AccessibilityThreadState {
   std::optional<FocusedControl> focus;
   std::optional<ULONGLONG> focusReadAt;
 
-  void Wake(bool caretToo) {
-    focusAsked = watchFocus.load();
-    if (caretToo) caretAsked = watchCaret.load();
+  // Asks for the caret again, where it is watched.
+  void AskCaret() {
+    caretAsked = watchCaret.load();
     SetEvent(wake);
+  }
+  // Asks for all that is watched again.
+  void AskAll() {
+    focusAsked = watchFocus.load();
+    AskCaret();
   }
 
   void FocusChanged(HWND window, LONG object, LONG child) {
@@ -63,7 +68,7 @@ struct AccessibilityThreadState {
       focusEvent = {window, object, child, focusEvent.Change + 1};
     }
     // The caret goes with the focus.
-    Wake(true);
+    AskAll();
   }
 };
 
@@ -78,8 +83,7 @@ void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG
   if (event == EVENT_OBJECT_FOCUS) {
     hooked->FocusChanged(window, object, child);
   } else if (event == EVENT_OBJECT_LOCATIONCHANGE && object == OBJID_CARET) {
-    hooked->caretAsked = hooked->watchCaret.load();
-    SetEvent(hooked->wake);
+    hooked->AskCaret();
   }
 }
 
@@ -202,7 +206,7 @@ void AccessibilityThread::Stop() {
 }
 
 void AccessibilityThread::Ask() {
-  if (state_) state_->Wake(true);
+  if (state_) state_->AskAll();
 }
 
 AccessibleAnswers AccessibilityThread::Latest() const {
