@@ -57,6 +57,15 @@ std::optional<wchar_t> MarkedAccessKey(const std::wstring& caption) {
   return std::nullopt;
 }
 
+std::wstring ShownCaption(const std::wstring& caption) {
+  std::wstring shown;
+  for (std::size_t at = 0; at < caption.size(); ++at) {
+    if (caption[at] == kMarker && at + 1 < caption.size()) ++at;
+    shown += caption[at];
+  }
+  return shown;
+}
+
 namespace {
 
 // The captions' keys as a matching of captions to letters that gives as many captions as can be

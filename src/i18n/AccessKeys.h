@@ -19,6 +19,9 @@ wchar_t AccessKeyOf(wchar_t character);
 // The key a caption marks, in lower case; nothing when it marks none.
 std::optional<wchar_t> MarkedAccessKey(const std::wstring& caption);
 
+// The caption as it reads: without the "&" that marks its key, "&&" as one "&".
+std::wstring ShownCaption(const std::wstring& caption);
+
 // Each caption with a key marked, in order. A caption that marks one keeps it. The others get
 // keys of their own for as many captions as can have one, a word's first letter where it can;
 // a caption whose letters all went to others shows its first letter again, and a caption with no

@@ -133,14 +133,10 @@ void ReadCaret(AccessibilityThreadState& state, AccessibilityQuestions& question
   state.caretReadAt = GetTickCount64();
 }
 
-// Handles the hooks' events in the queue; false once the thread is told to end.
-bool HandleMessages() {
+// Hands the hooks the events waiting in the queue.
+void HandleMessages() {
   MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) return false;
-    DispatchMessageW(&message);
-  }
-  return true;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
 }
 
 void Run(const std::shared_ptr<AccessibilityThreadState>& state,
@@ -155,7 +151,8 @@ void Run(const std::shared_ptr<AccessibilityThreadState>& state,
   hookedUp.set_value(focusHook != nullptr && caretHook != nullptr);
   if (focusHook != nullptr && caretHook != nullptr) {
     const std::unique_ptr<AccessibilityQuestions> questions = makeQuestions();
-    while (!state->stopping && HandleMessages()) {
+    while (!state->stopping) {
+      HandleMessages();
       if (state->focusAsked.exchange(false)) ReadFocus(*state, *questions);
       if (state->caretAsked.exchange(false)) ReadCaret(*state, *questions);
       if (state->focusAsked || state->caretAsked || state->stopping) continue;

@@ -76,6 +76,8 @@
 #include <utility>
 #include <vector>
 
+#include "i18n/AccessKeys.h"
+
 namespace {
 
 constexpr int kSuccess = 0;
@@ -483,23 +485,13 @@ int Move(const wchar_t* class_name, const wchar_t* exe, long x, long y, long wid
 }
 
 // Posted, not sent: the window may be inside a modal loop of its own.
-// A caption as it reads: without the "&" that marks its access key, "&&" as one "&".
-std::wstring ShownText(const std::wstring& caption) {
-  std::wstring shown;
-  for (std::size_t at = 0; at < caption.size(); ++at) {
-    if (caption[at] == L'&' && at + 1 < caption.size()) ++at;
-    shown += caption[at];
-  }
-  return shown;
-}
-
 int Click(const wchar_t* class_name, const wchar_t* exe, const wchar_t* text) {
   const HWND window = FirstWindowOfClass(class_name, exe);
   if (window == nullptr) return kNotFound;
   std::vector<HWND> children;
   EnumChildWindows(window, CollectWindow, reinterpret_cast<LPARAM>(&children));
   for (HWND child : children) {
-    if (ClassOf(child) == L"Button" && ShownText(TextOf(child)) == text) {
+    if (ClassOf(child) == L"Button" && vellora::ShownCaption(TextOf(child)) == text) {
       return PostMessageW(child, BM_CLICK, 0, 0) ? kSuccess : kNotFound;
     }
   }

@@ -48,14 +48,18 @@ TEST(AccessKeysTest, EachCaptionTakesAKeyOfItsOwn) {
   }
 }
 
-TEST(AccessKeysTest, TheMarkedKeyIsTheLetterAfterASingleAmpersand) {
+TEST(AccessKeysTest, TheMarkedKeyIsTheLetterAfterASingleAmpersandWhichDoesNotShow) {
   const struct {
     const wchar_t* caption;
     std::optional<wchar_t> key;
-  } cases[] = {{L"&Width", L'w'}, {L"Zoom &X", L'x'},      {L"R&&D", std::nullopt},
-               {L"R&&&D", L'd'},  {L"End&", std::nullopt}, {L"Plain", std::nullopt}};
+    const wchar_t* shown;
+  } cases[] = {{L"&Width", L'w', L"Width"},      {L"Zoom &X", L'x', L"Zoom X"},
+               {L"R&&D", std::nullopt, L"R&D"},  {L"R&&&D", L'd', L"R&D"},
+               {L"End&", std::nullopt, L"End&"}, {L"Plain", std::nullopt, L"Plain"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(MarkedAccessKey(c.caption), c.key) << testing::PrintToString(std::wstring(c.caption));
+    const std::wstring caption(c.caption);
+    EXPECT_EQ(MarkedAccessKey(caption), c.key) << testing::PrintToString(caption);
+    EXPECT_EQ(ShownCaption(caption), c.shown) << testing::PrintToString(caption);
   }
 }
 

@@ -85,12 +85,7 @@ std::vector<std::string> KeyFaults(HWND page) {
   return faults;
 }
 
-class AccessKeysTest : public ::testing::Test {
- protected:
-  ~AccessKeysTest() override { UseCatalogue(std::nullopt); }
-
-  testing::ProgramForms forms;
-};
+class AccessKeysTest : public testing::FormsInEveryLanguage {};
 
 TEST_F(AccessKeysTest, EveryPageShowsItsKeysInEveryLanguage) {
   for (const std::string_view language : kLanguageCodes) {

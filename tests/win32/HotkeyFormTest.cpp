@@ -13,6 +13,7 @@
 
 #include "TestSupport.h"
 #include "hotkeys/HotkeyEditor.h"
+#include "i18n/AccessKeys.h"
 #include "win32/HotkeyForm.h"
 
 namespace vellora::win32 {
@@ -100,7 +101,7 @@ TEST_F(HotkeyFormTest, HoldsItsControlsAtTheirPlacesInTahoma) {
     SCOPED_TRACE(::testing::PrintToString(control.text));
     ASSERT_NE(control.control, nullptr);
     EXPECT_EQ(ClassOf(control.control), control.className);
-    EXPECT_EQ(testing::ShownText(TextOf(control.control)), control.text);
+    EXPECT_EQ(ShownCaption(TextOf(control.control)), control.text);
     const RECT bounds = ClientBounds(control.control);
     EXPECT_EQ(bounds.left, control.bounds.left);
     EXPECT_EQ(bounds.top, control.bounds.top);

@@ -3,6 +3,7 @@
 // The program's dialog windows as they run: the options window with every page, the zone window
 // and the hotkey editor, bound to a program on the fake platform.
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "TestSupport.h"
 #include "app/Program.h"
 #include "fakes/FakePlatform.h"
+#include "i18n/Translation.h"
 #include "win32/HotkeyForm.h"
 #include "win32/OptionsForm.h"
 #include "win32/ZoneForm.h"
@@ -30,13 +32,18 @@ struct ProgramForms {
   HotkeyForm hotkeys{application};
 };
 
-// Makes the language the program's, from the catalogues built beside the program; English
-// without one.
-void UseLanguage(std::string_view code);
-
 // Makes the language the program's, from the catalogues built beside the program, which the tests
 // find next to their own folder; English without one.
 void UseLanguage(std::string_view code);
+
+// A test of the program's windows in one language after another, which speaks English again once
+// it is done.
+class FormsInEveryLanguage : public ::testing::Test {
+ protected:
+  ~FormsInEveryLanguage() override { UseCatalogue(std::nullopt); }
+
+  ProgramForms forms;
+};
 
 // Hands the window WM_DPICHANGED for a move from one density to another, with the rectangle the
 // system suggests then, which it returns: the client area scaled, at the same place.

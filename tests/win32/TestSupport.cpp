@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "i18n/AccessKeys.h"
+
 namespace vellora::win32::testing {
 namespace {
 
@@ -72,19 +74,10 @@ std::wstring TextOf(HWND window) {
   return std::wstring(text, static_cast<std::size_t>(GetWindowTextW(window, text, 256)));
 }
 
-std::wstring ShownText(const std::wstring& caption) {
-  std::wstring shown;
-  for (std::size_t at = 0; at < caption.size(); ++at) {
-    if (caption[at] == L'&' && at + 1 < caption.size()) ++at;
-    shown += caption[at];
-  }
-  return shown;
-}
-
 HWND ChildShowing(HWND parent, const std::wstring& text) {
   for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr;
        child = GetWindow(child, GW_HWNDNEXT)) {
-    if (ShownText(TextOf(child)) == text) return child;
+    if (ShownCaption(TextOf(child)) == text) return child;
   }
   return nullptr;
 }

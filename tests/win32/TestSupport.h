@@ -50,8 +50,6 @@ std::vector<std::uint32_t> IconColours(HICON icon, int* width, int* height);
 // The window's client size.
 SIZE ClientSize(HWND window);
 
-// A caption as it reads: without the "&" that marks its access key, "&&" as one "&".
-std::wstring ShownText(const std::wstring& caption);
 // The window's child whose caption reads so; nullptr when none does.
 HWND ChildShowing(HWND parent, const std::wstring& text);
 

@@ -203,12 +203,7 @@ std::vector<std::string> TextsThatDoNotFit(HWND window, int density) {
   return misfits;
 }
 
-class TextFitTest : public ::testing::Test {
- protected:
-  ~TextFitTest() override { UseCatalogue(std::nullopt); }
-
-  testing::ProgramForms forms;
-};
+class TextFitTest : public testing::FormsInEveryLanguage {};
 
 // Every text of every window and page, in every language, at the usual density and at 150%,
 // shows whole in its control.
