@@ -13,8 +13,6 @@
 namespace vellora::fuzz {
 namespace {
 
-constexpr unsigned kModifierFlags[] = {0, 1, 2, 4, 8};
-
 // The listed name whose code this is; nothing when no listed name has it.
 template <std::size_t N>
 std::optional<std::string_view> ListedName(const std::array<std::string_view, N>& names,
@@ -27,9 +25,8 @@ std::optional<std::string_view> ListedName(const std::array<std::string_view, N>
 
 std::string CheckCodes(std::string_view modifier, std::string_view key) {
   const unsigned flags = ModifierFlagsFromName(modifier);
-  if (std::find(std::begin(kModifierFlags), std::end(kModifierFlags), flags) ==
-      std::end(kModifierFlags)) {
-    return "a modifier name gives no single modifier";
+  if ((flags & ~(kModAlt | kModControl | kModShift | kModWin)) != 0) {
+    return "a modifier name gives more than modifier keys";
   }
   const unsigned code = KeyCodeFromName(key);
   if (code > 0xFF) return "a key name gives a code beyond a byte";
@@ -65,6 +62,10 @@ class CountedDialogs : public Dialogs {
  public:
   void ShowMessage(std::string_view) override { ++messages; }
   void ShowTitledMessage(std::string_view, std::string_view) override { ++messages; }
+  bool AskYesNo(std::string_view) override {
+    ++messages;
+    return false;
+  }
   int messages = 0;
 };
 
@@ -89,7 +90,9 @@ std::string CheckRegistration(std::string_view modifier, std::string_view key) {
     return "a hotkey with a key is not registered";
   }
   for (const auto& [id, combination] : registrar.registered) {
-    if (combination != std::pair{ModifierFlagsFromName(modifier), code}) {
+    const unsigned repeat =
+        HotkeyRepeats(static_cast<HotkeyAction>(id)) ? 0 : kModNoRepeat;
+    if (combination != std::pair{ModifierFlagsFromName(modifier) | repeat, code}) {
       return "a hotkey is registered with other codes than its names give";
     }
   }

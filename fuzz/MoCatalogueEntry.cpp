@@ -69,7 +69,6 @@ class CatalogueFiles : public FileSystem {
   bool RemoveFile(const std::string&) override { return false; }
   std::string ExecutablePath() const override { return "C:\\Vellora\\Vellora.exe"; }
   std::string ExecutableFolder() const override { return "C:\\Vellora"; }
-  std::string CurrentDirectory() const override { return "C:\\Vellora"; }
   std::string ToAnsi(std::string_view utf8) const override { return std::string(utf8); }
   std::string FromAnsi(std::string_view ansi) const override { return std::string(ansi); }
 
@@ -81,6 +80,10 @@ class CountedDialogs : public Dialogs {
  public:
   void ShowMessage(std::string_view) override { ++messages; }
   void ShowTitledMessage(std::string_view, std::string_view) override { ++messages; }
+  bool AskYesNo(std::string_view) override {
+    ++messages;
+    return false;
+  }
   int messages = 0;
 };
 

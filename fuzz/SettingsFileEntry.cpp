@@ -33,7 +33,6 @@ class MemoryFiles : public FileSystem {
   bool RemoveFile(const std::string& path) override { return files.erase(path) == 1; }
   std::string ExecutablePath() const override { return "C:\\Vellora\\Vellora.exe"; }
   std::string ExecutableFolder() const override { return "C:\\Vellora"; }
-  std::string CurrentDirectory() const override { return "C:\\Vellora"; }
   std::string ToAnsi(std::string_view utf8) const override { return std::string(utf8); }
   std::string FromAnsi(std::string_view ansi) const override { return std::string(ansi); }
 
@@ -48,7 +47,7 @@ class StillDesktop : public Desktop {
   Rect PrimaryWorkArea() const override { return VirtualScreen(); }
   ScreenMetrics Metrics() const override { return {1280, 1024, 96}; }
   bool InputDesktopReadable() const override { return true; }
-  Point CursorPosition() const override { return {}; }
+  std::optional<Point> CursorPosition() const override { return Point{}; }
   bool FindCaret(Point&) override { return false; }
   std::uint32_t ReadScreenPixel(Point) const override { return 0; }
   std::unique_ptr<PixelStorage> DrawablePixels() override { return nullptr; }

@@ -35,7 +35,7 @@ std::string_view SupportMailAddress() { return kSupportMail; }
 std::string HelpLinkTarget(HelpLink link, const FileSystem& files) {
   switch (link) {
     case HelpLink::Documentation:
-      return files.CurrentDirectory() + "\\Help\\Vellora Documentation.chm";
+      return files.ExecutableFolder() + "\\Help\\Vellora Documentation.chm";
     case HelpLink::OnlineDocumentation:
       return ProductPageWith("Documentation");
     case HelpLink::Support:

@@ -8,6 +8,7 @@
 #include "cursor/MagnifiedCursor.h"
 #include "glass/DisplayChange.h"
 #include "glass/GlassGeometry.h"
+#include "hotkeys/DefaultHotkeys.h"
 #include "hotkeys/HotkeyRegistration.h"
 #include "i18n/DecimalSeparator.h"
 #include "i18n/Language.h"
@@ -88,7 +89,7 @@ Program::Program(Platform& platform)
 }
 
 void Program::EarlyLanguageStep() {
-  const std::string path = platform_.Files.CurrentDirectory() + "\\Profiles\\Current.ini";
+  const std::string path = SettingsPath(platform_.Files, kCurrentSettingsFile);
   if (platform_.Files.FileExists(path)) {
     const IniDocument document = IniDocument::Parse(platform_.Files.ReadFile(path).value_or(""));
     const std::string* text = document.Find(kOptionsSection, "JvImageComboBoxLanguages_ItemIndex");
@@ -129,6 +130,7 @@ void Program::StartupSequence() {
     throw;
   }
   ResumeReactions(Options);
+  OfferDefaultHotkeys(Options, platform_.Dialogs);
   GlassOptions.ApplySizeStep();
 
   platform_.TimerMotion.SetInterval(static_cast<int>(Trunc(Options.MotionIntervalMs.Value())));

@@ -1,13 +1,14 @@
 #include <string>
 
 #include "app/Program.h"
+#include "hotkeys/DefaultHotkeys.h"
 #include "hotkeys/HotkeyRegistration.h"
 #include "settings/RestoreSteps.h"
 
 namespace vellora {
 
 void Program::RestoreDefaults() {
-  const std::string snapshotFolder = platform_.Files.CurrentDirectory() + "\\Output\\Screenshots";
+  const std::string snapshotFolder = DefaultSnapshotFolder(platform_.Files);
   const RestoreStep steps[] = {
       ToInitial("CheckBoxStartOnWindowsStartup_Checked"),
       SetTo("CheckBoxShowGlassAtStart_Checked", true),
@@ -78,11 +79,7 @@ void Program::RestoreDefaults() {
       // The combinations go back to the hotkey table's, which is where they start; what is
       // disabled stays disabled.
       Run([this] {
-        for (const HotkeyDescription& row : kHotkeyTable) {
-          Hotkey& hotkey = Options.HotkeyFor(row.Action);
-          hotkey.ModifierName = row.DefaultModifier;
-          hotkey.KeyName = row.DefaultKey;
-        }
+        UseDefaultCombinations(Options);
         UnregisterAllHotkeys(platform_.Hotkeys);
         RegisterAllHotkeys(Options, platform_.Hotkeys, platform_.Dialogs);
       }),
@@ -90,6 +87,7 @@ void Program::RestoreDefaults() {
       ToInitial("WheelZoomModifier"),
       ToInitial("SmoothZoom"),
       ToInitial("FollowKeyboardFocus"),
+      ToInitial("HotkeyDefaultsOffered"),
 
       Run([this] { Glass.ComputeGeometry(true); }),
       Run([this] { Renderer.ApplyQuality(); }),

@@ -65,9 +65,13 @@ Bitmap32 Snapshot::CopyRegion() {
   return picture;
 }
 
+std::string DefaultSnapshotFolder(const FileSystem& files) {
+  return files.ExecutableFolder() + "\\Output\\Screenshots";
+}
+
 std::string Snapshot::Folder() const {
   const std::string& folder = settings_.SnapshotFolder.Text;
-  return folder.empty() ? files_.CurrentDirectory() + "\\Output\\Screenshots" : folder;
+  return folder.empty() ? DefaultSnapshotFolder(files_) : folder;
 }
 
 void Snapshot::Save(const Bitmap32& picture) {

@@ -14,6 +14,10 @@ namespace vellora {
 // "Screenshot_yyyy-mm-dd-hh-nn-ss", the hour from 00 to 23.
 std::string SnapshotFileName(const LocalDateTime& time);
 
+// The folder snapshots go to while none is chosen: Output\Screenshots beside the program, wherever
+// it was started from.
+std::string DefaultSnapshotFolder(const FileSystem& files);
+
 class Snapshot {
  public:
   Snapshot(const Settings& settings, const GlassState& state, GlassWindow& window, Desktop& desktop,

@@ -26,6 +26,9 @@ MotionLoop::MotionLoop(const Settings& settings, GlassState& state, GlassWindow&
       accessibility_(accessibility) {}
 
 void MotionLoop::MotionTick() {
+  // While a secure desktop has the input the pointer cannot be read: the glass waits where it is.
+  const std::optional<Point> mouse = ReadPointer(desktop_);
+  if (!mouse) return;
   const bool followCaret = settings_.FollowCaret.Checked();
   const bool followFocus = settings_.FollowKeyboardFocus.Checked();
   const AccessibleAnswers answers =
@@ -34,16 +37,16 @@ void MotionLoop::MotionTick() {
   if (followFocus) {
     const std::optional<FocusedControl>& focus = answers.Focus;
     state_.TrackPoint = latestMove_.Follow({
-        .Mouse = ReadCursorPos(),
+        .Mouse = *mouse,
         .Caret = caret,
         .Focus = focus ? std::optional(FocusPoint(focus->Bounds, state_.SourceRect.Width()))
                        : std::nullopt,
         .FocusChange = focus ? focus->Change : 0,
     });
   } else {
-    state_.TrackPoint = caret ? *caret : ReadCursorPos();
+    state_.TrackPoint = caret ? *caret : *mouse;
   }
-  CutClickHole();
+  CutClickHole(*mouse);
   if (!settings_.FreezeOutsideActiveZone.Checked() ||
       state_.ActiveZoneRect.Contains(state_.TrackPoint)) {
     UpdatePlacement();
@@ -54,8 +57,6 @@ void MotionLoop::MotionTick() {
   }
   if (!optionsWindow_.Visible() && !followCaret) glassWindow_.BringToTop();
 }
-
-Point MotionLoop::ReadCursorPos() const { return vellora::ReadCursorPos(desktop_); }
 
 AccessibleAnswers MotionLoop::UsableAnswers(bool caret, bool focus) {
   AccessibleAnswers answers = accessibility_.Latest();
@@ -80,10 +81,10 @@ std::optional<Point> MotionLoop::FindCaretPoint(const AccessibleAnswers& answers
   return state_.CaretPoint;
 }
 
-void MotionLoop::CutClickHole() {
+void MotionLoop::CutClickHole(Point mouse) {
   const Rect bounds = glassWindow_.Bounds();
   glassWindow_.SetRegion(Rect::FromSize(0, 0, bounds.Width(), bounds.Height()),
-                         ClickHole(ReadCursorPos(), {bounds.Left, bounds.Top}));
+                         ClickHole(mouse, {bounds.Left, bounds.Top}));
 }
 
 void MotionLoop::UpdatePlacement() {

@@ -21,9 +21,8 @@ class MotionLoop {
   MotionLoop(const Settings& settings, GlassState& state, GlassWindow& glassWindow,
              const Window& optionsWindow, Desktop& desktop, AccessibilityWatch& accessibility);
 
+  // Leaves every rectangle and the window where they are while the pointer cannot be read.
   void MotionTick();
-  // The mouse position, or (0, 0) while the input desktop cannot be read.
-  Point ReadCursorPos() const;
   void UpdatePlacement();
 
  private:
@@ -33,7 +32,7 @@ class MotionLoop {
   // The caret to follow: the system's, else the one accessibility tells; nothing at X <= 0 or
   // Y <= 0, where the mouse is followed.
   std::optional<Point> FindCaretPoint(const AccessibleAnswers& answers);
-  void CutClickHole();
+  void CutClickHole(Point mouse);
 
   const Settings& settings_;
   GlassState& state_;

@@ -24,6 +24,15 @@ std::string_view TextOf(const std::array<std::string_view, N>& entries, int inde
 
 }  // namespace
 
+std::string_view CombinationWarning(std::string_view modifier, std::string_view key) {
+  const bool letter = key.size() == 1 && key.front() >= 'A' && key.front() <= 'Z';
+  const unsigned flags = ModifierFlagsFromName(modifier);
+  const bool takesTyping = flags == 0 || (letter && (flags == kModShift ||
+                                                     flags == (kModControl | kModAlt) ||
+                                                     flags == (kModControl | kModAlt | kModShift)));
+  return takesTyping && !key.empty() ? kCombinationTakesTyping : std::string_view();
+}
+
 void HotkeyEditor::OpenHotkeyEditor(HotkeyAction action) {
   EditedAction = action;
   const Hotkey& hotkey = settings_.HotkeyFor(action);
@@ -62,9 +71,15 @@ void HotkeyEditor::ConfirmHotkeyEdit() {
 bool HotkeyEditor::IsCombinationAssigned(std::string_view modifier, std::string_view key) const {
   return std::any_of(kHotkeyTable.begin(), kHotkeyTable.end(), [&](const HotkeyDescription& row) {
     const Hotkey& other = settings_.Hotkeys[HotkeyIndex(row.Action)];
-    return row.Action != EditedAction && other.Enabled && other.ModifierName == modifier &&
+    return row.Action != EditedAction && other.Enabled &&
+           ModifierFlagsFromName(other.ModifierName) == ModifierFlagsFromName(modifier) &&
            other.KeyName == key;
   });
+}
+
+std::string_view HotkeyEditor::Warning() const {
+  if (!Enable) return {};
+  return CombinationWarning(TextOf(kModifierNames, ModifierIndex), TextOf(kKeyNames, KeyIndex));
 }
 
 void HotkeyEditor::RegisterAgainAndClose() {

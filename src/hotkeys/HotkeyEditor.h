@@ -16,6 +16,14 @@ namespace vellora {
 inline constexpr std::string_view kCombinationAssigned =
     English("Hotkey combination is already assigned");
 inline constexpr std::string_view kCombinationIncomplete = English("Choose a modifier and a key");
+inline constexpr std::string_view kCombinationTakesTyping =
+    English("Other programs never receive this combination while it is a hotkey, and they need it "
+            "for typing.");
+
+// The warning for a combination that takes typing from every other program: any key without a
+// modifier, and a letter with Shift, or with Ctrl and Alt (AltGr on many keyboards), with or
+// without Shift. Empty for one that takes none.
+std::string_view CombinationWarning(std::string_view modifier, std::string_view key);
 
 class HotkeyEditor {
  public:
@@ -43,8 +51,12 @@ class HotkeyEditor {
   // Closes the editor without a change.
   void Abort() { window_.Hide(); }
 
-  // Whether an enabled hotkey other than the edited one has exactly this combination.
+  // Whether an enabled hotkey other than the edited one has this combination: the same modifier
+  // keys and exactly this key name.
   bool IsCombinationAssigned(std::string_view modifier, std::string_view key) const;
+  // The warning for the combination the lists show while the Enable box is ticked; empty when
+  // there is none.
+  std::string_view Warning() const;
 
  private:
   void RegisterAgainAndClose();

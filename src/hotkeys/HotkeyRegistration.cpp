@@ -1,15 +1,31 @@
 #include "hotkeys/HotkeyRegistration.h"
 
+#include <algorithm>
+
 #include "i18n/Translation.h"
 
 namespace vellora {
 
 unsigned ModifierFlagsFromName(std::string_view name) {
-  if (name == "NONE") return 0;
-  if (name == "ALT") return 1;
-  if (name == "CTRL") return 2;
-  if (name == "SHIFT") return 4;
-  return 8;
+  if (std::find(kModifierNames.begin(), kModifierNames.end(), name) == kModifierNames.end()) {
+    return kModWin;
+  }
+  // A name of the list: "NONE", or keys joined by "+".
+  unsigned flags = 0;
+  while (!name.empty()) {
+    const std::size_t plus = name.find('+');
+    const std::string_view key = name.substr(0, plus);
+    if (key == "CTRL") flags |= kModControl;
+    if (key == "ALT") flags |= kModAlt;
+    if (key == "SHIFT") flags |= kModShift;
+    if (key == "WIN") flags |= kModWin;
+    name = plus == std::string_view::npos ? std::string_view() : name.substr(plus + 1);
+  }
+  return flags;
+}
+
+bool HotkeyRepeats(HotkeyAction action) {
+  return action >= HotkeyAction::ZoomInc && action <= HotkeyAction::LensHeightDec;
 }
 
 unsigned KeyCodeFromName(std::string_view name) {
@@ -51,7 +67,10 @@ void RegisterAllHotkeys(const Settings& settings, HotkeyRegistrar& registrar, Di
     const unsigned key = KeyCodeFromName(hotkey.KeyName);
     const bool registered =
         key != 0 &&
-        registrar.Register(HotkeyId(row.Action), ModifierFlagsFromName(hotkey.ModifierName), key);
+        registrar.Register(HotkeyId(row.Action),
+                           ModifierFlagsFromName(hotkey.ModifierName) |
+                               (HotkeyRepeats(row.Action) ? 0 : kModNoRepeat),
+                           key);
     if (!registered) dialogs.ShowMessage(Tr(HotkeyFailureMessage(row.Action)));
   }
 }

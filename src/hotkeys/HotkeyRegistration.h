@@ -8,13 +8,24 @@
 
 namespace vellora {
 
-// "NONE" 0, "ALT" 1, "CTRL" 2, "SHIFT" 4, any other text the Windows key 8; case-sensitive.
+inline constexpr unsigned kModAlt = 1;
+inline constexpr unsigned kModControl = 2;
+inline constexpr unsigned kModShift = 4;
+inline constexpr unsigned kModWin = 8;
+// Asks the system not to repeat a hotkey that is held down.
+inline constexpr unsigned kModNoRepeat = 0x4000;
+
+// "NONE" 0, "ALT" 1, "CTRL" 2, "SHIFT" 4, "WIN" 8, and each combination of the editor's list the
+// sum of its keys' flags, such as "CTRL+ALT" 3; any other text the Windows key 8; case-sensitive.
 unsigned ModifierFlagsFromName(std::string_view name);
 // "F1" to "F12" give 0x70 to 0x7B; any other text the code of its first character. An empty
 // name has no key.
 unsigned KeyCodeFromName(std::string_view name);
 
-// Registers each enabled hotkey in id order; each failure shows its own message and the pass
+// Whether holding the hotkey down repeats its action: only the zoom and the glass size step.
+bool HotkeyRepeats(HotkeyAction action);
+
+// Registers each enabled hotkey in id order, the ones that do not repeat with kModNoRepeat; each failure shows its own message and the pass
 // goes on. A hotkey without a key name cannot be registered and reports like any failure.
 void RegisterAllHotkeys(const Settings& settings, HotkeyRegistrar& registrar, Dialogs& dialogs);
 void UnregisterAllHotkeys(HotkeyRegistrar& registrar);

@@ -38,9 +38,17 @@ constexpr std::size_t HotkeyIndex(HotkeyAction action) {
   return static_cast<std::size_t>(action) - 1;
 }
 
+// Every hotkey's default modifier. Ctrl, Alt and the Windows key together type no character on
+// any keyboard layout, switch no layout and are reserved by no version of Windows, so the default
+// hotkeys never take a key from another program; the three keys sit side by side at the
+// keyboard's bottom left.
+inline constexpr std::string_view kDefaultModifier = "CTRL+ALT+WIN";
+
 struct HotkeyDescription {
   HotkeyAction Action;
-  std::string_view DefaultModifier;
+  // The modifier of earlier versions' defaults, which took capital letters and function keys
+  // from every program; settings files from earlier use still hold it.
+  std::string_view FormerModifier;
   std::string_view DefaultKey;
   std::string_view ControlStem;  // the row's stem: TntLabel<stem>FS and TntLabel<stem>VK
   std::string_view EditLink;     // the edit link whose font colour stores Enabled
@@ -98,9 +106,13 @@ struct HotkeyPageRow {
 // The Hotkeys page's rows from top to bottom, which is not the id order.
 extern const std::array<HotkeyPageRow, kHotkeyCount> kHotkeyPageRows;
 
-// The editor's choices, in the order of its lists.
-inline constexpr std::array<std::string_view, 5> kModifierNames = {"NONE", "ALT", "CTRL", "SHIFT",
-                                                                   "WIN"};
+// The editor's choices, in the order of its lists: no modifier, the four keys alone, then every
+// combination of them, each written in the order CTRL, ALT, SHIFT, WIN.
+inline constexpr std::array<std::string_view, 16> kModifierNames = {
+    "NONE",           "ALT",          "CTRL",           "SHIFT",
+    "WIN",            "CTRL+ALT",     "CTRL+SHIFT",     "CTRL+WIN",
+    "ALT+SHIFT",      "ALT+WIN",      "SHIFT+WIN",      "CTRL+ALT+SHIFT",
+    "CTRL+ALT+WIN",   "CTRL+SHIFT+WIN", "ALT+SHIFT+WIN", "CTRL+ALT+SHIFT+WIN"};
 extern const std::array<std::string_view, 38> kKeyNames;
 
 }  // namespace vellora

@@ -156,8 +156,9 @@ class Desktop {
 
   // False while the input desktop cannot be read, for example while a secure desktop is shown.
   virtual bool InputDesktopReadable() const = 0;
-  // The mouse position; an error when the system cannot tell it.
-  virtual Point CursorPosition() const = 0;
+  // The mouse position; nothing when the system cannot tell it, as while a secure desktop has
+  // the input.
+  virtual std::optional<Point> CursorPosition() const = 0;
   // The caret of the foreground window (not the glass), in screen coordinates: true when it was
   // read. The point is set whenever a window had the keyboard focus, also when reading failed.
   virtual bool FindCaret(Point& caret) = 0;
@@ -311,6 +312,9 @@ class Dialogs {
   virtual void ShowMessage(std::string_view text) = 0;
   // The same with a title of its own.
   virtual void ShowTitledMessage(std::string_view title, std::string_view text) = 0;
+  // A modal question with Yes and No buttons and the program's title: true for Yes. A box that
+  // cannot be shown answers No.
+  virtual bool AskYesNo(std::string_view text) = 0;
 };
 
 class HotkeyRegistrar {
@@ -366,7 +370,6 @@ class FileSystem {
   // The running executable's file, and its folder.
   virtual std::string ExecutablePath() const = 0;
   virtual std::string ExecutableFolder() const = 0;
-  virtual std::string CurrentDirectory() const = 0;
   // Text conversion between UTF-8 and the system's ANSI code page, which substitutes
   // characters it cannot hold.
   virtual std::string ToAnsi(std::string_view utf8) const = 0;

@@ -137,11 +137,10 @@ constexpr SettingKey Text(std::string_view key, std::string_view initial) {
 }
 
 // A hotkey's combination starts as the hotkey table gives it.
-template <HotkeyAction Action, std::string Hotkey::*Name,
-          std::string_view HotkeyDescription::*Default>
-constexpr SettingKey HotkeyName(std::string_view key) {
+template <HotkeyAction Action, std::string Hotkey::*Name>
+constexpr SettingKey HotkeyName(std::string_view key, std::string_view initial) {
   return Row(
-      key, ValueKind::Text, kHotkeyTable[HotkeyIndex(Action)].*Default,
+      key, ValueKind::Text, initial,
       [](const Settings& s) -> SettingValue {
         return std::string_view(s.Hotkeys[HotkeyIndex(Action)].*Name);
       },
@@ -152,12 +151,12 @@ constexpr SettingKey HotkeyName(std::string_view key) {
 
 template <HotkeyAction Action>
 constexpr SettingKey ModifierName(std::string_view key) {
-  return HotkeyName<Action, &Hotkey::ModifierName, &HotkeyDescription::DefaultModifier>(key);
+  return HotkeyName<Action, &Hotkey::ModifierName>(key, kDefaultModifier);
 }
 
 template <HotkeyAction Action>
 constexpr SettingKey KeyName(std::string_view key) {
-  return HotkeyName<Action, &Hotkey::KeyName, &HotkeyDescription::DefaultKey>(key);
+  return HotkeyName<Action, &Hotkey::KeyName>(key, kHotkeyTable[HotkeyIndex(Action)].DefaultKey);
 }
 
 // A list whose entry is stored as its token, read in any case; a token that the list does not
@@ -330,6 +329,7 @@ constexpr std::array kSettingKeys = {
         Token<&S::WheelZoomModifier, kWheelZoomModifiers>("WheelZoomModifier", "CTRL+ALT")),
     InVelloraSection(Checked<&S::SmoothZoom>("SmoothZoom", true)),
     InVelloraSection(Checked<&S::FollowKeyboardFocus>("FollowKeyboardFocus", false)),
+    InVelloraSection(Checked<&S::HotkeyDefaultsOffered>("HotkeyDefaultsOffered", false)),
 };
 
 std::string Encode(ValueKind kind, const SettingValue& value) {

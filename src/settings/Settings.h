@@ -113,6 +113,8 @@ struct Settings {
   TextEdit SnapshotFolder;
 
   std::array<Hotkey, kHotkeyCount> Hotkeys;
+  // Whether a start has offered the default hotkeys in place of the former ones a file held.
+  CheckBox HotkeyDefaultsOffered;
 
   // The Assistance page.
   CheckBox WheelZoom;

@@ -20,4 +20,13 @@ void MessageBoxDialogs::ShowTitledMessage(std::string_view title, std::string_vi
   }
 }
 
+bool MessageBoxDialogs::AskYesNo(std::string_view text) {
+  const std::wstring message = ToUtf16(text);
+  const std::wstring caption = ToUtf16(kProgramTitle);
+  const int answer =
+      MessageBoxW(application_.Handle(), message.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION);
+  if (answer == 0) OutputDebugStringW(message.c_str());
+  return answer == IDYES;
+}
+
 }  // namespace vellora::win32

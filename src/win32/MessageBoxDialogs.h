@@ -13,6 +13,7 @@ class MessageBoxDialogs final : public Dialogs {
 
   void ShowMessage(std::string_view text) override;
   void ShowTitledMessage(std::string_view title, std::string_view text) override;
+  bool AskYesNo(std::string_view text) override;
 
  private:
   const ApplicationWindow& application_;

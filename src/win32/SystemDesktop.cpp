@@ -75,12 +75,12 @@ bool SystemDesktop::InputDesktopReadable() const {
   return true;
 }
 
-Point SystemDesktop::CursorPosition() const {
+std::optional<Point> SystemDesktop::CursorPosition() const {
   POINT position{};
-  // Some failures leave no error behind; only one the system names is worth a report.
-  SetLastError(0);
-  if (!GetCursorPos(&position) && GetLastError() != 0) ThrowLastError("GetCursorPos");
-  return {position.x, position.y};
+  // It fails while a secure desktop (a consent prompt, the lock screen) has the input: a state
+  // of the session, not an error.
+  if (!GetCursorPos(&position)) return std::nullopt;
+  return Point{position.x, position.y};
 }
 
 bool SystemDesktop::FindCaret(Point& caret) {

@@ -33,7 +33,7 @@ class SystemDesktop final : public Desktop {
   Rect PrimaryWorkArea() const override;
   ScreenMetrics Metrics() const override;
   bool InputDesktopReadable() const override;
-  Point CursorPosition() const override;
+  std::optional<Point> CursorPosition() const override;
   bool FindCaret(Point& caret) override;
   std::uint32_t ReadScreenPixel(Point point) const override;
   std::unique_ptr<PixelStorage> DrawablePixels() override;

@@ -114,16 +114,6 @@ std::string Win32FileSystem::ExecutableFolder() const {
   return ToUtf8(std::wstring_view(path).substr(0, path.find_last_of(L'\\')));
 }
 
-std::string Win32FileSystem::CurrentDirectory() const {
-  const DWORD capacity = GetCurrentDirectoryW(0, nullptr);
-  if (capacity == 0) ThrowLastError("GetCurrentDirectoryW");
-  std::wstring folder(capacity, L'\0');
-  const DWORD length = GetCurrentDirectoryW(capacity, folder.data());
-  if (length == 0 || length >= capacity) ThrowLastError("GetCurrentDirectoryW");
-  folder.resize(length);
-  return ToUtf8(folder);
-}
-
 std::string Win32FileSystem::ToAnsi(std::string_view utf8) const {
   return FromUtf16(ToUtf16(utf8), CP_ACP);
 }

@@ -13,7 +13,6 @@ class Win32FileSystem final : public FileSystem {
   bool RemoveFile(const std::string& path) override;
   std::string ExecutablePath() const override;
   std::string ExecutableFolder() const override;
-  std::string CurrentDirectory() const override;
   std::string ToAnsi(std::string_view utf8) const override;
   std::string FromAnsi(std::string_view ansi) const override;
 };

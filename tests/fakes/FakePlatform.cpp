@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "hotkeys/HotkeyRegistration.h"
+
 namespace vellora::fakes {
 
 void FakeWindow::MoveTo(Point p) {
@@ -151,12 +153,15 @@ void FakeClock::Advance(long long milliseconds, Dialogs& dialogs) {
 }
 
 bool FakeHotkeys::Register(int id, unsigned modifiers, unsigned key) {
-  const std::pair combination{modifiers, key};
-  if (heldElsewhere.contains(combination)) return false;
+  // Whether a hotkey repeats is no part of its combination.
+  const auto combination = [](unsigned flags, unsigned code) {
+    return std::pair{flags & ~kModNoRepeat, code};
+  };
+  if (heldElsewhere.contains(combination(modifiers, key))) return false;
   for (const auto& [otherId, other] : registered) {
-    if (other == combination) return false;
+    if (combination(other.first, other.second) == combination(modifiers, key)) return false;
   }
-  registered[id] = combination;
+  registered[id] = {modifiers, key};
   return true;
 }
 

@@ -211,7 +211,9 @@ class FakeDesktop : public Desktop {
   Rect PrimaryWorkArea() const override { return primaryWorkArea; }
   ScreenMetrics Metrics() const override { return metrics; }
   bool InputDesktopReadable() const override { return inputReadable; }
-  Point CursorPosition() const override { return cursor; }
+  std::optional<Point> CursorPosition() const override {
+    return cursorReadable ? std::optional(cursor) : std::nullopt;
+  }
   bool FindCaret(Point& point) override;
   std::uint32_t ReadScreenPixel(Point p) const override;
   std::unique_ptr<PixelStorage> DrawablePixels() override;
@@ -224,6 +226,8 @@ class FakeDesktop : public Desktop {
   ScreenMetrics metrics{1280, 1024, 96};
   bool inputReadable = true;
   Point cursor{640, 512};
+  // False while the system cannot tell where the mouse is.
+  bool cursorReadable = true;
   std::optional<Point> caret;
   // Screen copies fail, as while another desktop has the input: the bitmap stays as it was.
   bool copyFails = false;
@@ -277,8 +281,14 @@ class FakeDialogs : public Dialogs {
   void ShowTitledMessage(std::string_view title, std::string_view text) override {
     messages.push_back(std::string(title) + ": " + std::string(text));
   }
-  // Each message; one with a title of its own after its title and ": ".
+  bool AskYesNo(std::string_view text) override {
+    messages.emplace_back(text);
+    return answerYes;
+  }
+  // Each message and question; one with a title of its own after its title and ": ".
   std::vector<std::string> messages;
+  // What each question is answered.
+  bool answerYes = false;
 };
 
 class FakeHotkeys : public HotkeyRegistrar {
@@ -299,13 +309,11 @@ class FakeFileSystem : public FileSystem {
   bool RemoveFile(const std::string& path) override { return files.erase(path) == 1; }
   std::string ExecutablePath() const override { return exeFolder + "\\Vellora.exe"; }
   std::string ExecutableFolder() const override { return exeFolder; }
-  std::string CurrentDirectory() const override { return currentDirectory; }
   // Latin-1 stands in for the ANSI code page: other characters become "?".
   std::string ToAnsi(std::string_view utf8) const override;
   std::string FromAnsi(std::string_view ansi) const override;
 
   std::string exeFolder = "C:\\Vellora";
-  std::string currentDirectory = "C:\\Vellora";
   std::map<std::string, std::string> files;
   std::set<std::string> folders{"C:\\Vellora", "C:\\Vellora\\Profiles"};
   std::set<std::string> readOnly;

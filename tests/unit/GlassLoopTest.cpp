@@ -58,10 +58,34 @@ TEST_F(GlassLoopTest, EachTickCutsAHoleUnderTheHotspot) {
   EXPECT_EQ(system.glassWindow.hole, Rect::FromSize(700 - bounds.Left, 600 - bounds.Top, 1, 1));
 }
 
-TEST_F(GlassLoopTest, AnUnreadableInputDesktopTracksTheOrigin) {
-  system.desktop.inputReadable = false;
-  system.Advance(50);
-  EXPECT_EQ(State().TrackPoint, (Point{0, 0}));
+// A consent prompt or the lock screen holds the input: the glass waits where it was instead of
+// jumping to the desktop's corner.
+TEST_F(GlassLoopTest, WhileThePointerCannotBeReadTheGlassStaysWhereItIs) {
+  const std::function<void(bool)> unreadable[] = {
+      [this](bool on) { system.desktop.inputReadable = !on; },
+      [this](bool on) { system.desktop.cursorReadable = !on; },
+  };
+  for (const auto& makeUnreadable : unreadable) {
+    system.desktop.cursor = {900, 700};
+    system.Advance(100);
+    const GlassState before = State();
+    const Rect window = system.glassWindow.Bounds();
+    const Rect hole = system.glassWindow.hole;
+
+    makeUnreadable(true);
+    system.Advance(500);
+    EXPECT_EQ(State().TrackPoint, before.TrackPoint);
+    EXPECT_EQ(State().CoreRect, before.CoreRect);
+    EXPECT_EQ(State().SourceRect, before.SourceRect);
+    EXPECT_EQ(State().GlassRect, before.GlassRect);
+    EXPECT_EQ(system.glassWindow.Bounds(), window);
+    EXPECT_EQ(system.glassWindow.hole, hole);
+
+    makeUnreadable(false);
+    system.desktop.cursor = {200, 150};
+    system.Advance(100);
+    EXPECT_EQ(State().TrackPoint, (Point{200, 150})) << "the glass follows again at once";
+  }
 }
 
 TEST_F(GlassLoopTest, OutsideTheZoneTheGlassFreezes) {

@@ -10,14 +10,14 @@ namespace {
 
 TEST(HelpLinks, EachButtonOpensItsTarget) {
   fakes::FakeFileSystem files;
-  files.currentDirectory = "D:\\Work";  // not the program's folder
+  files.exeFolder = "D:\\Tools";
   fakes::FakeShell shell(files);
   const std::string product = HelpLinkTarget(HelpLink::ProductPage, files);
   const struct {
     HelpLink link;
     std::string opened;
   } cases[] = {
-      {HelpLink::Documentation, "D:\\Work\\Help\\Vellora Documentation.chm"},
+      {HelpLink::Documentation, "D:\\Tools\\Help\\Vellora Documentation.chm"},
       {HelpLink::OnlineDocumentation, product + "?page=Documentation"},
       {HelpLink::Support, product + "?page=Support"},
       {HelpLink::Download, product + "?page=Download"},

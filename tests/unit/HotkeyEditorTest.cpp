@@ -1,10 +1,11 @@
 // The hotkey editor: opening it on an action, Confirm's rules for a combination, disabling,
-// and Abort.
+// Abort, and the warning for a combination that takes typing from other programs.
 
 #include <gtest/gtest.h>
 
 #include "fakes/FakePlatform.h"
 #include "hotkeys/HotkeyEditor.h"
+#include "hotkeys/HotkeyRegistration.h"
 
 namespace vellora {
 namespace {
@@ -27,7 +28,7 @@ class HotkeyEditorTest : public testing::Test {
     return system.hotkeys.registered.at(HotkeyId(action));
   }
 
-  static constexpr int kShift = 3, kCtrl = 2, kNone = 0;
+  static constexpr int kNone = 0, kCtrl = 2, kShift = 3, kWin = 4, kCtrlAltWin = 12;
   static constexpr int kKeyG = 6, kKeyQ = 16, kKeyF1 = 26;
 
   fakes::FakeSystem system;
@@ -48,7 +49,7 @@ TEST_F(HotkeyEditorTest, OpeningFillsTheEditorFromTheActionAndSwitchesActions) {
   editor().OpenHotkeyEditor(HotkeyAction::ZoomInc);
   EXPECT_EQ(editor().EditedAction, HotkeyAction::ZoomInc);
   EXPECT_EQ(editor().ActionName, "Zoom increase");
-  EXPECT_EQ(editor().ModifierIndex, kNone);
+  EXPECT_EQ(editor().ModifierIndex, kCtrlAltWin);
   EXPECT_EQ(editor().KeyIndex, -1);
   EXPECT_FALSE(editor().Enable);
 }
@@ -58,23 +59,31 @@ TEST_F(HotkeyEditorTest, ConfirmTakesAFreeCombinationAndRegistersAgain) {
   editor().ConfirmHotkeyEdit();
   EXPECT_EQ(HotkeyOf(HotkeyAction::Glass).ModifierName, "CTRL");
   EXPECT_EQ(HotkeyOf(HotkeyAction::Glass).KeyName, "Q");
-  EXPECT_EQ(Registered(HotkeyAction::Glass), (std::pair<unsigned, unsigned>{2, 'Q'}));
+  EXPECT_EQ(Registered(HotkeyAction::Glass), (std::pair<unsigned, unsigned>{2 | kModNoRepeat, 'Q'}));
   EXPECT_FALSE(system.hotkeyEditorWindow.visible);
   EXPECT_TRUE(system.dialogs.messages.empty());
 }
 
 TEST_F(HotkeyEditorTest, ConfirmRefusesTheCombinationOfAnotherEnabledHotkey) {
-  Edit(HotkeyAction::Cursor, kShift, kKeyG);  // Toggle glass holds SHIFT+G
+  Edit(HotkeyAction::Cursor, kCtrlAltWin, kKeyG);  // Toggle glass holds CTRL+ALT+WIN+G
   editor().ConfirmHotkeyEdit();
   EXPECT_EQ(system.dialogs.messages, std::vector<std::string>{std::string(kCombinationAssigned)});
   EXPECT_TRUE(system.hotkeyEditorWindow.visible) << "the editor stays open for another choice";
   EXPECT_EQ(HotkeyOf(HotkeyAction::Cursor).KeyName, "C");
-  EXPECT_EQ(Registered(HotkeyAction::Cursor), (std::pair<unsigned, unsigned>{4, 'C'}));
+  EXPECT_EQ(Registered(HotkeyAction::Cursor), (std::pair<unsigned, unsigned>{11 | kModNoRepeat, 'C'}));
+}
+
+// An edited file may name the Windows key in any way; the system would refuse the second one.
+TEST_F(HotkeyEditorTest, CombinationsAreComparedByTheirModifierKeys) {
+  HotkeyOf(HotkeyAction::Glass).ModifierName = "Windows";
+  Edit(HotkeyAction::Cursor, kWin, kKeyG);
+  editor().ConfirmHotkeyEdit();
+  EXPECT_EQ(system.dialogs.messages, std::vector<std::string>{std::string(kCombinationAssigned)});
 }
 
 TEST_F(HotkeyEditorTest, TheEditedHotkeysOwnCombinationIsAccepted) {
   system.hotkeys.registered.clear();
-  Edit(HotkeyAction::Glass, kShift, kKeyG);
+  Edit(HotkeyAction::Glass, kCtrlAltWin, kKeyG);
   editor().ConfirmHotkeyEdit();
   EXPECT_TRUE(system.dialogs.messages.empty());
   EXPECT_EQ(system.hotkeys.registered.size(), 19u) << "every hotkey is registered again";
@@ -89,7 +98,7 @@ TEST_F(HotkeyEditorTest, ADisabledHotkeysCombinationIsFreeUntilItIsEnabledAgain)
   Edit(HotkeyAction::Exit, kNone, kKeyF1);  // the disabled ZoomInc's combination
   editor().ConfirmHotkeyEdit();
   EXPECT_TRUE(system.dialogs.messages.empty());
-  EXPECT_EQ(Registered(HotkeyAction::Exit), (std::pair<unsigned, unsigned>{0, 0x70}));
+  EXPECT_EQ(Registered(HotkeyAction::Exit), (std::pair<unsigned, unsigned>{kModNoRepeat, 0x70}));
   EXPECT_FALSE(system.hotkeys.registered.contains(HotkeyId(HotkeyAction::ZoomInc)));
 
   Edit(HotkeyAction::ZoomInc, kNone, kKeyF1);
@@ -105,7 +114,7 @@ TEST_F(HotkeyEditorTest, DisablingKeepsTheCombinationWhateverTheListsShow) {
   editor().ConfirmHotkeyEdit();
   const Hotkey& negative = HotkeyOf(HotkeyAction::Negative);
   EXPECT_FALSE(negative.Enabled);
-  EXPECT_EQ(negative.ModifierName + "+" + negative.KeyName, "SHIFT+N");
+  EXPECT_EQ(negative.ModifierName + "+" + negative.KeyName, "CTRL+ALT+WIN+N");
   EXPECT_FALSE(system.hotkeys.registered.contains(HotkeyId(HotkeyAction::Negative)));
   EXPECT_FALSE(system.hotkeyEditorWindow.visible);
 }
@@ -114,7 +123,7 @@ TEST_F(HotkeyEditorTest, AnIncompleteCombinationIsReportedAndChangesNothing) {
   Edit(HotkeyAction::Web, kCtrl, -1);
   editor().ConfirmHotkeyEdit();
   EXPECT_EQ(system.dialogs.messages, std::vector<std::string>{std::string(kCombinationIncomplete)});
-  EXPECT_EQ(HotkeyOf(HotkeyAction::Web).ModifierName, "SHIFT");
+  EXPECT_EQ(HotkeyOf(HotkeyAction::Web).ModifierName, "CTRL+ALT+WIN");
   EXPECT_TRUE(system.hotkeyEditorWindow.visible);
 }
 
@@ -127,6 +136,46 @@ TEST_F(HotkeyEditorTest, AbortLeavesTheHotkeyAsItWas) {
   EXPECT_EQ(HotkeyOf(HotkeyAction::Snapshot).KeyName, "S");
   EXPECT_TRUE(system.hotkeys.registered.empty()) << "nothing is registered again";
   EXPECT_FALSE(system.hotkeyEditorWindow.visible);
+}
+
+TEST(CombinationWarning, NamesTheCombinationsThatTakeTyping) {
+  const struct {
+    const char* modifier;
+    const char* key;
+    bool warns;
+  } cases[] = {
+      {"NONE", "F1", true},            // a key of every program
+      {"NONE", "A", true},             // a small letter
+      {"SHIFT", "G", true},            // a capital letter
+      {"SHIFT", "F2", false},          // types nothing
+      {"CTRL+ALT", "E", true},         // AltGr+E types the euro sign
+      {"CTRL+ALT+SHIFT", "S", true},   // AltGr+Shift+S types a capital letter in Polish
+      {"CTRL+ALT", "F5", false},       // types nothing
+      {"CTRL+ALT+WIN", "G", false},    // the defaults take nothing
+      {"ALT", "X", false},
+      {"CTRL", "S", false},
+      {"ALT+SHIFT", "A", false},
+      {"", "G", false},                // no modifier chosen: no combination yet
+      {"NONE", "", false},             // no key chosen
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.modifier) + "+" + c.key);
+    EXPECT_EQ(CombinationWarning(c.modifier, c.key),
+              c.warns ? kCombinationTakesTyping : std::string_view());
+  }
+}
+
+TEST_F(HotkeyEditorTest, TheWarningFollowsTheListsWhileTheHotkeyIsEnabled) {
+  Edit(HotkeyAction::Glass, kShift, kKeyG);
+  EXPECT_EQ(editor().Warning(), kCombinationTakesTyping);
+  editor().TickEnable(false);
+  EXPECT_EQ(editor().Warning(), std::string_view()) << "a disabled hotkey takes nothing";
+  editor().TickEnable(true);
+  editor().ModifierIndex = kCtrlAltWin;
+  EXPECT_EQ(editor().Warning(), std::string_view());
+  editor().ModifierIndex = kShift;
+  editor().ConfirmHotkeyEdit();
+  EXPECT_EQ(HotkeyOf(HotkeyAction::Glass).ModifierName, "SHIFT") << "a warning refuses nothing";
 }
 
 }  // namespace

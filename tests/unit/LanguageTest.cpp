@@ -64,8 +64,6 @@ TEST_F(LanguageTest, ACatalogueThatIsNotUtf8IsReportedAndNotUsed) {
 TEST_F(LanguageTest, TheLanguageFollowsItsSettingThePickAndAProfile) {
   PutFrench();
   const std::string french = "[FormOptions]\r\nJvImageComboBoxLanguages_ItemIndex=1\r\n";
-  // The early step reads the current directory's file, the start-up the program folder's.
-  system.files.files[system.files.currentDirectory + "\\Profiles\\Current.ini"] = french;
   system.files.files[system.CurrentIniPath()] = french;
   auto program = system.Start();
   EXPECT_EQ(program->ToggleGlassButton.Caption, "Toggle glass (open)");

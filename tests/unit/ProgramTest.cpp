@@ -201,7 +201,6 @@ TEST_F(ProgramTest, RestoreDefaults) {
   ASSERT_EQ(s.WheelZoomModifier.Value(), static_cast<int>(WheelZoomModifier::Win));
   s.HotkeyFor(HotkeyAction::Glass).KeyName = "Q";
   s.Brightness.SetPosition(40);
-  system.files.currentDirectory = "D:\\Work";
   int checkBoxReactions = 0;
   s.FreezeOutsideActiveZone.SetReaction([&] { ++checkBoxReactions; });
   s.ShowGlassAtStart.SetReaction([&] { ++checkBoxReactions; });
@@ -212,7 +211,8 @@ TEST_F(ProgramTest, RestoreDefaults) {
   EXPECT_EQ(s.CursorType.Value(), 1);
   EXPECT_EQ(s.Brightness.Position(), 0);
   EXPECT_FALSE(s.Brightness.Enabled);
-  EXPECT_EQ(s.SnapshotFolder.Text, "D:\\Work\\Output\\Screenshots");
+  EXPECT_EQ(s.SnapshotFolder.Text, "C:\\Vellora\\Output\\Screenshots")
+      << "beside the program, wherever it was started from";
   EXPECT_EQ(s.Zone(), ActiveZoneMode::FullScreen);
   EXPECT_EQ(s.ZoneWidth.Caption, "1280") << "choosing the full screen takes the desktop's bounds";
   EXPECT_EQ(program->Glass.State.ActiveZoneRect, system.desktop.screen);
@@ -241,14 +241,14 @@ TEST_F(ProgramTest, RestoredSettingsAreWrittenInTheExactFormat) {
             fakes::ReadFixture("restored-Current.ini"));
 }
 
-TEST_F(ProgramTest, EarlyLanguageStepReadsTheCurrentDirectorysFile) {
-  system.files.currentDirectory = "C:\\Elsewhere";
-  system.files.files["C:\\Elsewhere\\Profiles\\Current.ini"] =
+TEST_F(ProgramTest, EarlyLanguageStepReadsTheProgramFoldersFile) {
+  system.files.exeFolder = "D:\\Tools";
+  system.files.files[system.CurrentIniPath()] =
       "[FormOptions]\r\nJvImageComboBoxLanguages_ItemIndex=2\r\n";
   auto program = system.Start();
   EXPECT_EQ(program->Options.LanguageIndex.Value(), 2);
 
-  system.files.files["C:\\Elsewhere\\Profiles\\Current.ini"] =
+  system.files.files[system.CurrentIniPath()] =
       "[FormOptions]\r\nJvImageComboBoxLanguages_ItemIndex=Greek\r\n";
   system.Start();
   ASSERT_EQ(system.dialogs.messages.size(), 1u);

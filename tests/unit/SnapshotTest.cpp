@@ -80,13 +80,13 @@ TEST_F(SnapshotTest, JpegFilesAtTheChosenQuality) {
   EXPECT_EQ(system.files.files[path], EncodeJpeg(system.glassWindow.shownImage, 40));
 }
 
-TEST_F(SnapshotTest, AnEmptyFolderMeansOutputScreenshotsUnderTheCurrentDirectory) {
+TEST_F(SnapshotTest, AnEmptyFolderMeansOutputScreenshotsBesideTheProgram) {
   Options().SnapshotFolder.Text.clear();
-  system.files.currentDirectory = "E:\\Work";
-  system.files.folders.insert("E:\\Work\\Output\\Screenshots");
+  system.files.exeFolder = "E:\\Portable";
+  system.files.folders.insert("E:\\Portable\\Output\\Screenshots");
   Take();
-  EXPECT_TRUE(
-      system.files.FileExists("E:\\Work\\Output\\Screenshots\\Screenshot_2024-03-05-14-07-09.bmp"));
+  EXPECT_TRUE(system.files.FileExists(
+      "E:\\Portable\\Output\\Screenshots\\Screenshot_2024-03-05-14-07-09.bmp"));
 }
 
 TEST_F(SnapshotTest, AFileThatCannotBeCreatedIsNamedWithTheReason) {

@@ -116,15 +116,6 @@ TEST_F(FileSystemTest, ExecutableFolderHoldsTheRunningExecutable) {
   EXPECT_EQ(files.ExecutablePath(), folder + "\\vellora_win32_tests.exe");
 }
 
-TEST_F(FileSystemTest, CurrentDirectoryFollowsTheProcess) {
-  wchar_t previous[MAX_PATH + 1];
-  ASSERT_NE(GetCurrentDirectoryW(MAX_PATH + 1, previous), 0u);
-  ASSERT_TRUE(SetCurrentDirectoryW(folder_.c_str()));
-  const std::string current = files.CurrentDirectory();
-  SetCurrentDirectoryW(previous);
-  EXPECT_EQ(ToUtf16(current), folder_);
-}
-
 TEST(AnsiText, ConvertsThroughTheSystemCodePageSubstitutingWhatItCannotHold) {
   if (GetACP() != 1252) GTEST_SKIP() << "the cases are written for code page 1252";
   const Win32FileSystem files;

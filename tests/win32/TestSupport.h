@@ -21,6 +21,10 @@ class RecordingDialogs final : public Dialogs {
   void ShowTitledMessage(std::string_view title, std::string_view text) override {
     messages.push_back(std::string(title) + ": " + std::string(text));
   }
+  bool AskYesNo(std::string_view text) override {
+    messages.emplace_back(text);
+    return false;
+  }
   std::vector<std::string> messages;
 };
 
