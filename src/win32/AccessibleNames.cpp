@@ -30,4 +30,15 @@ bool NameForScreenReaders(HWND control, const std::wstring& name, const std::wst
                                            PROPID_ACC_DESCRIPTION, description.c_str()));
 }
 
+bool DescribeForScreenReaders(HWND control, const std::wstring& description) {
+  IAccPropServices* const service = AnnotationService();
+  if (service == nullptr) return false;
+  if (description.empty()) {
+    MSAAPROPID property = PROPID_ACC_DESCRIPTION;
+    return SUCCEEDED(service->ClearHwndProps(control, OBJID_CLIENT, CHILDID_SELF, &property, 1));
+  }
+  return SUCCEEDED(service->SetHwndPropStr(control, OBJID_CLIENT, CHILDID_SELF,
+                                           PROPID_ACC_DESCRIPTION, description.c_str()));
+}
+
 }  // namespace vellora::win32

@@ -11,4 +11,8 @@ namespace vellora::win32 {
 // control keeps the name its text gives it, and the answer is false.
 bool NameForScreenReaders(HWND control, const std::wstring& name, const std::wstring& description);
 
+// The description a screen reader reads after a control's name and value; none when empty. False
+// without the annotation service.
+bool DescribeForScreenReaders(HWND control, const std::wstring& description);
+
 }  // namespace vellora::win32

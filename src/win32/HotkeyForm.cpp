@@ -1,14 +1,18 @@
 #include "win32/HotkeyForm.h"
 
+#include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "app/Program.h"
 #include "hotkeys/HotkeyTable.h"
 #include "i18n/Translation.h"
 #include "win32/AccessKeyCaptions.h"
+#include "win32/AccessibleNames.h"
 #include "win32/ContrastTheme.h"
 #include "win32/Text.h"
+#include "win32/TokenWidth.h"
 #include "win32/Win32Error.h"
 
 namespace vellora::win32 {
@@ -18,9 +22,16 @@ constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
 constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
 constexpr int kFontPoints = 8;
 
-// Sizes at 96 pixels per inch, scaled to the screen's resolution.
-constexpr int kClientWidth = 342;
-constexpr int kClientHeight = 110;
+// Sizes at 96 pixels per inch, scaled to the screen's resolution. The modifier list is as wide
+// as its longest name, and the window as wide as the lists need.
+constexpr int kClientHeight = 118;
+constexpr int kModifierLeft = 176;
+constexpr int kMinModifierWidth = 74;
+// A drop-down list's arrow and edges beside its text.
+constexpr int kListRoom = 26;
+constexpr int kKeyWidth = 50;
+constexpr int kRightMargin = 11;
+constexpr int kButtonWidth = 140;
 constexpr int kPicture = 16;
 constexpr int kButtonPicture = 16;
 // Room for the entries of a drop-down list below its box.
@@ -41,6 +52,14 @@ void AddEntries(HWND list, std::span<const std::string_view> entries) {
 
 int SelectedEntry(HWND list) { return static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0)); }
 
+int ModifierListWidth() {
+  return std::max(kMinModifierWidth, WidestBoldToken(kModifierNames) + kListRoom);
+}
+
+int ClientWidth() {
+  return kModifierLeft + ModifierListWidth() + 10 + 21 + kKeyWidth + kRightMargin;
+}
+
 }  // namespace
 
 HotkeyForm::Density::Density(int pixelsPerInch)
@@ -58,7 +77,7 @@ HotkeyForm::HotkeyForm(const ApplicationWindow& application)
        .Caption = L"",
        .Style = kStyle,
        .ExStyle = kExStyle,
-       .Bounds = CentredOnPrimaryScreen(Scaled(kClientWidth, pixelsPerInch),
+       .Bounds = CentredOnPrimaryScreen(Scaled(ClientWidth(), pixelsPerInch),
                                         Scaled(kClientHeight, pixelsPerInch), kStyle, kExStyle),
        .Parent = application.Handle(),
        .Background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
@@ -113,16 +132,25 @@ void HotkeyForm::CreateControls() {
   // Up to the modifier list, on two lines for a long action name.
   actionText_ = CreateControl(L"STATIC", {}, SS_LEFT | SS_NOPREFIX, 0, {8, 26, 162, 27});
   const DWORD list = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-  modifierList_ =
-      CreateControl(L"COMBOBOX", {}, list, kIdModifier, {176, 22, 74, 21 + kDroppedHeight});
+  const int modifierWidth = ModifierListWidth();
+  const int plusLeft = kModifierLeft + modifierWidth + 10;
+  const int keyLeft = plusLeft + 21;
+  const int clientWidth = keyLeft + kKeyWidth + kRightMargin;
+  modifierList_ = CreateControl(L"COMBOBOX", {}, list, kIdModifier,
+                                {kModifierLeft, 22, modifierWidth, 21 + kDroppedHeight});
   AddEntries(modifierList_, kModifierNames);
-  SetWindowTextW(CreateControl(L"STATIC", {}, SS_LEFT | SS_NOPREFIX, 0, {260, 25, 14, 17}), L"+");
-  keyList_ = CreateControl(L"COMBOBOX", {}, list, kIdKey, {281, 22, 50, 21 + kDroppedHeight});
+  SetWindowTextW(CreateControl(L"STATIC", {}, SS_LEFT | SS_NOPREFIX, 0, {plusLeft, 25, 14, 17}),
+                 L"+");
+  keyList_ =
+      CreateControl(L"COMBOBOX", {}, list, kIdKey, {keyLeft, 22, kKeyWidth, 21 + kDroppedHeight});
   AddEntries(keyList_, kKeyNames);
+  // Two lines between the lists and the buttons, shown only for a combination that takes typing.
+  warning_ = CreateControl(L"STATIC", {}, SS_LEFT | SS_NOPREFIX, 0, {8, 49, clientWidth - 16, 27});
   confirmButton_ = CreateControl(L"BUTTON", English("Confirm"), BS_DEFPUSHBUTTON | WS_TABSTOP,
-                                 kIdConfirm, {8, 72, 140, 25});
-  abortButton_ = CreateControl(L"BUTTON", English("Abort"), BS_PUSHBUTTON | WS_TABSTOP, kIdAbort,
-                               {191, 72, 140, 25});
+                                 kIdConfirm, {8, 80, kButtonWidth, 25});
+  abortButton_ =
+      CreateControl(L"BUTTON", English("Abort"), BS_PUSHBUTTON | WS_TABSTOP, kIdAbort,
+                    {clientWidth - kRightMargin - kButtonWidth, 80, kButtonWidth, 25});
   enableCheck_ = CreateControl(L"BUTTON", English("Enable"), BS_CHECKBOX | WS_TABSTOP, kIdEnable,
                                {26, 4, 97, 17});
   picture_ = CreateControl(L"STATIC", {}, SS_ICON | SS_CENTERIMAGE, 0, {4, 4, kPicture, kPicture});
@@ -250,6 +278,12 @@ void HotkeyForm::RefreshControls() {
   SendMessageW(keyList_, CB_SETCURSEL, static_cast<WPARAM>(editor.KeyIndex), 0);
   EnableWindow(modifierList_, editor.Enable);
   EnableWindow(keyList_, editor.Enable);
+  // Said by screen readers with either list, as sighted users read it below them.
+  const std::string_view english = editor.Warning();
+  const std::wstring warning = english.empty() ? std::wstring() : TranslatedText(english);
+  SetWindowTextW(warning_, warning.c_str());
+  ShowWindow(warning_, warning.empty() ? SW_HIDE : SW_SHOWNA);
+  for (const HWND list : {modifierList_, keyList_}) DescribeForScreenReaders(list, warning);
 }
 
 }  // namespace vellora::win32

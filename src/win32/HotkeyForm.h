@@ -81,6 +81,7 @@ class HotkeyForm final : public HiddenForm, public HotkeyRegistrar {
   HWND actionText_ = nullptr;
   HWND modifierList_ = nullptr;
   HWND keyList_ = nullptr;
+  HWND warning_ = nullptr;
   HWND confirmButton_ = nullptr;
   HWND abortButton_ = nullptr;
   HWND enableCheck_ = nullptr;

@@ -8,6 +8,7 @@
 #include "win32/AccessibleNames.h"
 #include "win32/ContrastTheme.h"
 #include "win32/Text.h"
+#include "win32/TokenWidth.h"
 
 namespace vellora::win32 {
 namespace {
@@ -16,13 +17,12 @@ namespace {
 constexpr Box kRowsBox{8, 32, 473, 441};
 constexpr int kInset = 8;
 constexpr int kRowHeight = 19;
-// The columns from left to right: action name, modifier, "+", key, edit link; the names and
-// links take what the short columns leave.
+// The columns from left to right: action name, modifier, "+", key, edit link. The modifier
+// column is as wide as the longest modifier name, the links take what is left.
 constexpr int kNameWidth = 182;
-constexpr int kModifierWidth = 40;
+constexpr int kTokenGap = 4;
 constexpr int kPlusWidth = 14;
 constexpr int kKeyWidth = 28;
-constexpr int kLinkWidth = 160;
 // The gap between a link and the word that tells its hotkey is disabled.
 constexpr int kStateGap = 4;
 
@@ -46,16 +46,18 @@ HotkeysPage::HotkeysPage(HWND form, const PageContext& context, Program& program
       CreateControl(L"STATIC", {}, SS_LEFT | WS_CLIPSIBLINGS, kRowsBox, nullptr, WS_EX_CLIENTEDGE);
   SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
+  const int modifierWidth = WidestBoldToken(kModifierNames) + kTokenGap;
   const int modifierLeft = kRowsBox.Left + kInset + kNameWidth;
-  const int plusLeft = modifierLeft + kModifierWidth;
+  const int plusLeft = modifierLeft + modifierWidth;
   const int keyLeft = plusLeft + kPlusWidth;
   const int linkLeft = keyLeft + kKeyWidth;
+  const int linkWidth = kRowsBox.Left + kRowsBox.Width - kInset - linkLeft;
   int top = kRowsBox.Top + kInset;
   for (const HotkeyPageRow& row : kHotkeyPageRows) {
     const Hotkey& hotkey = program.Options.HotkeyFor(row.Action);
     AddLabel(DescribeHotkey(row.Action).PageName,
              {kRowsBox.Left + kInset, top, kNameWidth, kRowHeight});
-    const HWND modifier = AddText({modifierLeft, top, kModifierWidth, kRowHeight},
+    const HWND modifier = AddText({modifierLeft, top, modifierWidth, kRowHeight},
                                   [&hotkey] { return ToUtf16(hotkey.ModifierName); });
     AddLabel("+", {plusLeft, top, kPlusWidth, kRowHeight}, SS_LEFT, context.BoldFont);
     const HWND key = AddText({keyLeft, top, kKeyWidth, kRowHeight},
@@ -64,13 +66,13 @@ HotkeysPage::HotkeysPage(HWND form, const PageContext& context, Program& program
       SendMessageW(bold, WM_SETFONT, reinterpret_cast<WPARAM>(context.BoldFont), FALSE);
     }
 
-    const HWND link = AddLinkButton(row.EditCaption, {linkLeft, top, kLinkWidth, kRowHeight});
+    const HWND link = AddLinkButton(row.EditCaption, {linkLeft, top, linkWidth, kRowHeight});
     SetTextColour(link, [&hotkey] {
       return hotkey.Enabled ? ThemeColour(kEnabledBlue, COLOR_HOTLIGHT)
                             : ThemeColour(kDisabledRed, COLOR_GRAYTEXT);
     });
     // A disabled hotkey says so in a word right after its link, not by the link's colour alone.
-    const HWND state = AddLabel("(disabled)", {linkLeft, top, kLinkWidth, kRowHeight});
+    const HWND state = AddLabel("(disabled)", {linkLeft, top, linkWidth, kRowHeight});
     SetTextColour(state, [] { return GetSysColor(COLOR_GRAYTEXT); });
     OnRefresh(link, [this, link, state, &hotkey, row,
                      shown = Shown<bool, std::string, std::string>()](bool force) mutable {

@@ -405,6 +405,16 @@ e2e_tray_event() {
 # e2e_key <key...>: xdotool key names, e.g. e2e_key shift+g Escape
 e2e_key() { xdotool key --delay 50 "$@"; }
 
+# e2e_hotkey <key...>: each key with the default hotkeys' modifiers, Ctrl+Alt+Win, e.g.
+# e2e_hotkey g F1
+e2e_hotkey() {
+  local key
+  # The X server itself takes Ctrl+Alt with a function key, to switch consoles, unless told not
+  # to; told once at its start, it forgets it again when the keyboard's mapping changes.
+  setxkbmap -option srvrkeys:none 2>/dev/null
+  for key in "$@"; do xdotool key --delay 50 "ctrl+alt+super+$key"; done
+}
+
 e2e_screenshot() { import -window root "$1"; }
 
 # e2e_screenshot_until <timeout-s> <png> <command...>: takes screenshots into <png> until the

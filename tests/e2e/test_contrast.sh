@@ -33,10 +33,10 @@ scenario_pages() {
   e2e_start_case contrast "${E2E_FIXED_GLASS[@]}"
   # Keys reach Wine while the pointer is over one of its windows.
   e2e_move_pointer 1100 900
-  e2e_key shift+g
-  e2e_expect "contrast: Shift+G hides the glass" e2e_wait_for 10 e2e_glass_hidden
-  e2e_key shift+o
-  e2e_expect "contrast: Shift+O opens the options window" \
+  e2e_hotkey g
+  e2e_expect "contrast: Ctrl+Alt+Win+G hides the glass" e2e_wait_for 10 e2e_glass_hidden
+  e2e_hotkey o
+  e2e_expect "contrast: Ctrl+Alt+Win+O opens the options window" \
     e2e_wait_for 20 e2e_window_shown TFormOptions
   rect=$(e2e_window_rect TFormOptions)
   IFS=, read -r left top right bottom <<<"$rect"

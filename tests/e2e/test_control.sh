@@ -37,10 +37,10 @@ scenario_zoom_hotkey() {
   e2e_start_case zoom CheckBoxShowGlassAtStart_Checked=TRUE
   local press
   # The hotkeys' messages reach the program in the order of the keys.
-  for press in 1 2 3 4 5 6 7 8 9 10; do e2e_key F1; done
-  e2e_key shift+x
+  for press in 1 2 3 4 5 6 7 8 9 10; do e2e_hotkey F1; done
+  e2e_hotkey x
   e2e_wait_exit 20
-  e2e_expect "zoom: Shift+X ends the program with code 0" e2e_equal 0 "$?"
+  e2e_expect "zoom: Ctrl+Alt+Win+X ends the program with code 0" e2e_equal 0 "$?"
   e2e_expect "zoom: ten presses of F1 from 2 save exactly 3" \
     grep -q $'^JvSpinEditZoomFactor_Value=00000000000000C00040\r$' "$E2E_TMP/zoom/Profiles/Current.ini"
 }
@@ -50,7 +50,7 @@ follow_caret_refused() { e2e_message_shown 'Unable to assign "Follow caret" hotk
 scenario_combination_taken_twice() {
   e2e_lay_out twice CheckBoxShowGlassAtStart_Checked=TRUE TntLabelFollowCaretVK_Caption=W &&
     e2e_start_vellora "$E2E_TMP/twice"
-  e2e_expect "twice: the later hotkey of Shift+W reports that it was not assigned" \
+  e2e_expect "twice: the later hotkey of Ctrl+Alt+Win+W reports that it was not assigned" \
     e2e_wait_for 20 follow_caret_refused
   e2e_probe answer Vellora.exe >/dev/null
   e2e_expect "twice: it is the only message" e2e_wait_for 10 e2e_no_message
@@ -79,8 +79,8 @@ scenario_snapshots() {
   e2e_start_case snapshot-bmp "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0 \
     "EditOutputScreenshotsPath_Text=$(e2e_winpath "$shots/bmp" | sed 's/\\/\\\\/g')"
   e2e_wait_for 10 shows_zoom 2
-  e2e_key shift+s
-  e2e_expect "snapshot-bmp: Shift+S writes a BMP file" e2e_wait_for 10 snapshot_file "$shots/bmp" bmp
+  e2e_hotkey s
+  e2e_expect "snapshot-bmp: Ctrl+Alt+Win+S writes a BMP file" e2e_wait_for 10 snapshot_file "$shots/bmp" bmp
   file=$(snapshot_file "$shots/bmp" bmp)
   e2e_expect "snapshot-bmp: the BMP holds exactly what the glass shows" \
     e2e_screenshot_until 10 "$E2E_TMP/snapshot.png" bmp_shows_glass "$file"
@@ -94,8 +94,8 @@ scenario_snapshots() {
     RadioButtonBMP_Checked=FALSE RadioButtonJPEG_Checked=TRUE ScrollBarJpegQuality_Position=75 \
     "EditOutputScreenshotsPath_Text=$(e2e_winpath "$shots/jpeg" | sed 's/\\/\\\\/g')"
   e2e_wait_for 10 shows_zoom 2
-  e2e_key shift+s
-  e2e_expect "snapshot-jpeg: Shift+S writes a JPEG file" e2e_wait_for 10 snapshot_file "$shots/jpeg" jpg
+  e2e_hotkey s
+  e2e_expect "snapshot-jpeg: Ctrl+Alt+Win+S writes a JPEG file" e2e_wait_for 10 snapshot_file "$shots/jpeg" jpg
   file=$(snapshot_file "$shots/jpeg" jpg)
   e2e_expect "snapshot-jpeg: a sequential colour JPEG of quality 75" \
     e2e_wait_for 10 jpeg_is "JPEG 300x300 75 None sRGB" "$file"
@@ -104,14 +104,14 @@ scenario_snapshots() {
   e2e_stop_vellora
 }
 
-# The folder as shipped, with no snapshot folder set: the first Shift+S writes into the
+# The folder as shipped, with no snapshot folder set: the first Ctrl+Alt+Win+S writes into the
 # Output\Screenshots folder that comes with the program.
 scenario_snapshot_as_shipped() {
   local shots=$E2E_TMP/snapshot-shipped/Output/Screenshots
   e2e_start_case snapshot-shipped "${E2E_FIXED_GLASS[@]}"
   e2e_wait_for 10 shows_zoom 2
-  e2e_key shift+s
-  e2e_expect "snapshot-shipped: Shift+S writes into the shipped Output\\Screenshots" \
+  e2e_hotkey s
+  e2e_expect "snapshot-shipped: Ctrl+Alt+Win+S writes into the shipped Output\\Screenshots" \
     e2e_wait_for 10 snapshot_file "$shots" bmp
   e2e_expect "snapshot-shipped: no message box" e2e_no_message
   e2e_stop_vellora
@@ -131,12 +131,12 @@ scenario_profiles() {
   e2e_expect "profiles: the glass appears and its motion ticks run" \
     e2e_wait_for 20 e2e_glass_running
   e2e_expect "profiles: Current shows a zoom of 2" e2e_wait_for 10 shows_zoom 2
-  e2e_key shift+d
-  e2e_expect "profiles: Shift+D loads Work: zoom 4 and negative" e2e_wait_for 10 shows_negative_zoom 4
-  e2e_key shift+d
-  e2e_expect "profiles: Shift+D again loads Home: zoom 3" e2e_wait_for 10 shows_zoom 3
-  e2e_key shift+a
-  e2e_expect "profiles: Shift+A goes back to Work" e2e_wait_for 10 shows_negative_zoom 4
+  e2e_hotkey d
+  e2e_expect "profiles: Ctrl+Alt+Win+D loads Work: zoom 4 and negative" e2e_wait_for 10 shows_negative_zoom 4
+  e2e_hotkey d
+  e2e_expect "profiles: Ctrl+Alt+Win+D again loads Home: zoom 3" e2e_wait_for 10 shows_zoom 3
+  e2e_hotkey a
+  e2e_expect "profiles: Ctrl+Alt+Win+A goes back to Work" e2e_wait_for 10 shows_negative_zoom 4
   e2e_stop_vellora
 }
 

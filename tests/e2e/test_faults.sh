@@ -113,7 +113,7 @@ scenario_read_only() {
   e2e_start_vellora "$work"
   e2e_expect "read-only: the glass appears with the file's settings" \
     e2e_wait_for 20 e2e_glass_running
-  e2e_key F3
+  e2e_hotkey F3
   e2e_wait_for 10 e2e_glass_width_is 309
   close_and_collect_boxes "$E2E_TMP/readonly-boxes.txt"
   e2e_expect "read-only: the program ends with code 0" e2e_equal 0 "$?"
@@ -142,7 +142,7 @@ scenario_hotkey_held() {
   "$E2E_WINE" "$E2E_TOOLS/hotkey_holder.exe" >"$E2E_TMP/holder.out" 2>/dev/null &
   local holder=$!
   _e2e_pids+=("$holder")
-  e2e_expect "another program holds Shift+G" e2e_wait_for 20 grep -q held "$E2E_TMP/holder.out"
+  e2e_expect "another program holds Ctrl+Alt+Win+G" e2e_wait_for 20 grep -q held "$E2E_TMP/holder.out"
   e2e_lay_out held CheckBoxShowGlassAtStart_Checked=TRUE || return 1
   e2e_start_vellora "$E2E_TMP/held"
   e2e_expect "hotkey held: the start-up reports it" e2e_wait_for 20 message_box_shown
@@ -151,14 +151,14 @@ scenario_hotkey_held() {
   e2e_probe answer Vellora.exe ok >/dev/null
   e2e_expect "hotkey held: only that one is reported" e2e_wait_for 10 e2e_no_message
   e2e_expect "hotkey held: the glass shows" e2e_wait_for 10 e2e_glass_shown
-  e2e_key F3
+  e2e_hotkey F3
   e2e_expect "hotkey held: F3 still widens the glass" e2e_wait_for 10 e2e_glass_width_is 309
-  e2e_key shift+g
-  e2e_expect "hotkey held: Shift+G goes to the other program, the glass stays" \
+  e2e_hotkey g
+  e2e_expect "hotkey held: Ctrl+Alt+Win+G goes to the other program, the glass stays" \
     key_went_to_holder
-  e2e_key shift+x
+  e2e_hotkey x
   e2e_wait_exit 20
-  e2e_expect "hotkey held: Shift+X still ends the program with code 0" e2e_equal 0 "$?"
+  e2e_expect "hotkey held: Ctrl+Alt+Win+X still ends the program with code 0" e2e_equal 0 "$?"
   kill "$holder" 2>/dev/null
 }
 

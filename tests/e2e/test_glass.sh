@@ -235,7 +235,7 @@ scenario_wheel_zoom() {
     e2e_wait_for 10 grep -qx "wheel 120" "$log"
   e2e_expect "wheel: and the zoom stays" \
     glass_keeps_showing wheel-2.5 "$E2E_TMP/wheel-2.5-expected.ppm"
-  e2e_key shift+x
+  e2e_hotkey x
   e2e_wait_exit 20
   e2e_expect "wheel: the program ends with code 0" e2e_equal 0 "$?"
   e2e_expect "wheel: the zoom of 2.5 is saved" \

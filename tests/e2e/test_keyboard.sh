@@ -56,10 +56,10 @@ scenario_tab_walk() {
   e2e_start_case walk "${E2E_FIXED_GLASS[@]}"
   # Keys reach Wine while the pointer is over one of its windows.
   e2e_move_pointer 1100 900
-  e2e_key shift+g
-  e2e_expect "walk: Shift+G hides the glass" e2e_wait_for 10 e2e_glass_hidden
-  e2e_key shift+o
-  e2e_expect "walk: Shift+O opens the options window" e2e_wait_for 20 e2e_window_shown TFormOptions
+  e2e_hotkey g
+  e2e_expect "walk: Ctrl+Alt+Win+G hides the glass" e2e_wait_for 10 e2e_glass_hidden
+  e2e_hotkey o
+  e2e_expect "walk: Ctrl+Alt+Win+O opens the options window" e2e_wait_for 20 e2e_window_shown TFormOptions
   e2e_expect "walk: the focus is on the page tree" e2e_wait_for 10 on_tree
   for page in "1 general Take snapshot" "2 glass Under cursor" "3 effects Enable Grayscale" \
     "4 screenshots BMP" "5 hotkeys edit glass" "6 profiles New" "7 assistance Smooth zoom" \
@@ -78,8 +78,8 @@ hotkey_editor_for() { e2e_child TFormEditSelectedHotkey Static "$1" >/dev/null &
 scenario_hotkey_row() {
   e2e_start_case row "${E2E_FIXED_GLASS[@]}"
   e2e_move_pointer 1100 900
-  e2e_key shift+o
-  e2e_expect "row: Shift+O opens the options window" e2e_wait_for 20 e2e_window_shown TFormOptions
+  e2e_hotkey o
+  e2e_expect "row: Ctrl+Alt+Win+O opens the options window" e2e_wait_for 20 e2e_window_shown TFormOptions
   select_node 5
   e2e_wait_for 10 page_shown "edit glass" && e2e_wait_for 10 on_tree
   e2e_key Tab

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The options window as a user works it: Shift+O opens it, every page of its tree shows (a
+# The options window as a user works it: Ctrl+Alt+Win+O opens it, every page of its tree shows (a
 # screenshot of each is kept in build/screenshots), the zoom typed into its editor reaches the
 # glass, the tray menu's Help and About open their pages, the hotkey editor refuses a taken
-# combination, Restore defaults reaches every editor, the Profiles page's buttons, and Shift+O
+# combination, Restore defaults reaches every editor, the Profiles page's buttons, and Ctrl+Alt+Win+O
 # brings the window in front of another program's.
 #
 # The glass is the fixed glass of lib.sh: its pixel (700, 500) shows the backdrop at
@@ -45,8 +45,8 @@ select_node() { e2e_probe select-node TFormOptions Vellora.exe "$1" >/dev/null; 
 start_with_options() {
   local rect
   e2e_start_case "$1" "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0 "${@:2}"
-  e2e_key shift+o
-  e2e_expect "$1: Shift+O opens the options window" e2e_wait_for 20 e2e_window_shown TFormOptions
+  e2e_hotkey o
+  e2e_expect "$1: Ctrl+Alt+Win+O opens the options window" e2e_wait_for 20 e2e_window_shown TFormOptions
   rect=$(e2e_window_rect TFormOptions)
   IFS=, read -r left top right bottom <<<"$rect"
   e2e_probe move TFormOptions Vellora.exe 300 710 $((right - left)) $((bottom - top)) >/dev/null
@@ -78,8 +78,8 @@ shoot_pages() {
 scenario_pages() {
   start_with_options pages
   # The glass hidden, the whole window can show at the screen's corner.
-  e2e_key shift+g
-  e2e_expect "pages: Shift+G hides the glass" e2e_wait_for 10 e2e_glass_hidden
+  e2e_hotkey g
+  e2e_expect "pages: Ctrl+Alt+Win+G hides the glass" e2e_wait_for 10 e2e_glass_hidden
   e2e_probe move TFormOptions Vellora.exe 0 0 $((right - left)) $((bottom - top)) >/dev/null
   shoot_pages pages options
   e2e_stop_vellora
@@ -96,10 +96,10 @@ scenario_pages_at_150_percent() {
   "$E2E_WINE" reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d 144 /f \
     </dev/null >/dev/null 2>&1
   e2e_start_case dense "${E2E_FIXED_GLASS[@]}"
-  e2e_key shift+g
-  e2e_expect "dense: Shift+G hides the glass" e2e_wait_for 10 e2e_glass_hidden
-  e2e_key shift+o
-  e2e_expect "dense: Shift+O opens the options window" e2e_wait_for 20 e2e_window_shown TFormOptions
+  e2e_hotkey g
+  e2e_expect "dense: Ctrl+Alt+Win+G hides the glass" e2e_wait_for 10 e2e_glass_hidden
+  e2e_hotkey o
+  e2e_expect "dense: Ctrl+Alt+Win+O opens the options window" e2e_wait_for 20 e2e_window_shown TFormOptions
   # 665 pixels of client area at 96 pixels per inch.
   e2e_expect "dense: the options window is one and a half times as wide" \
     e2e_wait_for 10 options_width_at_least 997
@@ -196,7 +196,7 @@ scenario_profiles() {
     'Profile "work" saved.'
   e2e_expect "profiles: its file exists" e2e_wait_for 10 test -f "$folder/work.ini"
   e2e_expect "profiles: the list selects it" e2e_wait_for 10 option ComboBox work
-  e2e_key F1 F1
+  e2e_hotkey F1 F1
   e2e_probe click TFormOptions Vellora.exe Load >/dev/null
   e2e_expect "profiles: Load loads it" e2e_wait_for 10 information_is 'Profile "work" loaded.'
   e2e_expect "profiles: the glass is back at zoom 2" e2e_wait_for 10 shows_zoom 2
@@ -217,14 +217,14 @@ options_in_front() {
 
 scenario_options_to_front() {
   start_with_options front
-  e2e_expect "front: the options window opened by Shift+O is in front" \
+  e2e_expect "front: the options window opened by Ctrl+Alt+Win+O is in front" \
     e2e_wait_for 10 options_in_front true
   # The backdrop is another program's window: a click on it takes the foreground.
   e2e_click 1150 200
   e2e_expect "front: a click on another program's window puts it behind" \
     e2e_wait_for 10 options_in_front false
-  e2e_key shift+o
-  e2e_expect "front: Shift+O brings it to the foreground again" \
+  e2e_hotkey o
+  e2e_expect "front: Ctrl+Alt+Win+O brings it to the foreground again" \
     e2e_wait_for 10 options_in_front true
   e2e_move_pointer 1100 900
   e2e_stop_vellora

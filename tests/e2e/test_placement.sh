@@ -132,14 +132,14 @@ scenario_zone_window() {
     "Count=2" >"$work/Profiles/ProfilesList.ini"
   e2e_start_vellora "$work"
   e2e_expect "zone: the glass appears and its motion ticks run" e2e_wait_for 20 e2e_glass_running
-  e2e_key shift+d
+  e2e_hotkey d
   e2e_expect "zone: the profile's range opens the zone window" \
     e2e_wait_for 10 e2e_window_shown TFormSelectZone
   e2e_probe move TFormSelectZone Vellora.exe 100 200 640 480 >/dev/null
   e2e_wait_for 10 zone_window_at 100,200,740,680
   e2e_probe click TFormSelectZone Vellora.exe Done >/dev/null
   e2e_expect "zone: Done closes it" e2e_wait_for 10 zone_window_closed
-  e2e_key shift+x
+  e2e_hotkey x
   e2e_wait_exit 20
   e2e_expect "zone: the program ends" e2e_equal 0 "$?"
   local saved=$work/Profiles/Current.ini

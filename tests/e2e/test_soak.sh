@@ -81,8 +81,7 @@ move_pointer_around() {
 # a cursor nor takes over the one it is given, so under Wine alone each hiding would leave
 # fourteen cursors behind.
 change_round() {
-  e2e_key shift+b shift+b shift+n shift+n shift+h shift+h shift+v shift+v shift+w shift+w \
-    F1 F2 F3 F4 F5 F6 shift+d shift+d shift+a shift+a
+  e2e_hotkey b b n n h h v v w w F1 F2 F3 F4 F5 F6 d d a a
 }
 
 # resources: the probe's JSON of what Vellora holds, the one with the fewest GDI objects of three
@@ -111,7 +110,7 @@ within() {
 # caught_up: F3 widens the glass and F4 narrows it again, seen one after the other. The program
 # takes its hotkeys in order, so every change sent before has had its effect too.
 caught_up() {
-  e2e_key F3 && e2e_wait_for 10 e2e_glass_width_is 309 && e2e_key F4 && e2e_wait_for 10 e2e_glass_width_is 308
+  e2e_hotkey F3 && e2e_wait_for 10 e2e_glass_width_is 309 && e2e_hotkey F4 && e2e_wait_for 10 e2e_glass_width_is 308
 }
 
 lay_out || exit 1
@@ -155,10 +154,10 @@ kill "$mover" 2>/dev/null
 wait "$mover" 2>/dev/null
 e2e_move_pointer 1100 900
 e2e_expect "the glass window still answers messages" e2e_wait_for 10 e2e_vellora_answers
-e2e_key shift+g
-e2e_expect "Shift+G still hides the glass" e2e_wait_for 10 e2e_glass_hidden
-e2e_key shift+g
-e2e_expect "Shift+G shows it again" e2e_wait_for 10 e2e_glass_shown
+e2e_hotkey g
+e2e_expect "Ctrl+Alt+Win+G still hides the glass" e2e_wait_for 10 e2e_glass_hidden
+e2e_hotkey g
+e2e_expect "Ctrl+Alt+Win+G shows it again" e2e_wait_for 10 e2e_glass_shown
 e2e_stop_vellora
 e2e_expect "the program ends with code 0" e2e_equal 0 "$?"
 e2e_summary
