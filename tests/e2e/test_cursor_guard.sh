@@ -26,10 +26,10 @@ marker_of() { echo "$E2E_TMP/$1/Profiles/CursorsHidden.marker"; }
 guard_pids() {
   local program file
   program="$(e2e_winpath "$E2E_TMP/$1/Vellora.exe")"
-  for file in $(grep -lsa -- '--cursor-guar[d]' /proc/[0-9]*/cmdline); do
+  while read -r file; do
     [[ $(tr '\0' ' ' <"$file" 2>/dev/null) == "$program --cursor-guard "* ]] &&
       basename "$(dirname "$file")"
-  done
+  done < <(grep -lsa -- '--cursor-guar[d]' /proc/[0-9]*/cmdline)
 }
 one_guard() { e2e_equal 1 "$(guard_pids "$1" | wc -l)"; }
 no_guard() {
