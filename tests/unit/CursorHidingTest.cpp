@@ -120,7 +120,9 @@ TEST_F(CursorHidingTest, AnUnguardedPointerIsReportedOnceAndTheCursorsHideAllThe
        unguarded + "Cannot create file \"C:\\Vellora\\Profiles\\CursorsHidden.marker\". "
                    "The system cannot find the path specified."},
       {"the guard refused",
-       [](FakeSystem& s) { s.shell.cursorGuardFailure = "ShellExecuteExW failed: Access is denied."; },
+       [](FakeSystem& s) {
+         s.shell.cursorGuardFailure = "ShellExecuteExW failed: Access is denied.";
+       },
        unguarded + "ShellExecuteExW failed: Access is denied."},
   };
   for (const Case& c : cases) {
