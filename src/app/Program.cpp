@@ -44,7 +44,8 @@ Program::Program(Platform& platform)
                    platform.TimerRender, platform.TimerHint),
       Motion(Options, Glass.State, platform.GlassWindow, platform.OptionsWindow, platform.Desktop,
              platform.Accessibility),
-      Renderer(Options, Glass.State, platform.GlassWindow, platform.Desktop, platform.Cursors,
+      CursorHiding(platform.Cursors, platform.Files, platform.Shell, platform.Dialogs),
+      Renderer(Options, Glass.State, platform.GlassWindow, platform.Desktop, CursorHiding,
                Messages, platform.TimerGlide),
       Thumbnail(Options, Glass.State, platform.GlassWindow, platform.Desktop),
       Zone(Options, Glass, GlassOptions, platform.ZoneWindow, platform.TimerZone),
@@ -78,7 +79,7 @@ Program::Program(Platform& platform)
   GlassOptions.ApplyPlacementStyle = [this] { ApplyPlacementStyle(); };
   GlassOptions.ShowGlass = [this] { ShowGlass(); };
   AttachEffectReactions(Options, Messages);
-  AttachCursorReactions(Options, platform.GlassWindow, platform.Cursors);
+  AttachCursorReactions(Options, platform.GlassWindow, CursorHiding);
   AttachStartWithWindows(Options, platform.Shell, platform.Files);
   UseDecimalSeparator(platform.Shell.DecimalSeparator());
   Options.LanguageIndex.SetReaction([this] { ApplyLanguage(); });
@@ -165,7 +166,7 @@ void Program::StartupSequence() {
 void Program::OnGlassShown() {
   platform_.TimerMotion.Start();
   platform_.TimerRender.Start();
-  platform_.Cursors.SetSystemCursorsVisible(!Options.HideOriginalCursor.Checked());
+  CursorHiding.SetSystemCursorsVisible(!Options.HideOriginalCursor.Checked());
   RunReaction(platform_.Dialogs, [this] { WheelZoom.Update(); });
   RunReaction(platform_.Dialogs, [this] { Accessibility.Update(); });
 }
@@ -182,7 +183,7 @@ void Program::ToggleGlass() {
     platform_.TimerMotion.Stop();
     platform_.TimerRender.Stop();
     platform_.GlassWindow.Hide();
-    if (Options.HideOriginalCursor.Checked()) platform_.Cursors.SetSystemCursorsVisible(true);
+    if (Options.HideOriginalCursor.Checked()) CursorHiding.SetSystemCursorsVisible(true);
     WheelZoom.Stop();
     Accessibility.Stop();
   } else {
@@ -217,7 +218,7 @@ void Program::OnGlassClosing() {
   UnregisterAllHotkeys(platform_.Hotkeys);
   WheelZoom.Stop();
   Accessibility.Stop();
-  if (Options.HideOriginalCursor.Checked()) platform_.Cursors.SetSystemCursorsVisible(true);
+  if (Options.HideOriginalCursor.Checked()) CursorHiding.SetSystemCursorsVisible(true);
 }
 
 void Program::OnProgramEnd() {

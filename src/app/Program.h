@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/AccessibilityControl.h"
+#include "app/CursorHiding.h"
 #include "app/HelpLinks.h"
 #include "app/Snapshot.h"
 #include "app/WheelZoomControl.h"
@@ -83,6 +84,8 @@ class Program {
   StatusMessages Messages;
   vellora::GlassOptions GlassOptions;
   MotionLoop Motion;
+  // The system cursors as the program hides and shows them.
+  vellora::CursorHiding CursorHiding;
   GlassRenderer Renderer;
   vellora::Thumbnail Thumbnail;
   ZoneSelection Zone;

@@ -347,6 +347,10 @@ class Shell {
   virtual std::string DecimalSeparator() const = 0;
   // The environment variable's value; nothing when it is not set.
   virtual std::optional<std::string> EnvironmentVariable(const std::string& name) const = 0;
+  // Starts this program again as the guard of the hidden system cursors: a process without
+  // windows that watches this one and, should it end while their marker is there, has the system
+  // reload them; it ends by itself once the marker is gone. An error when it cannot start.
+  virtual void StartCursorGuard() = 0;
 };
 
 // The outcome of writing a file: on failure, the system's reason in its own words.

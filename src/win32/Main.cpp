@@ -9,11 +9,13 @@
 #include <functional>
 #include <optional>
 
+#include "app/CursorHiding.h"
 #include "app/HotkeyDispatch.h"
 #include "app/Program.h"
 #include "i18n/Language.h"
 #include "win32/AccessibilityThread.h"
 #include "win32/ApplicationWindow.h"
+#include "win32/CursorGuardProcess.h"
 #include "win32/DwmComposition.h"
 #include "win32/ExecutableCaption.h"
 #include "win32/GlassForm.h"
@@ -100,10 +102,13 @@ int Run() {
     application.ActivatePrimaryInstance();
     return 0;
   }
+  Win32FileSystem files;
+  ShowGlobalCursor cursors;
+  // Only now: a second start must not show the cursors that the first one hides.
+  RestoreCursorsLeftHidden(files, cursors);
   application.SetCaption(kProgramTitle);
 
   MessageBoxDialogs dialogs(application);
-  Win32FileSystem files;
   WindowsShell shell;
   // Until the stored language is read, the windows speak the user's.
   RunReaction(dialogs, [&] { SelectLanguage(UserLanguageCode(shell), files, dialogs); });
@@ -114,7 +119,6 @@ int Run() {
   HotkeyForm hotkeys(application);
   SystemDesktop desktop(glass);
   DwmComposition composition;
-  ShowGlobalCursor cursors;
   Win32Clock clock;
   WindowsLanguage language(options, zone, hotkeys);
   WheelZoomHook wheel(glass.Handle());
@@ -188,6 +192,10 @@ void RestoreCursorsOnTerminate() {
 }  // namespace vellora::win32
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  // The guard of the hidden cursors is this program too, and does nothing else.
+  if (const auto guarded = vellora::win32::CursorGuardTarget(GetCommandLineW())) {
+    return vellora::win32::RunCursorGuard(*guarded);
+  }
   SetUnhandledExceptionFilter(vellora::win32::RestoreCursorsOnCrash);
   // The shell's shortcut object lives in a single-threaded apartment.
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

@@ -11,7 +11,8 @@ namespace vellora::win32 {
 
 // The system's cursors as the glass draws and hides them. Cursors hidden here are a state of the
 // user's whole desktop, so every way out of the program that it controls restores them:
-// RestoreHiddenCursors is safe to call from anywhere, at any time, any number of times.
+// RestoreHiddenCursors is safe to call from anywhere, at any time, any number of times. The
+// cursor guard (CursorGuardProcess) covers the ways out that the program does not control.
 class ShowGlobalCursor final : public SystemCursors {
  public:
   // The system cursors it recognises, hides and restores.

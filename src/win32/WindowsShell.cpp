@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "win32/ComPointer.h"
+#include "win32/CursorGuardProcess.h"
 #include "win32/Text.h"
 #include "win32/Win32Error.h"
 
@@ -74,5 +75,7 @@ void WindowsShell::OpenMail(const std::string& mailto) {
   ShellExecuteW(GetDesktopWindow(), nullptr, ToUtf16(mailto).c_str(), nullptr, nullptr,
                 SW_SHOWNORMAL);
 }
+
+void WindowsShell::StartCursorGuard() { LaunchCursorGuard(); }
 
 }  // namespace vellora::win32

@@ -22,6 +22,8 @@ class WindowsShell final : public Shell {
   std::string UserLocaleName() const override;
   // LOCALE_SDECIMAL of the user's locale, with the user's own choice.
   std::string DecimalSeparator() const override;
+  // This executable, hidden, with the guard's argument and this process's id.
+  void StartCursorGuard() override;
 
   // The window that owns the open requests: the options window, whose buttons make them.
   HWND Owner = nullptr;

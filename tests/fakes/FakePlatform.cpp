@@ -235,6 +235,7 @@ FakeSystem::FakeSystem()
 }
 
 std::unique_ptr<Program> FakeSystem::Start() {
+  RestoreCursorsLeftHidden(files, cursors);
   auto program = std::make_unique<Program>(platform);
   RunReaction(dialogs, [&] { program->EarlyLanguageStep(); });
   return program;

@@ -334,6 +334,10 @@ class FakeShell : public Shell {
   std::optional<std::string> EnvironmentVariable(const std::string& name) const override;
   std::string UserLocaleName() const override { return userLocale; }
   std::string DecimalSeparator() const override { return decimalSeparator; }
+  void StartCursorGuard() override {
+    if (cursorGuardFailure) throw std::runtime_error(*cursorGuardFailure);
+    ++cursorGuardsStarted;
+  }
 
   std::string userLocale = "en-US";
   std::string decimalSeparator = ".";
@@ -345,6 +349,9 @@ class FakeShell : public Shell {
   std::vector<std::string> opened;
   std::map<std::string, std::string> environment{{"USERPROFILE", "C:\\Users\\Ada"}};
   bool shellAvailable = true;
+  int cursorGuardsStarted = 0;
+  // The guard does not start, for this reason.
+  std::optional<std::string> cursorGuardFailure;
 
  private:
   FakeFileSystem& files_;
@@ -373,7 +380,8 @@ struct FakeSystem {
   FakeAccessibilityWatch accessibility;
   Platform platform;
 
-  // Creates the program as the Windows layer does at start.
+  // Creates the program as the Windows layer does at start, after the cursors that an earlier
+  // run left hidden are shown.
   std::unique_ptr<Program> Start();
   void Advance(long long milliseconds) { clock.Advance(milliseconds, dialogs); }
   // The Windows layer's closing of the glass window and the end of the program.
