@@ -1,5 +1,6 @@
 #include "i18n/AccessKeys.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
@@ -17,6 +18,8 @@ constexpr wchar_t kGreekFinalSigma = 0x03C2;
 constexpr wchar_t kGreekCaseOffset = kGreekSmallAlpha - kGreekCapitalAlpha;
 
 // Where the caption's candidate keys stand: first the letters that start a word, then the others.
+// The caption's last character is one only when it is its only letter: an underline there reads
+// as a stray mark after the caption.
 std::vector<std::size_t> KeyPositions(const std::wstring& caption) {
   std::vector<std::size_t> starts;
   std::vector<std::size_t> others;
@@ -26,7 +29,22 @@ std::vector<std::size_t> KeyPositions(const std::wstring& caption) {
     (startsWord ? starts : others).push_back(at);
   }
   starts.insert(starts.end(), others.begin(), others.end());
+  const std::size_t last = caption.size() - 1;
+  if (starts.size() > 1) std::erase(starts, last);
   return starts;
+}
+
+// Where the caption's single marker stands; nothing when it has none.
+std::optional<std::size_t> MarkerPosition(const std::wstring& caption) {
+  for (std::size_t at = 0; at < caption.size(); ++at) {
+    if (caption[at] != kMarker) continue;
+    if (at + 1 < caption.size() && caption[at + 1] == kMarker) {
+      ++at;
+      continue;
+    }
+    return at;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -49,12 +67,25 @@ wchar_t AccessKeyOf(wchar_t character) {
 }
 
 std::optional<wchar_t> MarkedAccessKey(const std::wstring& caption) {
-  for (std::size_t at = 0; at + 1 < caption.size(); ++at) {
-    if (caption[at] != kMarker) continue;
-    if (caption[at + 1] != kMarker) return AccessKeyOf(caption[at + 1]);
-    ++at;
-  }
-  return std::nullopt;
+  const std::optional<std::size_t> marker = MarkerPosition(caption);
+  if (!marker || *marker + 1 == caption.size()) return std::nullopt;
+  return AccessKeyOf(caption[*marker + 1]);
+}
+
+bool KeyMarkedOnALetter(const std::wstring& caption) {
+  const std::optional<std::size_t> marker = MarkerPosition(caption);
+  if (!marker) return false;
+  const std::wstring shown = ShownCaption(caption);
+  // The marked letter's place in the caption as it reads: before the marker, each "&&" is one.
+  const std::size_t at = ShownCaption(caption.substr(0, *marker)).size();
+  const std::vector<std::size_t> positions = KeyPositions(shown);
+  return std::find(positions.begin(), positions.end(), at) != positions.end();
+}
+
+std::vector<wchar_t> CandidateKeys(const std::wstring& caption) {
+  std::vector<wchar_t> keys;
+  for (const std::size_t at : KeyPositions(caption)) keys.push_back(AccessKeyOf(caption[at]));
+  return keys;
 }
 
 std::wstring ShownCaption(const std::wstring& caption) {

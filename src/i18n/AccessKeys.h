@@ -19,6 +19,15 @@ wchar_t AccessKeyOf(wchar_t character);
 // The key a caption marks, in lower case; nothing when it marks none.
 std::optional<wchar_t> MarkedAccessKey(const std::wstring& caption);
 
+// Whether the caption marks its key on one of the letters that can be its key: a letter, digit
+// or unaccented Greek letter, and not the caption's last character unless that is its only such
+// letter, since an underline under the last letter reads as a stray mark after the caption.
+bool KeyMarkedOnALetter(const std::wstring& caption);
+
+// The keys a caption without a marker can take, in lower case, in the order it prefers them: the
+// first letters of its words, then its other letters, its last character only as its only letter.
+std::vector<wchar_t> CandidateKeys(const std::wstring& caption);
+
 // The caption as it reads: without the "&" that marks its key, "&&" as one "&".
 std::wstring ShownCaption(const std::wstring& caption);
 

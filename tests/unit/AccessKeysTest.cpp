@@ -37,10 +37,13 @@ TEST(AccessKeysTest, EachCaptionTakesAKeyOfItsOwn) {
       {"an ampersand shown as it is marks nothing", {L"R&&D"}, {L"&R&&D"}},
       {"no letter, no key", {L"+", L"..."}, {L"+", L"..."}},
       {"punctuation starts a word", {L"Close", L"Glass/Cursor"}, {L"&Close", L"&Glass/Cursor"}},
-      {"Greek, final sigma as sigma",
+      {"Greek, a capital and its small letter as one key",
        {L"\u03A3\u03C4\u03B1\u03B8\u03BC\u03CC\u03C2", L"\u03C3\u03B5"},
-       {L"&\u03A3\u03C4\u03B1\u03B8\u03BC\u03CC\u03C2", L"\u03C3&\u03B5"}},
+       {L"\u03A3&\u03C4\u03B1\u03B8\u03BC\u03CC\u03C2", L"&\u03C3\u03B5"}},
       {"an accented letter is no key", {L"\u00C9cran"}, {L"\u00C9&cran"}},
+      {"the last letter only as the only one: a repeat rather than a mark after the caption",
+       {L"Follow securely", L"Secure flow", L"Full", L"ow", L"y"},
+       {L"&Follow securely", L"&Secure flow", L"F&ull", L"&ow", L"&y"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -60,6 +63,21 @@ TEST(AccessKeysTest, TheMarkedKeyIsTheLetterAfterASingleAmpersandWhichDoesNotSho
     const std::wstring caption(c.caption);
     EXPECT_EQ(MarkedAccessKey(caption), c.key) << testing::PrintToString(caption);
     EXPECT_EQ(ShownCaption(caption), c.shown) << testing::PrintToString(caption);
+  }
+}
+
+TEST(AccessKeysTest, AKeyIsMarkedOnOneOfTheLettersTheCaptionShows) {
+  const struct {
+    const wchar_t* caption;
+    bool onALetter;
+  } cases[] = {
+      {L"&Width", true},      {L"Sel&ect range", true}, {L"&6", true},
+      {L"R&&&Do", true},       {L"X&1", false},          {L"securel&y", false},
+      {L"End&", false},       {L"Two& words", false},   {L"R&&D", false},
+      {L"\u00C9&cran", true}, {L"&\u00C9cran", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(KeyMarkedOnALetter(c.caption), c.onALetter) << testing::PrintToString(std::wstring(c.caption));
   }
 }
 

@@ -47,8 +47,9 @@ std::string Quoted(HWND control) {
   return ToUtf8(ClassOf(control)) + " \"" + ToUtf8(TextOf(control)) + "\"";
 }
 
-// What is wrong with a page's keys: a control without one, an editor without its label right
-// before it, a key repeated by a caption that had a letter no other key took.
+// What is wrong with a page's keys: a control without one, a key marked where no letter of the
+// caption shows it (such as after its last letter), an editor without its label right before
+// it, a key repeated by a caption that had a letter no other key took.
 std::vector<std::string> KeyFaults(HWND page) {
   std::vector<std::string> faults;
   std::vector<HWND> keyed;
@@ -70,13 +71,16 @@ std::vector<std::string> KeyFaults(HWND page) {
       ++uses[*key];
     else
       faults.push_back("no key: " + Quoted(control));
+    if (MarkedAccessKey(TextOf(control)) && !KeyMarkedOnALetter(TextOf(control))) {
+      faults.push_back("a key not on one of its letters: " + Quoted(control));
+    }
   }
   for (const HWND control : keyed) {
     const std::wstring text = TextOf(control);
     const auto key = MarkedAccessKey(text);
     if (!key || uses[*key] == 1) continue;
-    for (const wchar_t letter : text) {
-      if (CanBeAccessKey(letter) && uses.count(AccessKeyOf(letter)) == 0) {
+    for (const wchar_t letter : CandidateKeys(ShownCaption(text))) {
+      if (uses.count(letter) == 0) {
         faults.push_back("a repeated key while letters were free: " + Quoted(control));
         break;
       }
