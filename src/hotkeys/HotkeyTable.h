@@ -106,13 +106,13 @@ struct HotkeyPageRow {
 // The Hotkeys page's rows from top to bottom, which is not the id order.
 extern const std::array<HotkeyPageRow, kHotkeyCount> kHotkeyPageRows;
 
-// The editor's choices, in the order of its lists: no modifier, the four keys alone, then every
-// combination of them, each written in the order CTRL, ALT, SHIFT, WIN.
-inline constexpr std::array<std::string_view, 16> kModifierNames = {
-    "NONE",           "ALT",          "CTRL",           "SHIFT",
-    "WIN",            "CTRL+ALT",     "CTRL+SHIFT",     "CTRL+WIN",
-    "ALT+SHIFT",      "ALT+WIN",      "SHIFT+WIN",      "CTRL+ALT+SHIFT",
-    "CTRL+ALT+WIN",   "CTRL+SHIFT+WIN", "ALT+SHIFT+WIN", "CTRL+ALT+SHIFT+WIN"};
+// The editor's choices, in the order of its lists: no modifier, the four keys alone, then their
+// combinations, each written in the order CTRL, ALT, SHIFT, WIN. All four together are left out:
+// Windows keeps them, with most letters, for Office.
+inline constexpr std::array<std::string_view, 15> kModifierNames = {
+    "NONE",      "ALT",       "CTRL",           "SHIFT",        "WIN",
+    "CTRL+ALT",  "CTRL+SHIFT", "CTRL+WIN",      "ALT+SHIFT",    "ALT+WIN",
+    "SHIFT+WIN", "CTRL+ALT+SHIFT", "CTRL+ALT+WIN", "CTRL+SHIFT+WIN", "ALT+SHIFT+WIN"};
 extern const std::array<std::string_view, 38> kKeyNames;
 
 }  // namespace vellora

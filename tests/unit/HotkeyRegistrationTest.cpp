@@ -20,7 +20,9 @@ TEST(HotkeyNames, ModifiersAndKeysByTheirNames) {
     unsigned flags;
   } modifiers[] = {{"NONE", 0},          {"ALT", 1},           {"CTRL", 2},
                    {"SHIFT", 4},         {"WIN", 8},           {"CTRL+ALT", 3},
-                   {"ALT+SHIFT", 5},     {"CTRL+ALT+WIN", 11}, {"CTRL+ALT+SHIFT+WIN", 15},
+                   {"ALT+SHIFT", 5},     {"CTRL+ALT+WIN", 11}, {"ALT+SHIFT+WIN", 13},
+                   // Windows keeps all four for Office: no name of the list.
+                   {"CTRL+ALT+SHIFT+WIN", 8},
                    // Only the list's own names: another order, case or join is the Windows key.
                    {"ALT+CTRL", 8},      {"ctrl+alt", 8},      {"CTRL+ALT+", 8},
                    {"CTRL + ALT", 8},    {"shift", 8},         {"", 8}};
@@ -46,7 +48,7 @@ TEST(HotkeyNames, EveryModifierOfTheListHasFlagsOfItsOwn) {
   std::set<unsigned> flags;
   for (std::string_view name : kModifierNames) flags.insert(ModifierFlagsFromName(name));
   EXPECT_EQ(flags.size(), kModifierNames.size());
-  EXPECT_EQ(*flags.rbegin(), 15u);
+  EXPECT_EQ(*flags.rbegin(), 14u);
 }
 
 class HotkeyRegistrationTest : public testing::Test {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <map>
 #include <span>
 #include <string>
@@ -70,7 +71,7 @@ class HotkeyFormTest : public ::testing::Test {
     hotkey.Enabled = enabled;
   }
 
-  static constexpr int kCtrl = 2, kShift = 3;
+  static constexpr int kCtrl = 2, kShift = 3, kCtrlAltWin = 12;
   static constexpr int kKeyG = 6, kKeyQ = 16;
 
   ApplicationWindow application{L"Vellora hotkey editor test"};
@@ -83,6 +84,12 @@ class HotkeyFormTest : public ::testing::Test {
 
 TEST_F(HotkeyFormTest, HoldsItsControlsAtTheirPlacesInTahoma) {
   editor.OpenHotkeyEditor(HotkeyAction::FlipHor);
+  // The modifier list is as wide as its longest name needs; what follows it moves with it.
+  const int modifierRight = ClientBounds(ModifierList()).right;
+  const int right = modifierRight + 10 + 21 + 50 + 11;
+  RECT client{};
+  GetClientRect(form.Handle(), &client);
+  EXPECT_EQ(client.right, right);
   const struct {
     HWND control;
     const wchar_t* className;
@@ -91,11 +98,11 @@ TEST_F(HotkeyFormTest, HoldsItsControlsAtTheirPlacesInTahoma) {
   } controls[] = {
       {ActionName(), L"Static", L"Toggle horizontal flip", {8, 26, 170, 53}},
       {Child(L"Enable"), L"Button", L"Enable", {26, 4, 123, 21}},
-      {ModifierList(), L"ComboBox", L"SHIFT", {176, 22, 250, 0}},
-      {Child(L"+"), L"Static", L"+", {260, 25, 274, 42}},
-      {KeyList(), L"ComboBox", L"H", {281, 22, 331, 0}},
-      {Child(L"Confirm"), L"Button", L"Confirm", {8, 72, 148, 97}},
-      {Child(L"Abort"), L"Button", L"Abort", {191, 72, 331, 97}},
+      {ModifierList(), L"ComboBox", L"CTRL+ALT+WIN", {176, 22, modifierRight, 0}},
+      {Child(L"+"), L"Static", L"+", {modifierRight + 10, 25, modifierRight + 24, 42}},
+      {KeyList(), L"ComboBox", L"H", {modifierRight + 31, 22, modifierRight + 81, 0}},
+      {Child(L"Confirm"), L"Button", L"Confirm", {8, 80, 148, 105}},
+      {Child(L"Abort"), L"Button", L"Abort", {right - 151, 80, right - 11, 105}},
   };
   for (const auto& control : controls) {
     SCOPED_TRACE(::testing::PrintToString(control.text));
@@ -132,6 +139,48 @@ TEST_F(HotkeyFormTest, TheLongestActionNameFitsItsText) {
   RECT client{};
   GetClientRect(name, &client);
   EXPECT_LE(extent.cx, client.right);
+}
+
+// A drop-down list's arrow and edges beside its text.
+constexpr int kListRoom = 24;
+
+TEST_F(HotkeyFormTest, TheLongestModifierFitsItsList) {
+  const HWND list = ModifierList();
+  const HDC dc = GetDC(list);
+  const HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+  int widest = 0;
+  for (const std::string_view name : kModifierNames) {
+    const std::wstring text(name.begin(), name.end());
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    widest = std::max<int>(widest, extent.cx);
+  }
+  SelectObject(dc, previous);
+  ReleaseDC(list, dc);
+  RECT client{};
+  GetClientRect(list, &client);
+  EXPECT_LE(widest + kListRoom, client.right);
+}
+
+// A combination that takes typing from other programs is warned of below the lists, and it is
+// the lists' description for screen readers; confirming it is still allowed.
+TEST_F(HotkeyFormTest, WarnsOfACombinationThatTakesTyping) {
+  const std::wstring text(kCombinationTakesTyping.begin(), kCombinationTakesTyping.end());
+  editor.OpenHotkeyEditor(HotkeyAction::Glass);
+  Pick(ModifierList(), kShift);
+  const HWND warning = Child(text.c_str());
+  ASSERT_NE(warning, nullptr);
+  EXPECT_TRUE(IsWindowVisible(warning));
+  Pick(ModifierList(), kCtrlAltWin);
+  EXPECT_FALSE(IsWindowVisible(warning)) << "the default takes no typing";
+  Pick(ModifierList(), kShift);
+  RECT client{};
+  GetClientRect(form.Handle(), &client);
+  EXPECT_LE(ClientBounds(warning).right, client.right);
+  EXPECT_LE(ClientBounds(warning).bottom, ClientBounds(Child(L"Confirm")).top);
+  SendMessageW(Child(L"Confirm"), BM_CLICK, 0, 0);
+  EXPECT_EQ(HotkeyOf(HotkeyAction::Glass).ModifierName, "SHIFT");
 }
 
 TEST_F(HotkeyFormTest, TheListsOfferTheModifiersAndKeysWithoutTyping) {
@@ -173,7 +222,7 @@ TEST_F(HotkeyFormTest, ShowsTheEditedHotkeyEachTimeItOpensAndTheListsFollowEnabl
   // Opened for another action while it shows.
   editor.OpenHotkeyEditor(HotkeyAction::Glass);
   EXPECT_EQ(TextOf(ActionName()), L"Toggle glass");
-  EXPECT_EQ(TextOf(ModifierList()), L"SHIFT");
+  EXPECT_EQ(TextOf(ModifierList()), L"CTRL+ALT+WIN");
   EXPECT_EQ(TextOf(KeyList()), L"G");
   EXPECT_TRUE(Ticked());
 }
@@ -186,7 +235,7 @@ TEST_F(HotkeyFormTest, ConfirmTakesTheListsCombinationAndRefusesAnAssignedOne) {
   EXPECT_EQ(HotkeyOf(HotkeyAction::Glass).ModifierName, "CTRL");
   EXPECT_EQ(HotkeyOf(HotkeyAction::Glass).KeyName, "Q");
   EXPECT_EQ(registrar.registered.at(HotkeyId(HotkeyAction::Glass)),
-            (std::pair<unsigned, unsigned>{MOD_CONTROL, 'Q'}));
+            (std::pair<unsigned, unsigned>{MOD_CONTROL | MOD_NOREPEAT, 'Q'}));
   EXPECT_FALSE(IsWindowVisible(form.Handle()));
   EXPECT_TRUE(dialogs.messages.empty());
 
