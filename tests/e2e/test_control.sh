@@ -104,11 +104,16 @@ scenario_snapshots() {
   e2e_stop_vellora
 }
 
-# The folder as shipped, with no snapshot folder set: the first Ctrl+Alt+Win+S writes into the
-# Output\Screenshots folder that comes with the program.
+# The folder as shipped, with no snapshot folder set, started from another folder as the Run box
+# or a console does: the first Ctrl+Alt+Win+S writes into the Output\Screenshots folder that
+# comes with the program.
 scenario_snapshot_as_shipped() {
   local shots=$E2E_TMP/snapshot-shipped/Output/Screenshots
-  e2e_start_case snapshot-shipped "${E2E_FIXED_GLASS[@]}"
+  mkdir -p "$E2E_TMP/elsewhere"
+  e2e_lay_out snapshot-shipped "${E2E_FIXED_GLASS[@]}" &&
+    e2e_start_vellora "$E2E_TMP/snapshot-shipped" "$E2E_TMP/elsewhere"
+  e2e_expect "snapshot-shipped: the glass appears and its motion ticks run" \
+    e2e_wait_for 20 e2e_glass_running
   e2e_wait_for 10 shows_zoom 2
   e2e_hotkey s
   e2e_expect "snapshot-shipped: Ctrl+Alt+Win+S writes into the shipped Output\\Screenshots" \

@@ -27,11 +27,13 @@ options_caption_is() { e2e_equal "$1" "$(e2e_window TFormOptions | jq -r .captio
 option() { e2e_child TFormOptions "$@"; }
 
 # start_in <case> <language index>: Vellora with the options window shown at start, its glass
-# hidden, in that language; the window moved to the screen's corner.
+# hidden, in that language; the window moved to the screen's corner. It is started from another
+# folder, as the Run box or a console starts it: its settings are those beside it.
 start_in() {
   local rect
+  mkdir -p "$E2E_TMP/elsewhere"
   e2e_lay_out "$1" CheckBoxShowWindowOptionsOnProgramStart_Checked=TRUE \
-    "JvImageComboBoxLanguages_ItemIndex=$2" && e2e_start_vellora "$E2E_TMP/$1"
+    "JvImageComboBoxLanguages_ItemIndex=$2" && e2e_start_vellora "$E2E_TMP/$1" "$E2E_TMP/elsewhere"
   e2e_expect "$1: the options window shows at start" e2e_wait_for 20 e2e_window_shown TFormOptions
   rect=$(e2e_window_rect TFormOptions)
   IFS=, read -r left top right bottom <<<"$rect"

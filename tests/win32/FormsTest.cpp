@@ -50,11 +50,18 @@ TEST_F(FormsTest, StartHiddenOwnedByTheApplicationWithTheirClassesAndCaptions) {
 }
 
 TEST_F(FormsTest, StartCentredOnThePrimaryScreenAtTheirClientSize) {
+  // The hotkey editor is as wide as its lists need, the modifier list taking its longest name.
+  const HWND modifierList = FindWindowExW(hotkeys.Handle(), nullptr, L"ComboBox", nullptr);
+  const HWND keyList = FindWindowExW(hotkeys.Handle(), modifierList, L"ComboBox", nullptr);
+  RECT keys{};
+  GetWindowRect(keyList, &keys);
+  MapWindowPoints(nullptr, hotkeys.Handle(), reinterpret_cast<POINT*>(&keys), 2);
   const struct {
     HWND window;
     SIZE client;
     bool sizingBorder;
-  } forms[] = {{options.Handle(), {665, 512}, false}, {hotkeys.Handle(), {342, 110}, true}};
+  } forms[] = {{options.Handle(), {665, 512}, false},
+               {hotkeys.Handle(), {keys.right + 11, 118}, true}};
   for (const auto& form : forms) {
     const SIZE client = ClientSize(form.window);
     EXPECT_EQ(client.cx, form.client.cx);

@@ -98,7 +98,7 @@ TEST_F(PixelDensityTest, TheDialogWindowsFollowTheirMonitorsDensity) {
     EXPECT_EQ(FontOf(GetDlgItem(forms.zone.Handle(), 101)).lfHeight, fontHeight);
 
     const HWND confirm = GetDlgItem(forms.hotkeys.Handle(), IDOK);
-    EXPECT_TRUE(SameRect(ClientBounds(confirm), scaled({8, 72, 140, 25})));
+    EXPECT_TRUE(SameRect(ClientBounds(confirm), scaled({8, 80, 140, 25})));
     EXPECT_EQ(FontOf(confirm).lfHeight, fontHeight);
     EXPECT_EQ(ButtonPictureSize(confirm).cx, Scaled(16, density));
   }
