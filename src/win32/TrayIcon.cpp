@@ -74,6 +74,10 @@ NOTIFYICONDATAW IconData(HWND window) {
 TrayIcon::TrayIcon(const ApplicationWindow& application)
     : application_(application), taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {
   CreateForm({.ClassName = L"TTrayIcon", .Parent = application.Handle()});
+  // An elevated program gets the message from the shell, which runs at a lower level, only when
+  // it lets it through; without it the icon would not come back after the shell restarts. A
+  // program that is not elevated gets it either way, so a refusal costs nothing more.
+  ChangeWindowMessageFilterEx(window_, taskbarCreated_, MSGFLT_ALLOW, nullptr);
 }
 
 TrayIcon::~TrayIcon() {
@@ -106,7 +110,8 @@ void TrayIcon::LoadPicture() {
 void TrayIcon::Add() {
   LoadPicture();
   NOTIFYICONDATAW data = IconData(window_);
-  data.uFlags = NIF_ICON | NIF_TIP | NIF_MESSAGE;
+  // With the fourth version the shell shows the tooltip only when asked to.
+  data.uFlags = NIF_ICON | NIF_TIP | NIF_MESSAGE | NIF_SHOWTIP;
   data.uCallbackMessage = kIconMessage;
   data.hIcon = icon_;
   const std::wstring tip = ToUtf16(kProgramTitle);
