@@ -75,8 +75,7 @@ class UnseenGlass final : public GlassWindow {
   void Resize(int, int) override {}
   Rect Bounds() const override { return Rect::FromSize(0, 0, screen_.Width, screen_.Height); }
   void LayOut(const GlassLayout&) override {}
-  void SetLayered(bool) override {}
-  void SetRedraw(bool) override {}
+  void RenewLayeredSurface() override {}
   void Close() override {}
   void SetRegion(const Rect&, const Rect&) override {}
   void BringToTop() override {}

@@ -66,6 +66,8 @@ struct GlassLayout {
   std::int32_t BorderColor = 0;  // 0x00BBGGRR
 };
 
+// The glass: a layered window at full opacity that clicks pass through and that never takes the
+// activation, in every placement mode.
 class GlassWindow : public Window {
  public:
   virtual void MoveTo(Point topLeft) = 0;
@@ -73,9 +75,8 @@ class GlassWindow : public Window {
   virtual Rect Bounds() const = 0;
   // Lays out the border strips and the image; the strips paint their colour solid.
   virtual void LayOut(const GlassLayout& layout) = 0;
-  // Layered with constant alpha 255, or not layered (then redrawn with frame and children).
-  virtual void SetLayered(bool layered) = 0;
-  virtual void SetRedraw(bool redraw) = 0;
+  // A layered window goes on showing the surface of its old size until it is renewed.
+  virtual void RenewLayeredSurface() = 0;
   // Ends the program by way of the window's closing steps.
   virtual void Close() = 0;
 

@@ -15,11 +15,6 @@ void FakeWindow::Resize(int width, int height) {
   r = Rect::FromSize(r.Left, r.Top, width, height);
 }
 
-void FakeWindow::SetLayered(bool on) {
-  if (on != layered) ++layeredChanges;
-  layered = on;
-}
-
 void FakeWindow::ShowImage(const Bitmap32& image) {
   shownImage.SetSize(image.Width(), image.Height());
   std::copy(image.Pixels().begin(), image.Pixels().end(), shownImage.Pixels().begin());

@@ -39,8 +39,7 @@ class FakeWindow : public FakeTopLevel<GlassWindow> {
     layout = l;
     stripColor = l.BorderColor;
   }
-  void SetLayered(bool on) override;
-  void SetRedraw(bool on) override { redrawCalls.push_back(on); }
+  void RenewLayeredSurface() override { ++surfaceRenewals; }
   void Close() override { closeRequested = true; }
   void SetRegion(const Rect& w, const Rect& h) override {
     whole = w;
@@ -74,10 +73,8 @@ class FakeWindow : public FakeTopLevel<GlassWindow> {
   // Each colour the border was painted in at once, with the time of the clock then.
   std::vector<std::pair<std::int32_t, long long>> borderPaints;
   const long long* clockNow = nullptr;
-  bool layered = false;
-  int layeredChanges = 0;
+  int surfaceRenewals = 0;
   bool closeRequested = false;
-  std::vector<bool> redrawCalls;
   GlassLayout layout;
   Rect whole;
   Rect hole;
