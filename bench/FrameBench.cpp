@@ -35,7 +35,8 @@ class PictureDesktop final : public Desktop {
   ScreenMetrics Metrics() const override { return {screen_.Width, screen_.Height, 96}; }
   bool InputDesktopReadable() const override { return true; }
   Point CursorPosition() const override { return {screen_.Width / 2, screen_.Height / 2}; }
-  bool FindCaret(Point&) override { return false; }
+  using Desktop::FindCaret;
+  bool FindCaret(Rect&) override { return false; }
   std::uint32_t ReadScreenPixel(Point point) const override {
     return picture_.At(point.X, point.Y) & 0x00FFFFFFu;
   }

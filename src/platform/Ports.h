@@ -159,9 +159,17 @@ class Desktop {
   virtual bool InputDesktopReadable() const = 0;
   // The mouse position; an error when the system cannot tell it.
   virtual Point CursorPosition() const = 0;
-  // The caret of the foreground window (not the glass), in screen coordinates: true when it was
-  // read. The point is set whenever a window had the keyboard focus, also when reading failed.
-  virtual bool FindCaret(Point& caret) = 0;
+  // The caret that the foreground window's thread shows, its rectangle in screen coordinates:
+  // true when there is one and the foreground window is not one of the program's own. Nothing
+  // is asked of that thread, which may be busy or hung.
+  virtual bool FindCaret(Rect& caret) = 0;
+  // The same caret's top-left corner.
+  bool FindCaret(Point& caret) {
+    Rect bounds;
+    if (!FindCaret(bounds)) return false;
+    caret = {bounds.Left, bounds.Top};
+    return true;
+  }
   // The colour of one screen pixel as 0x00BBGGRR.
   virtual std::uint32_t ReadScreenPixel(Point point) const = 0;
   // Pixels that the system can draw on as well as the core.

@@ -88,9 +88,9 @@ std::uint32_t ScreenPattern(Point p) {
          ((y >> 8) & 0xF);
 }
 
-bool FakeDesktop::FindCaret(Point& point) {
+bool FakeDesktop::FindCaret(Rect& bounds) {
   if (!caret) return false;
-  point = *caret;
+  bounds = *caret;
   return true;
 }
 

@@ -209,7 +209,8 @@ class FakeDesktop : public Desktop {
   ScreenMetrics Metrics() const override { return metrics; }
   bool InputDesktopReadable() const override { return inputReadable; }
   Point CursorPosition() const override { return cursor; }
-  bool FindCaret(Point& point) override;
+  using Desktop::FindCaret;
+  bool FindCaret(Rect& bounds) override;
   std::uint32_t ReadScreenPixel(Point p) const override;
   std::unique_ptr<PixelStorage> DrawablePixels() override;
   using Desktop::CopyScreen;
@@ -221,7 +222,8 @@ class FakeDesktop : public Desktop {
   ScreenMetrics metrics{1280, 1024, 96};
   bool inputReadable = true;
   Point cursor{640, 512};
-  std::optional<Point> caret;
+  // The caret of the foreground window's thread.
+  std::optional<Rect> caret;
   // Screen copies fail, as while another desktop has the input: the bitmap stays as it was.
   bool copyFails = false;
   // Added to every pixel of the pattern: a change of it changes the whole screen.
