@@ -37,7 +37,8 @@ class PictureDesktop final : public Desktop {
   std::optional<Point> CursorPosition() const override {
     return Point{screen_.Width / 2, screen_.Height / 2};
   }
-  bool FindCaret(Point&) override { return false; }
+  using Desktop::FindCaret;
+  bool FindCaret(Rect&) override { return false; }
   std::uint32_t ReadScreenPixel(Point point) const override {
     return picture_.At(point.X, point.Y) & 0x00FFFFFFu;
   }
@@ -77,8 +78,7 @@ class UnseenGlass final : public GlassWindow {
   void Resize(int, int) override {}
   Rect Bounds() const override { return Rect::FromSize(0, 0, screen_.Width, screen_.Height); }
   void LayOut(const GlassLayout&) override {}
-  void SetLayered(bool) override {}
-  void SetRedraw(bool) override {}
+  void RenewLayeredSurface() override {}
   void Close() override {}
   void SetRegion(const Rect&, const Rect&) override {}
   void BringToTop() override {}

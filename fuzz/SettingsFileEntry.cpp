@@ -48,7 +48,8 @@ class StillDesktop : public Desktop {
   ScreenMetrics Metrics() const override { return {1280, 1024, 96}; }
   bool InputDesktopReadable() const override { return true; }
   std::optional<Point> CursorPosition() const override { return Point{}; }
-  bool FindCaret(Point&) override { return false; }
+  using Desktop::FindCaret;
+  bool FindCaret(Rect&) override { return false; }
   std::uint32_t ReadScreenPixel(Point) const override { return 0; }
   std::unique_ptr<PixelStorage> DrawablePixels() override { return nullptr; }
   using Desktop::CopyScreen;

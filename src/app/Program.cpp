@@ -253,15 +253,14 @@ void Program::DisplayChanged() {
 }
 
 void Program::ApplyPlacementStyle() {
-  const auto layered = Options.GlassLayered();
-  if (!layered) return;
+  const auto coversPointer = Options.GlassMayCoverPointer();
+  if (!coversPointer) return;
   Composition& composition = platform_.Composition;
-  if (*layered) {
+  if (*coversPointer) {
     if (composition.Enabled()) composition.Enable(false);
   } else if (Glass.State.CompositionWasOn && !composition.Enabled()) {
     composition.Enable(true);
   }
-  platform_.GlassWindow.SetLayered(*layered);
 }
 
 }  // namespace vellora

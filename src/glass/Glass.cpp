@@ -42,19 +42,7 @@ void Glass::ApplyGlassWindow() {
   window_.Resize(glass.Width() + 2 * b, glass.Height() + 2 * b);
   window_.LayOut(LayOutGlass(glass, b, settings_.BorderColor.Value()));
 
-  if (!State.StartupDone || !window_.Visible()) return;
-  const auto layered = settings_.GlassLayered();
-  if (!layered) return;
-  if (*layered) {
-    // Dropping and re-adding the layered style makes the system repaint the layered surface
-    // at the new size; redrawing stays off in between so nothing flickers.
-    window_.SetRedraw(false);
-    window_.SetLayered(false);
-    window_.SetLayered(true);
-    window_.SetRedraw(true);
-  } else {
-    window_.SetLayered(false);
-  }
+  if (State.StartupDone && window_.Visible()) window_.RenewLayeredSurface();
 }
 
 }  // namespace vellora

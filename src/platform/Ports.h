@@ -66,6 +66,8 @@ struct GlassLayout {
   std::int32_t BorderColor = 0;  // 0x00BBGGRR
 };
 
+// The glass: a layered window at full opacity that clicks pass through and that never takes the
+// activation, in every placement mode.
 class GlassWindow : public Window {
  public:
   virtual void MoveTo(Point topLeft) = 0;
@@ -73,9 +75,8 @@ class GlassWindow : public Window {
   virtual Rect Bounds() const = 0;
   // Lays out the border strips and the image; the strips paint their colour solid.
   virtual void LayOut(const GlassLayout& layout) = 0;
-  // Layered with constant alpha 255, or not layered (then redrawn with frame and children).
-  virtual void SetLayered(bool layered) = 0;
-  virtual void SetRedraw(bool redraw) = 0;
+  // A layered window goes on showing the surface of its old size until it is renewed.
+  virtual void RenewLayeredSurface() = 0;
   // Ends the program by way of the window's closing steps.
   virtual void Close() = 0;
 
@@ -159,9 +160,17 @@ class Desktop {
   // The mouse position; nothing when the system cannot tell it, as while a secure desktop has
   // the input.
   virtual std::optional<Point> CursorPosition() const = 0;
-  // The caret of the foreground window (not the glass), in screen coordinates: true when it was
-  // read. The point is set whenever a window had the keyboard focus, also when reading failed.
-  virtual bool FindCaret(Point& caret) = 0;
+  // The caret that the foreground window's thread shows, its rectangle in screen coordinates:
+  // true when there is one and the foreground window is not one of the program's own. Nothing
+  // is asked of that thread, which may be busy or hung.
+  virtual bool FindCaret(Rect& caret) = 0;
+  // The same caret's top-left corner.
+  bool FindCaret(Point& caret) {
+    Rect bounds;
+    if (!FindCaret(bounds)) return false;
+    caret = {bounds.Left, bounds.Top};
+    return true;
+  }
   // The colour of one screen pixel as 0x00BBGGRR.
   virtual std::uint32_t ReadScreenPixel(Point point) const = 0;
   // Pixels that the system can draw on as well as the core.

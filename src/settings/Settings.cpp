@@ -8,7 +8,7 @@ Settings::Settings() {
   for (const SettingKey& key : SettingKeys()) key.Initialise(*this);
 }
 
-std::optional<bool> Settings::GlassLayered() const {
+std::optional<bool> Settings::GlassMayCoverPointer() const {
   switch (Placement()) {
     case vellora::PlacementMode::UnderCursor:
       return true;

@@ -130,10 +130,11 @@ struct Settings {
   }
   Hotkey& HotkeyFor(HotkeyAction action) { return Hotkeys[HotkeyIndex(action)]; }
 
-  // Whether the placement mode wants a layered glass (true), which composition cannot show,
-  // or a plain one (false) that leaves composition on; nothing when no mode is chosen. A glass
-  // that the pointer never enters needs no layered window to let clicks through.
-  std::optional<bool> GlassLayered() const;
+  // Whether the placement mode may put the glass over the pointer and what it shows (true),
+  // where desktop composition goes off so that the screen copy leaves the layered glass out, or
+  // keeps the glass away from the pointer (false) and leaves composition on; nothing when no
+  // mode is chosen.
+  std::optional<bool> GlassMayCoverPointer() const;
 };
 
 // The reactions detached while the start-up load reads the current settings; the start-up

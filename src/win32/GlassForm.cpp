@@ -14,11 +14,20 @@ namespace {
 
 constexpr int kInitialClientWidth = 329;
 constexpr int kInitialClientHeight = 323;
+// A layered window that is also transparent is one the system's hit test passes over, with all
+// its children: every click reaches the window beneath, wherever the pointer is and whether or
+// not a motion tick has cut the hole under it yet. It never takes the activation either.
+constexpr DWORD kClickThrough = WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_NOACTIVATE;
 
 struct RegionDeleter {
   void operator()(HRGN region) const { DeleteObject(region); }
 };
 using OwnedRegion = std::unique_ptr<std::remove_pointer_t<HRGN>, RegionDeleter>;
+
+// A layered window shows nothing until it is told how: here all of it, fully opaque.
+void ShowLayerOpaque(HWND window) {
+  Check(SetLayeredWindowAttributes(window, 0, 255, LWA_ALPHA), "SetLayeredWindowAttributes");
+}
 
 OwnedRegion RectRegion(const Rect& r) {
   OwnedRegion region(CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom));
@@ -33,9 +42,10 @@ GlassForm::GlassForm(ApplicationWindow& application, Dialogs& dialogs) : dialogs
   CreateForm({.ClassName = L"TFormMain",
               .Caption = L"Vellora",
               .Style = WS_POPUP | WS_CLIPCHILDREN,
-              .ExStyle = WS_EX_TOPMOST,
+              .ExStyle = WS_EX_TOPMOST | kClickThrough,
               .Bounds = {0, 0, kInitialClientWidth, kInitialClientHeight},
               .Parent = application.Handle()});
+  ShowLayerOpaque(window_);
 }
 
 GlassForm::~GlassForm() { ReleaseDesktopDC(); }
@@ -79,19 +89,15 @@ void GlassForm::LayOut(const GlassLayout& layout) {
   ImageZoom.Place(layout.ImageZoom);
 }
 
-void GlassForm::SetLayered(bool layered) {
-  if (layered) {
-    ChangeExStyle(window_, WS_EX_LAYERED, 0);
-    Check(SetLayeredWindowAttributes(window_, 0, 255, LWA_ALPHA), "SetLayeredWindowAttributes");
-  } else {
-    ChangeExStyle(window_, 0, WS_EX_LAYERED);
-    Check(RedrawWindow(window_, nullptr, nullptr,
-                       RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN),
-          "RedrawWindow");
-  }
+// Dropping and re-adding the layered style makes the system repaint the layered surface at the
+// window's size; redrawing stays off in between so nothing flickers.
+void GlassForm::RenewLayeredSurface() {
+  SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
+  ChangeExStyle(window_, 0, WS_EX_LAYERED);
+  ChangeExStyle(window_, WS_EX_LAYERED, 0);
+  ShowLayerOpaque(window_);
+  SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
 }
-
-void GlassForm::SetRedraw(bool redraw) { SendMessageW(window_, WM_SETREDRAW, redraw, 0); }
 
 void GlassForm::Close() { Check(PostMessageW(window_, WM_CLOSE, 0, 0), "PostMessageW"); }
 
@@ -166,6 +172,8 @@ LRESULT GlassForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ERASEBKGND:
       return WMEraseBkgnd();
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
     case WM_ENDSESSION:
       WMEndSession(wParam != FALSE);
       return 0;

@@ -19,8 +19,8 @@
 namespace vellora::win32 {
 
 // The glass: a borderless, always-on-top window framed by four border strips around the
-// magnified image. It never takes the focus from the program the user works in. Its timers
-// drive the program; the message loop ends when it is destroyed.
+// magnified image. Clicks pass through it, and it never takes the focus from the program the
+// user works in. Its timers drive the program; the message loop ends when it is destroyed.
 class GlassForm final : public FormWindow, public GlassWindow {
  public:
   GlassForm(ApplicationWindow& application, Dialogs& dialogs);
@@ -51,8 +51,7 @@ class GlassForm final : public FormWindow, public GlassWindow {
   void Resize(int width, int height) override;
   Rect Bounds() const override;
   void LayOut(const GlassLayout& layout) override;
-  void SetLayered(bool layered) override;
-  void SetRedraw(bool redraw) override;
+  void RenewLayeredSurface() override;
   void Close() override;
   void SetRegion(const Rect& whole, const Rect& hole) override;
   void BringToTop() override;

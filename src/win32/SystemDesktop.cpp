@@ -3,29 +3,11 @@
 #include <windows.h>
 
 #include "win32/DibPixelStorage.h"
+#include "win32/PhysicalPoints.h"
 #include "win32/Win32Error.h"
 
 namespace vellora::win32 {
 namespace {
-
-// The input queues of two threads joined for as long as it lives, so that this thread may ask
-// about the other's focus and caret.
-class ThreadInputAttachment {
- public:
-  ThreadInputAttachment(DWORD self, DWORD other)
-      : self_(self), other_(other), attached_(AttachThreadInput(self, other, TRUE) != FALSE) {}
-  ThreadInputAttachment(const ThreadInputAttachment&) = delete;
-  ThreadInputAttachment& operator=(const ThreadInputAttachment&) = delete;
-  ~ThreadInputAttachment() {
-    if (attached_) AttachThreadInput(self_, other_, FALSE);
-  }
-  bool Attached() const { return attached_; }
-
- private:
-  DWORD self_;
-  DWORD other_;
-  bool attached_;
-};
 
 // EnumDisplayMonitors' callback: each monitor's rectangle into the list.
 BOOL CALLBACK AddMonitor(HMONITOR, HDC, LPRECT bounds, LPARAM monitors) {
@@ -83,25 +65,21 @@ std::optional<Point> SystemDesktop::CursorPosition() const {
   return Point{position.x, position.y};
 }
 
-bool SystemDesktop::FindCaret(Point& caret) {
+// The system keeps each thread's caret and tells it without a word to the thread, so a program
+// that hangs holds nothing up, and nothing changes which window is active.
+bool SystemDesktop::FindCaret(Rect& caret) {
   const HWND foreground = GetForegroundWindow();
   if (foreground == nullptr || foreground == glass_.Handle()) return false;
-  const DWORD self = GetCurrentThreadId();
-  const DWORD other = GetWindowThreadProcessId(foreground, nullptr);
-  if (other == self) return false;
-  // The focus and the caret belong to the input state of the foreground window's thread.
-  const ThreadInputAttachment attachment(self, other);
-  if (!attachment.Attached()) return false;
-  // Either may be refused; the focus is read all the same.
-  SetForegroundWindow(foreground);
-  SetActiveWindow(foreground);
-  const HWND focus = GetFocus();
-  if (focus == nullptr) return false;
-  POINT position{};
-  const bool read = GetCaretPos(&position) != FALSE;
-  ClientToScreen(focus, &position);
-  caret = {position.x, position.y};
-  return read;
+  const DWORD thread = GetWindowThreadProcessId(foreground, nullptr);
+  if (thread == GetCurrentThreadId()) return false;
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  if (!GetGUIThreadInfo(thread, &info) || info.hwndCaret == nullptr) return false;
+  POINT corners[] = {{info.rcCaret.left, info.rcCaret.top},
+                     {info.rcCaret.right, info.rcCaret.bottom}};
+  ClientToPhysicalScreen(info.hwndCaret, corners);
+  caret = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+  return true;
 }
 
 std::uint32_t SystemDesktop::ReadScreenPixel(Point point) const {

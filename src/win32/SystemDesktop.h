@@ -34,7 +34,8 @@ class SystemDesktop final : public Desktop {
   ScreenMetrics Metrics() const override;
   bool InputDesktopReadable() const override;
   std::optional<Point> CursorPosition() const override;
-  bool FindCaret(Point& caret) override;
+  using Desktop::FindCaret;
+  bool FindCaret(Rect& caret) override;
   std::uint32_t ReadScreenPixel(Point point) const override;
   std::unique_ptr<PixelStorage> DrawablePixels() override;
   using Desktop::CopyScreen;

@@ -3,7 +3,7 @@
 # effect, also while the glass follows the pointer; zooming with the mouse wheel, and the zoom's
 # message in the user's way of writing decimals; the colour readout for web designers; the
 # dead-zone movement under the pointer; and clicks that pass through the glass at the pointer's
-# hotspot only.
+# hotspot and beside it.
 #
 # Wine's screen copy includes every window and it has no capture exclusion, so a glass over its
 # own source would magnify itself. The pixel-exact cases therefore use a glass at a fixed place,
@@ -187,10 +187,11 @@ scenario_dead_zone() {
 # the glass is still at that rectangle.
 glass_stays() { e2e_wait_for 10 e2e_hole_at "$1" "$2" && glass_at "$3"; }
 
-# The hole under the hotspot follows the pointer once a motion tick, here about once a second.
-# A click right after a one-pixel move lands beside the hole, on the glass; a click where the
-# hole is reaches the backdrop beneath. Each tick cuts the hole before it moves the glass, so a
-# hole under the pointer also tells that the glass has stopped moving.
+# The hole under the hotspot follows the pointer once a motion tick, here about once a second;
+# the glass lets clicks through beside it as well. A click right after a one-pixel move lands
+# beside the hole, and one where the hole is, and both reach the backdrop beneath. Each tick cuts
+# the hole before it moves the glass, so a hole under the pointer also tells that the glass has
+# stopped moving.
 scenario_click_hole() {
   local log=$E2E_TMP/clicks.log x=640 y=512
   e2e_move_pointer "$x" "$y"
@@ -200,10 +201,10 @@ scenario_click_hole() {
     e2e_wait_for 20 e2e_hole_at "$x" "$y"
   : >"$log"
   xdotool mousemove "$((x + 1))" "$y" click 1
+  e2e_expect "a click beside the hole reaches the window beneath the glass too" \
+    e2e_wait_for 10 grep -qx "left $((x + 1)) $y" "$log"
   e2e_move_pointer "$x" "$y"
   e2e_expect "a click at the hotspot reaches the window beneath the glass" click_through "$x" "$y"
-  # Clicks reach the backdrop in order: had the first, earlier one passed, it would be logged.
-  e2e_expect "a click beside the hole stays on the glass" e2e_equal "left $x $y" "$(cat "$log")"
   e2e_stop_vellora
 }
 

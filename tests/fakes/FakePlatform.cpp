@@ -17,11 +17,6 @@ void FakeWindow::Resize(int width, int height) {
   r = Rect::FromSize(r.Left, r.Top, width, height);
 }
 
-void FakeWindow::SetLayered(bool on) {
-  if (on != layered) ++layeredChanges;
-  layered = on;
-}
-
 void FakeWindow::ShowImage(const Bitmap32& image) {
   shownImage.SetSize(image.Width(), image.Height());
   std::copy(image.Pixels().begin(), image.Pixels().end(), shownImage.Pixels().begin());
@@ -95,9 +90,9 @@ std::uint32_t ScreenPattern(Point p) {
          ((y >> 8) & 0xF);
 }
 
-bool FakeDesktop::FindCaret(Point& point) {
+bool FakeDesktop::FindCaret(Rect& bounds) {
   if (!caret) return false;
-  point = *caret;
+  bounds = *caret;
   return true;
 }
 

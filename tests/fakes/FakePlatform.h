@@ -39,8 +39,7 @@ class FakeWindow : public FakeTopLevel<GlassWindow> {
     layout = l;
     stripColor = l.BorderColor;
   }
-  void SetLayered(bool on) override;
-  void SetRedraw(bool on) override { redrawCalls.push_back(on); }
+  void RenewLayeredSurface() override { ++surfaceRenewals; }
   void Close() override { closeRequested = true; }
   void SetRegion(const Rect& w, const Rect& h) override {
     whole = w;
@@ -74,10 +73,8 @@ class FakeWindow : public FakeTopLevel<GlassWindow> {
   // Each colour the border was painted in at once, with the time of the clock then.
   std::vector<std::pair<std::int32_t, long long>> borderPaints;
   const long long* clockNow = nullptr;
-  bool layered = false;
-  int layeredChanges = 0;
+  int surfaceRenewals = 0;
   bool closeRequested = false;
-  std::vector<bool> redrawCalls;
   GlassLayout layout;
   Rect whole;
   Rect hole;
@@ -214,7 +211,8 @@ class FakeDesktop : public Desktop {
   std::optional<Point> CursorPosition() const override {
     return cursorReadable ? std::optional(cursor) : std::nullopt;
   }
-  bool FindCaret(Point& point) override;
+  using Desktop::FindCaret;
+  bool FindCaret(Rect& bounds) override;
   std::uint32_t ReadScreenPixel(Point p) const override;
   std::unique_ptr<PixelStorage> DrawablePixels() override;
   using Desktop::CopyScreen;
@@ -228,7 +226,8 @@ class FakeDesktop : public Desktop {
   Point cursor{640, 512};
   // False while the system cannot tell where the mouse is.
   bool cursorReadable = true;
-  std::optional<Point> caret;
+  // The caret of the foreground window's thread.
+  std::optional<Rect> caret;
   // Screen copies fail, as while another desktop has the input: the bitmap stays as it was.
   bool copyFails = false;
   // Added to every pixel of the pattern: a change of it changes the whole screen.

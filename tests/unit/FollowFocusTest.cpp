@@ -228,11 +228,11 @@ TEST_F(FollowFocusTest, TheCaretComesFromTheSystemThenFromAccessibility) {
   Options().FollowCaret.SetChecked(true);
   const struct {
     const char* name;
-    std::optional<Point> systemCaret;
+    std::optional<Rect> systemCaret;
     std::optional<CaretSource> accessible;
     Point expected;
   } cases[] = {
-      {"the system caret", Point{300, 200}, CaretSource::Msaa, {300, 200}},
+      {"the system caret", Rect{300, 200, 302, 216}, CaretSource::Msaa, {300, 200}},
       {"none but Active Accessibility's", std::nullopt, CaretSource::Msaa, {610, 420}},
       {"none but UI Automation's", std::nullopt, CaretSource::UiAutomation, {610, 420}},
       {"none at all", std::nullopt, std::nullopt, {200, 150}},
@@ -318,7 +318,7 @@ TEST_F(FollowFocusTest, TheProgramsOwnWindowsAreNeverFollowed) {
 
 TEST_F(FollowFocusTest, WithoutFocusFollowingAFoundCaretAlwaysWins) {
   Options().FollowCaret.SetChecked(true);
-  system.desktop.caret = Point{300, 200};
+  system.desktop.caret = Rect{300, 200, 302, 216};
   system.Advance(50);
   system.desktop.cursor = {210, 160};
   system.Advance(50);

@@ -104,13 +104,13 @@ TEST_F(GlassLoopTest, OutsideTheZoneTheGlassFreezes) {
 TEST_F(GlassLoopTest, CaretFollowing) {
   Options().FollowCaret.SetChecked(true);
   EXPECT_EQ(State().StatusMessage.Text, "Glass is following caret");
-  system.desktop.caret = Point{300, 200};
+  system.desktop.caret = Rect{300, 200, 302, 216};
   const int raises = system.glassWindow.raises;
   system.Advance(50);
   EXPECT_EQ(State().TrackPoint, (Point{300, 200}));
   EXPECT_EQ(system.glassWindow.raises, raises) << "raising the glass would take the caret away";
 
-  system.desktop.caret = Point{0, 200};
+  system.desktop.caret = Rect{0, 200, 2, 216};
   system.Advance(50);
   EXPECT_EQ(State().TrackPoint, system.desktop.cursor) << "a caret at X = 0 is not followed";
 

@@ -50,8 +50,9 @@ TEST_F(GlassOptionsTest, EachPlacementModeEnablesItsEditors) {
     EXPECT_EQ(S().SecureDistance.Enabled, row.secureDistance);
     EXPECT_FALSE(S().ThumbnailEnabled.Enabled) << "fullscreen is off";
     EXPECT_TRUE(S().GlassWidth.Enabled);
+    EXPECT_EQ(system.composition.on, row.mode == PlacementMode::FollowMouseSecurely)
+        << "the placement style follows the mode";
   }
-  EXPECT_TRUE(system.glassWindow.layered) << "the placement style follows the mode";
 }
 
 TEST_F(GlassOptionsTest, AFixedGlassStaysWithinItsLimits) {

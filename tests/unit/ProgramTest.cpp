@@ -50,8 +50,7 @@ TEST_F(ProgramTest, ShowsTheGlassAtTheComputedRectangleWhenAsked) {
   EXPECT_EQ(program->Glass.State.GlassRect, (Rect{0, 0, 300, 300}));
   EXPECT_EQ(system.glassWindow.Bounds(), (Rect{-4, -4, 304, 304}));
   EXPECT_EQ(system.glassWindow.layout.BorderColor, clTeal);
-  // Under the cursor the glass is layered, and composition cannot show it.
-  EXPECT_TRUE(system.glassWindow.layered);
+  // Under the cursor the glass covers what it shows, which the screen copy must leave out.
   EXPECT_FALSE(system.composition.on);
 }
 
@@ -163,29 +162,56 @@ TEST_F(ProgramTest, PlacementStyleFollowsTheMode) {
 
   s.PlacementMode.Select(static_cast<int>(PlacementMode::FollowMouseSecurely));
   program->ApplyPlacementStyle();
-  EXPECT_FALSE(system.glassWindow.layered);
   EXPECT_TRUE(system.composition.on) << "composition was on at creation, so it comes back";
 
   s.PlacementMode.Select(static_cast<int>(PlacementMode::FixedPosition));
   program->ApplyPlacementStyle();
-  EXPECT_TRUE(system.glassWindow.layered);
   EXPECT_FALSE(system.composition.on);
 
   s.NeverCursorUnderGlass.SetChecked(true);
   program->ApplyPlacementStyle();
-  EXPECT_FALSE(system.glassWindow.layered);
   EXPECT_TRUE(system.composition.on);
 }
 
-TEST_F(ProgramTest, WithoutCompositionOnlyTheLayeredStyleChanges) {
+TEST_F(ProgramTest, WithoutCompositionNothingIsSwitched) {
   system.composition.available = false;
   system.composition.on = false;
   auto program = system.Start();
   system.Advance(1000);
   program->Options.PlacementMode.Select(static_cast<int>(PlacementMode::FollowMouseSecurely));
   program->ApplyPlacementStyle();
-  EXPECT_FALSE(system.glassWindow.layered);
   EXPECT_EQ(system.composition.switches, 0);
+}
+
+// The glass is layered in every mode, so a new size of a shown glass always renews its surface;
+// a hidden glass gets its new surface when it is shown, which sizes it again.
+TEST_F(ProgramTest, EveryModeRenewsTheSurfaceOfAShownGlassThatChangesSize) {
+  WriteCurrent("[FormOptions]\r\nCheckBoxShowGlassAtStart_Checked=TRUE\r\n");
+  auto program = system.Start();
+  system.Advance(1000);
+  Settings& s = program->Options;
+  const struct {
+    const char* name;
+    PlacementMode mode;
+    bool neverUnderGlass;
+  } rows[] = {{"under the cursor", PlacementMode::UnderCursor, false},
+              {"fixed", PlacementMode::FixedPosition, false},
+              {"fixed, never under the cursor", PlacementMode::FixedPosition, true},
+              {"beside the pointer", PlacementMode::FollowMouseSecurely, false}};
+  int width = 300;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    s.PlacementMode.Select(static_cast<int>(row.mode));
+    s.NeverCursorUnderGlass.SetChecked(row.neverUnderGlass);
+    const int renewals = system.glassWindow.surfaceRenewals;
+    s.GlassWidth.SetValue(width += 20);
+    EXPECT_EQ(system.glassWindow.Bounds().Width(), width + 8);
+    EXPECT_EQ(system.glassWindow.surfaceRenewals, renewals + 1);
+  }
+  program->ToggleGlass();
+  const int renewals = system.glassWindow.surfaceRenewals;
+  s.GlassWidth.SetValue(width + 20);
+  EXPECT_EQ(system.glassWindow.surfaceRenewals, renewals);
 }
 
 TEST_F(ProgramTest, RestoreDefaults) {

@@ -134,17 +134,34 @@ TEST_F(GlassFormTest, OnlyTheStripsPaintABackgroundInTheBorderColour) {
   DeleteDC(surface);
 }
 
-TEST_F(GlassFormTest, LayeringIsSwitchedOnWithFullOpacityAndOffAgain) {
-  glass.SetLayered(true);
-  EXPECT_TRUE(GetWindowLongPtrW(glass.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
+// Layered and transparent, the system's hit test passes over the window; a layered window shows
+// nothing until its opacity is set.
+::testing::AssertionResult AnOpaqueLayerThatClicksPass(HWND window) {
+  constexpr LONG_PTR kStyles = WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_NOACTIVATE;
+  const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  if ((exStyle & kStyles) != kStyles) {
+    return ::testing::AssertionFailure() << "extended style " << std::hex << exStyle;
+  }
   BYTE alpha = 0;
   DWORD flags = 0;
-  ASSERT_TRUE(GetLayeredWindowAttributes(glass.Handle(), nullptr, &alpha, &flags));
-  EXPECT_EQ(alpha, 255);
-  EXPECT_EQ(flags, static_cast<DWORD>(LWA_ALPHA));
+  if (!GetLayeredWindowAttributes(window, nullptr, &alpha, &flags) || alpha != 255 ||
+      flags != LWA_ALPHA) {
+    return ::testing::AssertionFailure() << "alpha " << int{alpha} << ", flags " << flags;
+  }
+  return ::testing::AssertionSuccess();
+}
 
-  glass.SetLayered(false);
-  EXPECT_FALSE(GetWindowLongPtrW(glass.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
+TEST_F(GlassFormTest, AnOpaqueLayerThatClicksPassAndThatNeverTakesTheActivation) {
+  EXPECT_TRUE(AnOpaqueLayerThatClicksPass(glass.Handle()));
+  EXPECT_EQ(
+      SendMessageW(glass.Handle(), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(application.Handle()),
+                   MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
+      MA_NOACTIVATE);
+  glass.Show();
+  glass.Resize(200, 100);
+  glass.RenewLayeredSurface();
+  EXPECT_TRUE(AnOpaqueLayerThatClicksPass(glass.Handle())) << "with its surface renewed";
+  EXPECT_EQ(glass.Bounds().Width(), 200);
 }
 
 TEST_F(GlassFormTest, ClosingRunsTheClosingStepsThenEndsTheMessageLoop) {
@@ -220,6 +237,31 @@ class GlassPictureTest : public GlassFormTest {
 
   Bitmap32 image{std::make_unique<DibPixelStorage>()};
 };
+
+BOOL CALLBACK AddShownPart(HWND part, LPARAM parts) {
+  if (IsWindowVisible(part)) reinterpret_cast<std::vector<HWND>*>(parts)->push_back(part);
+  return TRUE;
+}
+
+// The pointer over any part of the glass, the label and the thumbnail shown too, is over some
+// other window.
+TEST_F(GlassPictureTest, EveryPartLetsThePointerThrough) {
+  glass.ShowMessageLabel("Zoom 2.0");
+  glass.PlaceThumbnail({60, 40, 90, 70});
+  glass.SetThumbnailVisible(true);
+  std::vector<HWND> parts{glass.Handle()};
+  EnumChildWindows(glass.Handle(), AddShownPart, reinterpret_cast<LPARAM>(&parts));
+  ASSERT_EQ(parts.size(), 8u) << "the glass, four strips, the image, the label, the thumbnail";
+  for (const HWND part : parts) {
+    RECT bounds{};
+    GetWindowRect(part, &bounds);
+    const POINT middle{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
+    const HWND hit = WindowFromPoint(middle);
+    SCOPED_TRACE(::testing::PrintToString(testing::TextOf(part)));
+    EXPECT_NE(hit, glass.Handle());
+    EXPECT_FALSE(IsChild(glass.Handle(), hit));
+  }
+}
 
 TEST_F(GlassPictureTest, TheImageShowsAtOnceAndARepaintShowsItAgain) {
   Fill(0x00ABCDEF);
