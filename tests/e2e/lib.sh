@@ -346,6 +346,19 @@ e2e_glass_hidden() { e2e_window_hidden TFormMain; }
 # The glass window's rectangle as left,top,right,bottom.
 e2e_glass_rect() { e2e_window_rect TFormMain; }
 # e2e_glass_width_is <pixels>: the glass window is that wide, its border included.
+# e2e_glass_holds <x> <y>: the glass is shown and its rectangle holds the point; else says where
+# it is.
+e2e_glass_holds() {
+  local glass
+  glass=$(e2e_glass)
+  if ! jq -e --argjson x "$1" --argjson y "$2" \
+    '.visible and (.rect | .left <= $x and $x < .right and .top <= $y and $y < .bottom)' \
+    <<<"$glass" >/dev/null 2>&1; then
+    echo "the glass: ${glass:-none}"
+    return 1
+  fi
+}
+
 e2e_glass_width_is() { e2e_equal "$1" "$(e2e_glass | jq '.rect.right - .rect.left')"; }
 
 # e2e_glass_running: the glass is shown and its motion ticks have begun: the first one cuts the

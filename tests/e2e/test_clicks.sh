@@ -17,18 +17,6 @@ e2e_copy_prefix "$E2E_TMP/prefix" || exit 1
 log=$E2E_TMP/clicks.log
 e2e_start_backdrop "$log" || exit 1
 
-# glass_holds <x> <y>: the glass is shown and its rectangle holds the point; else says where it is.
-glass_holds() {
-  local glass
-  glass=$(e2e_glass)
-  if ! jq -e --argjson x "$1" --argjson y "$2" \
-    '.visible and (.rect | .left <= $x and $x < .right and .top <= $y and $y < .bottom)' \
-    <<<"$glass" >/dev/null 2>&1; then
-    echo "the glass: ${glass:-none}"
-    return 1
-  fi
-}
-
 # glass_at <left,top,right,bottom>: the glass window has that rectangle.
 glass_at() { e2e_equal "$1" "$(e2e_glass_rect)"; }
 
@@ -48,7 +36,7 @@ scenario_following() {
   local point x y n=0
   e2e_move_pointer 640 512
   e2e_start_case following CheckBoxShowGlassAtStart_Checked=TRUE "$slow_ticks"
-  e2e_expect "following: the glass comes under the pointer" e2e_wait_for 20 glass_holds 640 512
+  e2e_expect "following: the glass comes under the pointer" e2e_wait_for 20 e2e_glass_holds 640 512
   : >"$log"
   for point in "320 260" "960 770" "320 770" "960 260" "150 150" "1130 880" "640 512" \
     "200 900" "1100 150" "640 250"; do
@@ -56,7 +44,7 @@ scenario_following() {
     n=$((n + 1))
     e2e_move_pointer "$x" "$y"
     e2e_expect "following: the glass comes under the pointer at ($x, $y)" \
-      e2e_wait_for 20 glass_holds "$x" "$y"
+      e2e_wait_for 20 e2e_glass_holds "$x" "$y"
     x=$((x + 2)) y=$((y + 2))
     xdotool mousemove "$x" "$y" click 1
     e2e_expect "following: click $n, right after, reaches the window beneath at ($x, $y)" \

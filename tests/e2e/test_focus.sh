@@ -39,24 +39,12 @@ button_centre() {
       "\((.left + .right) / 2 | floor) \((.top + .bottom) / 2 | floor)"'
 }
 
-# glass_holds <x> <y>: the glass is shown and its rectangle holds the point; else says where it is.
-glass_holds() {
-  local glass
-  glass=$(e2e_glass)
-  if ! jq -e --argjson x "$1" --argjson y "$2" \
-    '.visible and (.rect | .left <= $x and $x < .right and .top <= $y and $y < .bottom)' \
-    <<<"$glass" >/dev/null 2>&1; then
-    echo "the glass: ${glass:-none}"
-    return 1
-  fi
-}
-
 # glass_stays_with <seconds> <x> <y>: for that long, every look finds the glass holding the
 # point; it fails at the first look that does not.
 glass_stays_with() {
   local deadline=$((SECONDS + $1)) looks=0
   while ((SECONDS < deadline)); do
-    glass_holds "$2" "$3" || return 1
+    e2e_glass_holds "$2" "$3" || return 1
     looks=$((looks + 1))
     sleep 0.2
   done
@@ -96,7 +84,7 @@ scenario_follow() {
     [[ -n $text ]] || break
     read -r x y <<<"$(button_centre "$text")"
     e2e_expect "follow: the glass goes to the focused button \"$text\" at ($x, $y)" \
-      e2e_wait_for 10 glass_holds "$x" "$y"
+      e2e_wait_for 10 e2e_glass_holds "$x" "$y"
     if ((shot)); then
       shoot follows-button
       shot=0
@@ -104,7 +92,7 @@ scenario_follow() {
     read -r px py <<<"$rest"
     e2e_move_pointer "$px" "$py"
     e2e_expect "follow: a mouse move takes the glass back to the pointer at ($px, $py)" \
-      e2e_wait_for 10 glass_holds "$px" "$py"
+      e2e_wait_for 10 e2e_glass_holds "$px" "$py"
     previous=$text
   done
   e2e_expect "follow: while the focus stays, the glass stays with the pointer" \
