@@ -95,8 +95,8 @@ SystemAccessibilityQuestions::SystemAccessibilityQuestions() {
   ComPointer<uia::IUIAutomation2> limits;
   if (automation_ != nullptr &&
       SUCCEEDED(automation_->QueryInterface(uia::IID_IUIAutomation2, limits.OutVoid())) && limits) {
-    limits->put_ConnectionTimeout(kLimitMs);
-    limits->put_TransactionTimeout(kLimitMs);
+    limits->put_ConnectionTimeout(kConnectionTimeoutMs);
+    limits->put_TransactionTimeout(kTransactionTimeoutMs);
   }
 }
 

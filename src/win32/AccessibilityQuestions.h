@@ -22,8 +22,13 @@ class AccessibilityQuestions : public CaretQuestions {
 // whose thread does not answer a plain message in a tenth of a second is not asked either.
 class SystemAccessibilityQuestions final : public AccessibilityQuestions {
  public:
-  // Each call's limit, and UI Automation's connection and transaction timeouts.
+  // The limit of the plain message that tells whether a window's thread answers at all.
   static constexpr UINT kLimitMs = 100;
+  // UI Automation's limits: browsers, office programs and terminals build their trees on the
+  // first question and need longer than a hung window's probe. Only this worker waits for them;
+  // the motion tick reads the latest answers and never uses one older than half a second.
+  static constexpr UINT kConnectionTimeoutMs = 2000;
+  static constexpr UINT kTransactionTimeoutMs = 1000;
 
   SystemAccessibilityQuestions();
   ~SystemAccessibilityQuestions() override;

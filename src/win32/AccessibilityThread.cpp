@@ -143,7 +143,8 @@ void Run(const std::shared_ptr<AccessibilityThreadState>& state,
          const AccessibilityThread::QuestionsFactory& makeQuestions, std::promise<bool> hookedUp) {
   const bool apartment = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
   hooked = state.get();
-  const DWORD flags = WINEVENT_OUTOFCONTEXT;
+  // The program's own focus and caret changes are never followed, so they are not even sent.
+  const DWORD flags = WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS;
   const HWINEVENTHOOK focusHook =
       SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, OnEvent, 0, 0, flags);
   const HWINEVENTHOOK caretHook = SetWinEventHook(
