@@ -39,6 +39,7 @@ void ReadFrameInputs(const Settings& settings, const GlassState& state, const Re
   inputs.Source = source;
   inputs.Glass = state.GlassRect;
   inputs.Window = window.Bounds();
+  inputs.Tracked = state.TrackPoint;
   inputs.Quality = settings.Quality.Value();
   inputs.CursorType = settings.CursorType.Value();
   inputs.CursorSize = settings.CursorSize.Value();

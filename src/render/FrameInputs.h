@@ -1,9 +1,9 @@
 #pragma once
 
 // What a frame of the glass is made from: the screen's copy, by its digest, the places of the
-// source, the glass and its window, the quality, the magnified cursor, the effects and the text
-// shown on the glass. A window that moved shows its picture anew, as some moves leave it
-// unpainted.
+// source, the glass and its window, the point followed (the pointer, the caret or the focus),
+// the quality, the magnified cursor, the effects and the text shown on the glass. A window that
+// moved shows its picture anew, as some moves leave it unpainted.
 // A frame whose inputs and screen copy equal the last frame's would show the same picture again.
 
 #include <cstdint>
@@ -21,6 +21,7 @@ struct FrameInputs {
   Rect Source;
   Rect Glass;
   Rect Window;
+  Point Tracked;
   int Quality = 0;
   int CursorType = 0;
   Real CursorSize = 0;

@@ -43,22 +43,28 @@ void GlassRenderer::RenderFrame() {
     plainCopy_ = false;
   }
   GlassBitmap.SetSize(source.Width(), source.Height());
-  // A copy that fails leaves the last frame's picture, which is shown again as it is: a second
-  // cursor or the effects applied twice would flip or invert it back and forth.
-  const bool copied =
-      !GlassBitmap.Empty() && desktop_.CopyScreen({source.Left, source.Top}, GlassBitmap);
-  if (copied) plainCopy_ = true;
   if (settings_.WebDesignerGlass.Checked()) {
     WriteWebDesignerReadout(desktop_.ReadScreenPixel(state_.TrackPoint), state_.TrackPoint,
                             state_.StatusMessage.Text);
   }
   if (!state_.StatusMessage.Text.empty()) messages_.ShowStatusMessage();
   ReadFrameInputs(settings_, state_, source, window_, desktop_, cursors_, inputs_);
-  inputs_.Screen = copied ? PixelDigest(GlassBitmap.Pixels()) : lastInputs_.Screen;
+  inputs_.Screen = lastInputs_.Screen;
+  const auto interval = std::max<std::int64_t>(1, Trunc(settings_.RenderIntervalMs.Value()));
+  // A copy that fails leaves the last frame's picture, which is shown again as it is: a second
+  // cursor or the effects applied twice would flip or invert it back and forth.
+  const bool copied =
+      stillScreen_.CopyDue(static_cast<int>(interval), !shown_ || inputs_ != lastInputs_) &&
+      !GlassBitmap.Empty() && desktop_.CopyScreen({source.Left, source.Top}, GlassBitmap);
+  if (copied) {
+    plainCopy_ = true;
+    inputs_.Screen = PixelDigest(GlassBitmap.Pixels());
+  }
+  const bool changed = !shown_ || inputs_ != lastInputs_;
+  stillScreen_.Settle(changed);
   // A still screen under an unchanged glass: the glass goes on showing the picture it has, and
   // shows it anew once a second, which makes good a repaint that the system lost.
-  const auto interval = std::max<std::int64_t>(1, Trunc(settings_.RenderIntervalMs.Value()));
-  if (shown_ && inputs_ == lastInputs_ && ++framesKept_ * interval < kShowAgainMs) return;
+  if (!changed && ++framesKept_ * interval < kShowAgainMs) return;
   framesKept_ = 0;
   std::swap(inputs_, lastInputs_);
   shown_ = true;

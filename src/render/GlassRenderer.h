@@ -9,6 +9,7 @@
 #include "render/Resampler.h"
 #include "render/RowBands.h"
 #include "render/StatusMessages.h"
+#include "render/StillScreen.h"
 #include "render/ZoomGlide.h"
 #include "settings/Settings.h"
 
@@ -18,7 +19,7 @@ namespace vellora {
 // cursor drawn into it, the effects applied in their fixed order, the message or readout set,
 // and the copy enlarged onto the glass. A frame whose screen copy and inputs (FrameInputs) are
 // those of the frame shown last is not made again: the glass keeps showing that one, for a
-// second at most. The effects and the enlargement work on bands of rows on `threads` threads.
+// second at most, and over a still spell the screen is copied less often (StillScreen). The effects and the enlargement work on bands of rows on `threads` threads.
 class GlassRenderer {
  public:
   GlassRenderer(const Settings& settings, GlassState& state, GlassWindow& window, Desktop& desktop,
@@ -64,6 +65,7 @@ class GlassRenderer {
   // A frame has been shown, at that zoom factor, and kept for that many frames since.
   bool shown_ = false;
   std::int64_t framesKept_ = 0;
+  StillScreen stillScreen_;
   double frameZoom_ = 0;
   ZoomGlide glide_;
 };

@@ -170,6 +170,46 @@ TEST_F(GlassLoopTest, OnlyAChangeShowsANewFrame) {
   }
 }
 
+// At ticks closer than 50 ms, ten still ticks make the frames copy the screen only every
+// 50 ms. Any other input that changes brings the copy back on its own tick; a screen that
+// changes shows within 50 ms, and from then on every tick copies again.
+TEST_F(GlassLoopTest, AStillScreenIsCopiedEveryFiftyMilliseconds) {
+  Options().RenderIntervalMs.SetValue(10);
+  system.Advance(2000);  // the start's message has gone
+  const auto copiesIn = [&](int ms) {
+    const int before = system.desktop.copies;
+    system.Advance(ms);
+    return system.desktop.copies - before;
+  };
+  EXPECT_EQ(copiesIn(1000), 20);
+
+  struct Change {
+    const char* input;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"the mouse", [&] { system.desktop.cursor.X += 1; }},
+      {"an effect", [&] { Options().Grayscale.SetChecked(!Options().Grayscale.Checked()); }},
+      {"the text on the glass", [&] { State().StatusMessage.Text = "Zoom X3"; }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.input);
+    EXPECT_EQ(copiesIn(200), 4) << "still";
+    change.make();
+    EXPECT_EQ(copiesIn(10), 1) << "copied on the tick that meets the change";
+    EXPECT_EQ(copiesIn(90), 9) << "and on every tick until the screen is still again";
+    State().StatusMessage.Text.clear();
+    system.Advance(200);
+  }
+
+  EXPECT_EQ(copiesIn(200), 4) << "still";
+  const int shown = system.glassWindow.imagesShown;
+  system.desktop.screenChange += 1;
+  system.Advance(50);
+  EXPECT_EQ(system.glassWindow.imagesShown, shown + 1) << "a new screen shows within 50 ms";
+  EXPECT_EQ(copiesIn(50), 5) << "every tick copies after a changed copy";
+}
+
 TEST_F(GlassLoopTest, EffectsApplyInTheirOrderToTheNextFrame) {
   Options().Quality.SetValue(static_cast<int>(Quality::Nearest));
   program->Renderer.ApplyQuality();
