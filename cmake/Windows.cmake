@@ -20,7 +20,7 @@ target_compile_definitions(vellora_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_
 # lists, comdlg32 for its colour dialog, uxtheme for its group boxes in a contrast theme,
 # oleaut32 for the texts told to screen readers, oleacc for other programs' caret and focus.
 target_link_libraries(vellora_win32 PUBLIC vellora_core ole32 oleaut32 oleacc uuid comctl32
-                      comdlg32 uxtheme)
+                      comdlg32 uxtheme winmm)
 
 # The program. Its version has two parts, 1.3; the version resource has four numbers.
 if(PROJECT_VERSION_PATCH STREQUAL "")

@@ -164,6 +164,7 @@ void Program::StartupSequence() {
 }
 
 void Program::OnGlassShown() {
+  platform_.Clock.KeepTimersPrecise(true);
   platform_.TimerMotion.Start();
   platform_.TimerRender.Start();
   CursorHiding.SetSystemCursorsVisible(!Options.HideOriginalCursor.Checked());
@@ -183,6 +184,7 @@ void Program::ToggleGlass() {
     platform_.TimerMotion.Stop();
     platform_.TimerRender.Stop();
     platform_.GlassWindow.Hide();
+    platform_.Clock.KeepTimersPrecise(false);
     if (Options.HideOriginalCursor.Checked()) CursorHiding.SetSystemCursorsVisible(true);
     WheelZoom.Stop();
     Accessibility.Stop();
@@ -211,6 +213,7 @@ void Program::OptionsShown() {
 }
 
 void Program::OnGlassClosing() {
+  platform_.Clock.KeepTimersPrecise(false);
   settingsFiles_.SaveSettings(kCurrentSettingsFile, Options);
   if (Glass.State.CompositionWasOn && !platform_.Composition.Enabled()) {
     platform_.Composition.Enable(true);

@@ -312,6 +312,9 @@ class Clock {
   virtual void Wait(int milliseconds) = 0;
   // Handles the messages that wait in the queue, once, so that changes get painted.
   virtual void ProcessPendingMessages() = 0;
+  // Asks for timers that fire to the millisecond, or gives the request back. At the system's
+  // usual tick of 15.6 ms, a timer of 16 ms fires every 31 ms and one of 50 ms every 62 ms.
+  virtual void KeepTimersPrecise(bool precise) = 0;
 };
 
 class Dialogs {

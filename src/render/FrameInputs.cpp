@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "platform/CursorPosition.h"
-
 namespace vellora {
 
 // Four lanes of two pixels each, every step (lane ^ word) * odd, a bijection of the lane for a
@@ -34,8 +32,8 @@ std::uint64_t PixelDigest(std::span<const std::uint32_t> pixels) {
 }
 
 void ReadFrameInputs(const Settings& settings, const GlassState& state, const Rect& source,
-                     const GlassWindow& window, const Desktop& desktop,
-                     const SystemCursors& cursors, FrameInputs& inputs) {
+                     const GlassWindow& window, const SystemCursors& cursors,
+                     FrameInputs& inputs) {
   inputs.Source = source;
   inputs.Glass = state.GlassRect;
   inputs.Window = window.Bounds();
@@ -43,7 +41,6 @@ void ReadFrameInputs(const Settings& settings, const GlassState& state, const Re
   inputs.Quality = settings.Quality.Value();
   inputs.CursorType = settings.CursorType.Value();
   inputs.CursorSize = settings.CursorSize.Value();
-  inputs.Mouse = ReadCursorPos(desktop);
   inputs.Cursor = cursors.Look();
   inputs.FlipVertical = settings.FlipVertical.Checked();
   inputs.FlipHorizontal = settings.FlipHorizontal.Checked();

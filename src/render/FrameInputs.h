@@ -5,6 +5,7 @@
 // the quality, the magnified cursor, the effects and the text shown on the glass. A window that
 // moved shows its picture anew, as some moves leave it unpainted.
 // A frame whose inputs and screen copy equal the last frame's would show the same picture again.
+// Reading them costs a few calls to the system at every tick, so each is read once.
 
 #include <cstdint>
 #include <span>
@@ -25,7 +26,7 @@ struct FrameInputs {
   int Quality = 0;
   int CursorType = 0;
   Real CursorSize = 0;
-  Point Mouse;
+  // The pointer's place, shape and visibility, all read at once.
   CursorLook Cursor;
   bool FlipVertical = false;
   bool FlipHorizontal = false;
@@ -47,7 +48,7 @@ std::uint64_t PixelDigest(std::span<const std::uint32_t> pixels);
 // The inputs of a frame of that source now but the screen's, into inputs, whose text keeps its
 // room between frames.
 void ReadFrameInputs(const Settings& settings, const GlassState& state, const Rect& source,
-                     const GlassWindow& window, const Desktop& desktop,
-                     const SystemCursors& cursors, FrameInputs& inputs);
+                     const GlassWindow& window, const SystemCursors& cursors,
+                     FrameInputs& inputs);
 
 }  // namespace vellora

@@ -48,7 +48,7 @@ void GlassRenderer::RenderFrame() {
                             state_.StatusMessage.Text);
   }
   if (!state_.StatusMessage.Text.empty()) messages_.ShowStatusMessage();
-  ReadFrameInputs(settings_, state_, source, window_, desktop_, cursors_, inputs_);
+  ReadFrameInputs(settings_, state_, source, window_, cursors_, inputs_);
   inputs_.Screen = lastInputs_.Screen;
   const auto interval = std::max<std::int64_t>(1, Trunc(settings_.RenderIntervalMs.Value()));
   // A copy that fails leaves the last frame's picture, which is shown again as it is: a second

@@ -1,8 +1,16 @@
 #include "win32/Win32Clock.h"
 
 #include <windows.h>
+#include <timeapi.h>
 
 namespace vellora::win32 {
+namespace {
+
+constexpr UINT kPreciseTimerMs = 1;
+
+}  // namespace
+
+Win32Clock::~Win32Clock() { KeepTimersPrecise(false); }
 
 LocalDateTime Win32Clock::Now() const {
   SYSTEMTIME t;
@@ -12,6 +20,18 @@ LocalDateTime Win32Clock::Now() const {
 
 void Win32Clock::Wait(int milliseconds) {
   if (milliseconds > 0) Sleep(static_cast<DWORD>(milliseconds));
+}
+
+// The system refuses only a period outside its timer's range, which 1 ms never is; refused, the
+// timers keep the usual tick, which costs time, not function.
+void Win32Clock::KeepTimersPrecise(bool precise) {
+  if (precise == precise_) return;
+  if (precise) {
+    precise_ = timeBeginPeriod(kPreciseTimerMs) == TIMERR_NOERROR;
+  } else {
+    timeEndPeriod(kPreciseTimerMs);
+    precise_ = false;
+  }
 }
 
 void Win32Clock::ProcessPendingMessages() {

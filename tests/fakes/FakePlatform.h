@@ -192,6 +192,9 @@ class FakeClock : public Clock {
   LocalDateTime Now() const override { return localTime; }
   void Wait(int milliseconds) override { now += milliseconds; }
   void ProcessPendingMessages() override;
+  void KeepTimersPrecise(bool value) override { precise = value; }
+  // Timers to the millisecond are asked for.
+  bool precise = false;
 
  private:
   std::vector<FakeTimer*> timers_;
@@ -256,7 +259,9 @@ class FakeCursors : public SystemCursors {
   static std::uint32_t Marker(CursorImage image) {
     return 0x00A00000u + static_cast<std::uint32_t>(image);
   }
+  // As the system's, unreadable while the pointer is.
   CursorLook Look() const override {
+    if (!desktop_.inputReadable || !desktop_.cursorReadable) return {};
     return {.Position = desktop_.cursor, .Shape = shape, .Showing = cursorShowing && !hidden};
   }
   void DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) override;

@@ -54,21 +54,29 @@ TEST_F(ProgramTest, ShowsTheGlassAtTheComputedRectangleWhenAsked) {
   EXPECT_FALSE(system.composition.on);
 }
 
+// While the glass shows, its timers run, and are asked to fire to the millisecond.
 TEST_F(ProgramTest, ToggleGlassTwiceLeavesTheFirstState) {
   WriteCurrent("[FormOptions]\r\nCheckBoxShowGlassAtStart_Checked=TRUE\r\n");
   auto program = system.Start();
   system.Advance(1000);
+  EXPECT_TRUE(system.clock.precise);
 
   program->ToggleGlass();
   EXPECT_FALSE(system.glassWindow.visible);
   EXPECT_FALSE(system.timerMotion.Running());
   EXPECT_FALSE(system.timerRender.Running());
+  EXPECT_FALSE(system.clock.precise);
 
   program->ToggleGlass();
   EXPECT_TRUE(system.glassWindow.visible);
   EXPECT_TRUE(system.timerMotion.Running());
   EXPECT_TRUE(system.timerRender.Running());
+  EXPECT_TRUE(system.clock.precise);
   EXPECT_EQ(system.glassWindow.Bounds(), (Rect{-4, -4, 304, 304}));
+
+  program->ExitProgram();
+  system.Close(*program);
+  EXPECT_FALSE(system.clock.precise) << "given back at exit";
 }
 
 TEST_F(ProgramTest, TheToggleButtonTellsWhatItWillDoToTheGlass) {
