@@ -11,9 +11,15 @@
 # may name a timestamp server). With VELLORA_UIACCESS=1 as well, the setup carries the program
 # with UI access too, and installs it when the install folder lies in Program Files.
 set -euo pipefail
+# Files and folders given relative to where the script is started, as absolute paths for the
+# tools that start elsewhere (makensis works in its script's folder).
+release=${VELLORA_RELEASE_DIR:+$(realpath -m "$VELLORA_RELEASE_DIR")}
+for key in VELLORA_SIGN_CERT VELLORA_SIGN_KEY; do
+  [ -z "${!key:-}" ] || export "$key=$(realpath -m "${!key}")"
+done
 cd "$(dirname "$0")/.."
 root=$(pwd)
-release=$(realpath -m "${VELLORA_RELEASE_DIR:-$root/build/release}")
+release=${release:-$root/build/release}
 
 sign=0
 if [ -n "${VELLORA_SIGN_CERT:-}${VELLORA_SIGN_KEY:-}" ]; then
