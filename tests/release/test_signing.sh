@@ -12,7 +12,7 @@ source "$(dirname "$0")/../e2e/lib.sh"
 # shellcheck source-path=SCRIPTDIR source=../e2e/installer_lib.sh
 source "$(dirname "$0")/../e2e/installer_lib.sh"
 
-for tool in openssl osslsigncode makensis; do
+for tool in openssl osslsigncode makensis unzip x86_64-w64-mingw32-objdump; do
   command -v $tool >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 1; }
 done
 
