@@ -26,7 +26,7 @@ add_custom_command(
   VERBATIM)
 add_custom_target(vellora_cursors DEPENDS ${VELLORA_CURSOR_RC})
 
-foreach(target Vellora vellora_win32_tests)
+foreach(target ${VELLORA_PROGRAMS} vellora_win32_tests)
   target_sources(${target} PRIVATE ${VELLORA_CURSOR_RC})
   add_dependencies(${target} vellora_cursors)
 endforeach()

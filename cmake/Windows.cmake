@@ -38,11 +38,40 @@ target_include_directories(Vellora PRIVATE ${CMAKE_SOURCE_DIR}/resources
 target_link_libraries(Vellora PRIVATE vellora_win32)
 target_link_options(Vellora PRIVATE ${VELLORA_STATIC_LINK} -municode)
 set_target_properties(Vellora PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/dist)
+# The programs built from the program's sources and resources.
+set(VELLORA_PROGRAMS Vellora)
 # The program keeps its settings in Profiles beside itself and its snapshots in
 # Output\Screenshots, and expects both folders to exist.
 add_custom_command(TARGET Vellora POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:Vellora>/Profiles
   COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:Vellora>/Output/Screenshots)
+
+# The same program with UI access, for a signed installer to put in Program Files: with it the
+# glass may stay above the shell's own windows and elevated programs. Its manifest is the
+# program's but for uiAccess="true", and Windows starts it only when it is signed and lies in a
+# secure folder, so it stays out of the dist folder: build/win64/uiaccess/Vellora.exe.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  file(READ ${CMAKE_SOURCE_DIR}/resources/Vellora.manifest VELLORA_MANIFEST)
+  string(REPLACE [[uiAccess="false"]] [[uiAccess="true"]] VELLORA_UIACCESS_MANIFEST
+         "${VELLORA_MANIFEST}")
+  if(VELLORA_UIACCESS_MANIFEST STREQUAL VELLORA_MANIFEST)
+    message(FATAL_ERROR "resources/Vellora.manifest has no uiAccess=\"false\" to turn on")
+  endif()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/VelloraUiAccess.manifest
+       CONTENT "${VELLORA_UIACCESS_MANIFEST}" @ONLY)
+  set_property(SOURCE ${VELLORA_RESOURCES} APPEND PROPERTY OBJECT_DEPENDS
+               ${CMAKE_BINARY_DIR}/generated/VelloraUiAccess.manifest)
+
+  add_executable(VelloraUiAccess WIN32 ${VELLORA_ENTRY} ${VELLORA_RESOURCES})
+  target_include_directories(VelloraUiAccess PRIVATE ${CMAKE_SOURCE_DIR}/resources
+                                                     ${CMAKE_BINARY_DIR}/generated)
+  target_compile_definitions(VelloraUiAccess PRIVATE $<$<COMPILE_LANGUAGE:RC>:VELLORA_UI_ACCESS>)
+  target_link_libraries(VelloraUiAccess PRIVATE vellora_win32)
+  target_link_options(VelloraUiAccess PRIVATE ${VELLORA_STATIC_LINK} -municode)
+  set_target_properties(VelloraUiAccess PROPERTIES OUTPUT_NAME Vellora
+                        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/uiaccess)
+  list(APPEND VELLORA_PROGRAMS VelloraUiAccess)
+endif()
 
 # Adapter tests, run under Wine.
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)

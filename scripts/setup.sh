@@ -10,7 +10,7 @@ packages=(
   gettext googletest libgtest-dev libbenchmark-dev libjpeg-dev
   clang libclang-rt-dev
   dpkg-dev nasm fp-utils
-  nsis zip
+  nsis zip unzip osslsigncode openssl
 )
 
 missing=()

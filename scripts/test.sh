@@ -2,8 +2,8 @@
 # Builds everything and runs every test layer, fastest first:
 #   native unit tests, the fuzz targets for 30 seconds each, the Windows build, the Windows-side
 #   tests under Wine, the end-to-end tests under Xvfb and Wine, the 32-bit Windows build, the
-#   native build and unit tests in Release, the native unit tests under the address and
-#   undefined-behaviour sanitizers.
+#   release's tests (signed packages, installed under Wine), the native build and unit tests in
+#   Release, the native unit tests under the address and undefined-behaviour sanitizers.
 # Ends with one line "N passed, N failed" over all layers; exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -84,6 +84,23 @@ if step "fuzz build" bash -c 'cmake --preset fuzz >/dev/null && cmake --build bu
   rm -rf "$fuzz_work"
 fi
 
+# run_script <script>: an end-to-end script over the win64 build, its log in build/win64 and its
+# last line "N passed, N failed" counted; a script that ends without one counts as one failure.
+run_script() {
+  local script=$1 log line
+  # To a file, not a pipe: Wine's background processes may keep a pipe open after the test.
+  log=build/win64/$(basename "$script" .sh).log
+  E2E_DIST="$root/build/win64/dist" E2E_TOOLS="$root/build/win64/e2e-tools" \
+    timeout 900 bash "$script" >"$log" 2>&1 </dev/null
+  sed "s|^|  $(basename "$script"): |" "$log"
+  line=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$log" | tail -1)
+  if [ -n "$line" ]; then
+    count "$(echo "$line" | cut -d' ' -f1)" "$(echo "$line" | cut -d' ' -f3)"
+  else
+    count 0 1
+  fi
+}
+
 layer "Windows x86_64 build"
 win64_ok=0
 step "win64 build" bash -c 'cmake --preset win64 >/dev/null && cmake --build build/win64 -j'"$jobs" && win64_ok=1
@@ -104,23 +121,18 @@ if ((win64_ok)); then
   count_gtest $? build/win64/win32-tests.json build/win64/win32-tests.log
 
   layer "end-to-end tests under Xvfb and Wine"
-  for script in tests/e2e/test_*.sh; do
-    # To a file, not a pipe: Wine's background processes may keep a pipe open after the test.
-    log=build/win64/$(basename "$script" .sh).log
-    E2E_DIST="$root/build/win64/dist" E2E_TOOLS="$root/build/win64/e2e-tools" \
-      timeout 900 bash "$script" >"$log" 2>&1 </dev/null
-    sed "s|^|  $(basename "$script"): |" "$log"
-    line=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$log" | tail -1)
-    if [ -n "$line" ]; then
-      count "$(echo "$line" | cut -d' ' -f1)" "$(echo "$line" | cut -d' ' -f3)"
-    else
-      count 0 1
-    fi
-  done
+  for script in tests/e2e/test_*.sh; do run_script "$script"; done
 fi
 
 layer "Windows i686 build"
-step "win32 build" bash -c 'cmake --preset win32 >/dev/null && cmake --build build/win32 -j'"$jobs"
+win32_ok=0
+step "win32 build" bash -c 'cmake --preset win32 >/dev/null && cmake --build build/win32 -j'"$jobs" && win32_ok=1
+
+if ((win64_ok && win32_ok)); then
+  layer "release: scripts/package.sh signing, its setup under Wine"
+  # Both builds are made by now: packing them only copies, signs and compresses.
+  for script in tests/release/test_*.sh; do run_script "$script"; done
+fi
 
 layer "native Release build and unit tests"
 # Every preset builds in Release as well as in its own type; the Windows presets are Release.

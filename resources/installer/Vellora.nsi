@@ -6,7 +6,13 @@
 ;
 ; BUILD_DIR is the CMake build of the 64-bit program, as an absolute path (makensis works in this
 ; script's folder): its dist/ folder is what gets installed, and its generated/VelloraVersion.h
-; gives the version, which CMake fills in from the project.
+; gives the version, which CMake fills in from the project. Every other define is optional, and
+; every path absolute:
+;   DIST=<folder>           the folder to install instead of the build's dist/ (a signed copy)
+;   SIGN=<command>          signs a program in place, given its path: the uninstaller is signed
+;                           with it as makensis writes it into the setup
+;   UIACCESS_PROGRAM=<exe>  the signed program with UI access, installed as Vellora.exe instead
+;                           of the dist folder's when the install folder lies in Program Files
 ; The uninstaller's file list is the dist folder's, taken while this script compiles, so the
 ; uninstaller removes exactly what the installer put in place.
 
@@ -23,7 +29,12 @@ SetCompressor /SOLID lzma
 !ifndef OUTFILE
   !error "Give the installer's file name: makensis -DBUILD_DIR=... -DOUTFILE=... Vellora.nsi"
 !endif
-!define DIST "${BUILD_DIR}/dist"
+!ifndef DIST
+  !define DIST "${BUILD_DIR}/dist"
+!endif
+!ifdef SIGN
+  !uninstfinalize '"${SIGN}" "%1"' = 0
+!endif
 !searchparse /file "${BUILD_DIR}/generated/VelloraVersion.h" \
   '#define VELLORA_VERSION_TEXT "' VERSION '"'
 !searchparse /file "${BUILD_DIR}/generated/VelloraVersion.h" \
@@ -36,6 +47,9 @@ SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 !include "FileFunc.nsh"
+!ifdef UIACCESS_PROGRAM
+  !include "ProgramFiles.nsh"
+!endif
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -121,6 +135,17 @@ Section "${PRODUCT}"
   File /nonfatal /r "${DIST}/*.ini"
   !pragma warning pop
   SetOverwrite on
+
+  !ifdef UIACCESS_PROGRAM
+    ; Windows starts a program with UI access only from a secure folder; anywhere else it would
+    ; refuse to start, so there the program without it stays.
+    Push "$INSTDIR"
+    Call InProgramFiles
+    Pop $0
+    ${If} $0 == 1
+      File "/oname=Vellora.exe" "${UIACCESS_PROGRAM}"
+    ${EndIf}
+  !endif
 
   ; Vellora writes its profiles, and by default its snapshots, in folders of the folder it starts
   ; in, which the shortcut makes the install folder; it creates neither. Program Files is not

@@ -6,13 +6,13 @@
 set -uo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=installer_lib.sh
+source "$(dirname "$0")/installer_lib.sh"
 
 E2E_DIST=${E2E_DIST:-$E2E_ROOT/build/win64/dist}
 # Absolute: makensis works in the script's folder.
 build=$(cd "$(dirname "$E2E_DIST")" && pwd)
 script=$E2E_ROOT/resources/installer/Vellora.nsi
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vellora'
-shortcut_path='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Vellora.lnk'
 
 command -v makensis >/dev/null || { echo "makensis is missing: run scripts/setup.sh" >&2; exit 1; }
 [[ -f $E2E_DIST/Vellora.exe ]] || { echo "no $E2E_DIST/Vellora.exe: build the win64 preset" >&2; exit 1; }
@@ -25,32 +25,11 @@ e2e_expect "makensis makes the installer from the dist folder" \
   makensis -V2 -DBUILD_DIR="$build" -DOUTFILE="$setup" "$script"
 [[ -f $setup ]] || { e2e_summary; exit 1; }
 
-# unix_path <windows-path>: where a path of drive C: of the Wine prefix is.
-unix_path() {
-  local path=${1#[Cc]:}
-  echo "$WINEPREFIX/drive_c${path//\\//}"
-}
-# registry_value <name>: a value of the uninstall entry, as reg.exe shows it.
-registry_value() {
-  timeout 60 "$E2E_WINE" reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
-    sed -nE "s/^ +$1 +REG_[A-Z_]+ +//p"
-}
-entry_gone() { ! timeout 60 "$E2E_WINE" reg query "$uninstall_key" >/dev/null 2>&1; }
-vellora_gone() { ! e2e_windows >/dev/null; }
 options_caption_is() { e2e_equal "$1" "$(e2e_window TFormOptions | jq -r .caption)"; }
 # The shortcut's strings: its target, icon and working folder among them (UTF-16 in the file).
-shortcut_strings() { strings -el "$(unix_path "$shortcut_path")"; }
+shortcut_strings() { strings -el "$(unix_path "$INSTALLER_SHORTCUT")"; }
 # folder_holds <folder> <name>...: the folder holds those files and folders, and nothing else.
 folder_holds() { e2e_equal "$(printf '%s\n' "${@:2}")" "$(ls "$1")"; }
-# uninstalled <folder>: the uninstaller, which runs from a copy of itself, has finished.
-uninstalled() { entry_gone && [[ ! -e $1/Uninstall.exe ]]; }
-# run_command_line <line>: runs a command line as cmd.exe would from a batch file, untouched by
-# the quoting of wine's arguments: the installer takes /D= only unquoted, spaces and all.
-run_command_line() {
-  printf '%s\r\n' "@$1" >"$E2E_TMP/command.bat"
-  timeout 120 "$E2E_WINE" cmd /c "$(e2e_winpath "$E2E_TMP/command.bat")"
-}
-stop_wine() { "$E2E_WINESERVER" -k 2>/dev/null; "$E2E_WINESERVER" -w 2>/dev/null; }
 french_caption() {
   awk '$0 == "msgid \"Vellora 1.3 - The screen magnifier\"" { found = 1; next }
     found && /^msgstr / { sub(/^msgstr "/, ""); sub(/"$/, ""); print; exit }' \
@@ -90,7 +69,7 @@ EOF
   # in the program's folder whatever the shortcut says: its working folder is checked above.)
   e2e_settings "$installed/Profiles/Current.ini" CheckBoxShowGlassAtStart_Checked=TRUE \
     CheckBoxShowWindowOptionsOnProgramStart_Checked=TRUE JvImageComboBoxLanguages_ItemIndex=1
-  (cd "$E2E_TMP" && timeout 60 "$E2E_WINE" start "$shortcut_path")
+  (cd "$E2E_TMP" && timeout 60 "$E2E_WINE" start "$INSTALLER_SHORTCUT")
   e2e_expect "Vellora started from the shortcut shows its glass" e2e_wait_for 20 e2e_glass_shown
   e2e_expect "and its options window, in French" e2e_wait_for 20 options_caption_is \
     "$(french_caption)"
@@ -115,7 +94,7 @@ EOF
   e2e_expect "the program and its catalogues are gone" \
     e2e_wait_for 10 test ! -e "$installed/Vellora.exe" -a ! -e "$installed/locale"
   e2e_expect "the Start-menu shortcut is gone" \
-    e2e_wait_for 10 test ! -e "$(unix_path "$shortcut_path")"
+    e2e_wait_for 10 test ! -e "$(unix_path "$INSTALLER_SHORTCUT")"
   e2e_expect "the shortcut of \"Start with Windows\" is gone" \
     e2e_wait_for 10 test ! -e "$user_startup/Vellora.lnk" -a ! -e "$legacy_startup/Vellora.lnk"
   e2e_expect "the user's profiles and snapshots are kept, unchanged" \
