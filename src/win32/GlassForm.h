@@ -52,6 +52,7 @@ class GlassForm final : public FormWindow, public GlassWindow {
   Rect Bounds() const override;
   void LayOut(const GlassLayout& layout) override;
   void RenewLayeredSurface() override;
+  bool KeepOutOfCapture() override;
   void Close() override;
   void SetRegion(const Rect& whole, const Rect& hole) override;
   void BringToTop() override;
