@@ -239,6 +239,11 @@ void GlassForm::Tick(const WindowTimer& timer) {
   if (timer.Running() && timer.OnTick) RunReaction(dialogs_, timer.OnTick);
 }
 
+void GlassForm::RenewDesktopDC() {
+  ReleaseDesktopDC();
+  desktopDC_ = GetDC(GetDesktopWindow());
+}
+
 void GlassForm::ReleaseDesktopDC() {
   if (desktopDC_ == nullptr) return;
   ReleaseDC(GetDesktopWindow(), desktopDC_);

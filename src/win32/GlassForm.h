@@ -71,6 +71,9 @@ class GlassForm final : public FormWindow, public GlassWindow {
 
   // The screen as a whole, from the window's creation until it closes; nullptr otherwise.
   HDC DesktopDC() const { return desktopDC_; }
+  // Takes the screen's DC again, for one that no longer copies; nullptr when the system gives
+  // none.
+  void RenewDesktopDC();
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
