@@ -87,6 +87,7 @@ Program::Program(Platform& platform)
   platform.StartupTimer.SetInterval(1000);
   platform.StartupTimer.Start();
   Glass.State.DesktopBounds = platform.Desktop.VirtualScreen();
+  Glass.KeepOutOfCapture();
 }
 
 void Program::EarlyLanguageStep() {
@@ -264,6 +265,7 @@ void Program::ApplyPlacementStyle() {
   } else if (Glass.State.CompositionWasOn && !composition.Enabled()) {
     composition.Enable(true);
   }
+  Glass.KeepOutOfCapture();
 }
 
 }  // namespace vellora

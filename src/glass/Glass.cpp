@@ -42,7 +42,12 @@ void Glass::ApplyGlassWindow() {
   window_.Resize(glass.Width() + 2 * b, glass.Height() + 2 * b);
   window_.LayOut(LayOutGlass(glass, b, settings_.BorderColor.Value()));
 
-  if (State.StartupDone && window_.Visible()) window_.RenewLayeredSurface();
+  if (State.StartupDone && window_.Visible()) {
+    window_.RenewLayeredSurface();
+    KeepOutOfCapture();
+  }
 }
+
+void Glass::KeepOutOfCapture() { ShowsItself = !window_.KeepOutOfCapture(); }
 
 }  // namespace vellora

@@ -77,6 +77,10 @@ class GlassWindow : public Window {
   virtual void LayOut(const GlassLayout& layout) = 0;
   // A layered window goes on showing the surface of its old size until it is renewed.
   virtual void RenewLayeredSurface() = 0;
+  // Has the system keep the window out of every copy of the screen, the glass's own source
+  // among them, where it can, and answers whether that is in force now: false where the system
+  // has no such exclusion, refuses it, or drops it again.
+  virtual bool KeepOutOfCapture() = 0;
   // Ends the program by way of the window's closing steps.
   virtual void Close() = 0;
 

@@ -3,26 +3,45 @@
 namespace vellora::win32 {
 namespace {
 
-// Known to the system from Windows 10 version 2004 on; older ones refuse it.
-constexpr DWORD kExcludeFromCapture = 0x00000011;  // WDA_EXCLUDEFROMCAPTURE
+constexpr DWORD kFirstExcludingBuild = 19041;  // Windows 10 version 2004
 
-using SetDisplayAffinityFn = BOOL(WINAPI*)(HWND, DWORD);
+using GetVersionFn = LONG(WINAPI*)(OSVERSIONINFOW*);
+
+// The version the system really is: GetVersionEx answers only what the manifest declares.
+// Looked up at run time, as ntdll's own function. Going through the generic function pointer
+// type converts a looked-up address without a warning about mismatched signatures.
+bool ThisSystemExcludesFromCapture() {
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  if (ntdll == nullptr) return false;
+  const auto getVersion = reinterpret_cast<GetVersionFn>(
+      reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlGetVersion")));
+  OSVERSIONINFOW version{};
+  version.dwOSVersionInfoSize = sizeof(version);
+  if (getVersion == nullptr || getVersion(&version) != 0) return false;
+  return SystemExcludesFromCapture(version.dwMajorVersion, version.dwBuildNumber);
+}
+
+bool ExclusionInForce(HWND window) {
+  DWORD affinity = WDA_NONE;
+  return GetWindowDisplayAffinity(window, &affinity) != FALSE &&
+         affinity == WDA_EXCLUDEFROMCAPTURE;
+}
 
 }  // namespace
 
-// From Windows 10 version 2004 on, a copy of the desktop includes layered windows, so a glass
-// over its own source would show itself, enlarged again in every frame. Excluded from capture,
-// it never reaches its own copy. On older systems a plain copy leaves layered windows out, which
-// is what the placement style relies on, so there a missing function or a refusal changes
-// nothing. Looked up at run time because older systems lack the export.
-void ExcludeFromCapture(HWND window) {
-  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-  if (user32 == nullptr) return;
-  // Going through the generic function pointer type converts a looked-up address without a
-  // warning about mismatched signatures.
-  const auto setDisplayAffinity = reinterpret_cast<SetDisplayAffinityFn>(
-      reinterpret_cast<void (*)()>(GetProcAddress(user32, "SetWindowDisplayAffinity")));
-  if (setDisplayAffinity != nullptr) setDisplayAffinity(window, kExcludeFromCapture);
+bool SystemExcludesFromCapture(DWORD majorVersion, DWORD build) {
+  return majorVersion > 10 || (majorVersion == 10 && build >= kFirstExcludingBuild);
+}
+
+// Since Windows 8 a plain copy of the screen under desktop composition includes layered windows,
+// so the glass keeps out of its own picture only through this affinity. Changing the window's
+// extended styles may drop it, hence the reading back.
+bool KeepOutOfCapture(HWND window) {
+  static const bool excludes = ThisSystemExcludesFromCapture();
+  if (!excludes) return false;
+  if (ExclusionInForce(window)) return true;
+  return SetWindowDisplayAffinity(window, WDA_EXCLUDEFROMCAPTURE) != FALSE &&
+         ExclusionInForce(window);
 }
 
 }  // namespace vellora::win32

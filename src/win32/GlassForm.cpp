@@ -99,6 +99,8 @@ void GlassForm::RenewLayeredSurface() {
   SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
 }
 
+bool GlassForm::KeepOutOfCapture() { return win32::KeepOutOfCapture(window_); }
+
 void GlassForm::Close() { Check(PostMessageW(window_, WM_CLOSE, 0, 0), "PostMessageW"); }
 
 // Every motion tick cuts the hole again, mostly where it already is. The same region once more
@@ -204,9 +206,7 @@ LRESULT GlassForm::CreateChildren() {
                        PanelBottom.Create(window_) && ImageZoom.Create(window_) &&
                        MessageLabel.Create(ImageZoom.Handle()) &&
                        ThumbnailView.Create(ImageZoom.Handle()) && announcer_.Create(window_);
-  if (!created) return -1;
-  ExcludeFromCapture(window_);
-  return 0;
+  return created ? 0 : -1;
 }
 
 void GlassForm::HandleClose() {
@@ -237,6 +237,11 @@ void GlassForm::WMTimer(UINT_PTR id) {
 // A tick can still be queued when the timer stops; a stopped timer never ticks.
 void GlassForm::Tick(const WindowTimer& timer) {
   if (timer.Running() && timer.OnTick) RunReaction(dialogs_, timer.OnTick);
+}
+
+void GlassForm::RenewDesktopDC() {
+  ReleaseDesktopDC();
+  desktopDC_ = GetDC(GetDesktopWindow());
 }
 
 void GlassForm::ReleaseDesktopDC() {

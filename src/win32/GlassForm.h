@@ -52,6 +52,7 @@ class GlassForm final : public FormWindow, public GlassWindow {
   Rect Bounds() const override;
   void LayOut(const GlassLayout& layout) override;
   void RenewLayeredSurface() override;
+  bool KeepOutOfCapture() override;
   void Close() override;
   void SetRegion(const Rect& whole, const Rect& hole) override;
   void BringToTop() override;
@@ -70,6 +71,9 @@ class GlassForm final : public FormWindow, public GlassWindow {
 
   // The screen as a whole, from the window's creation until it closes; nullptr otherwise.
   HDC DesktopDC() const { return desktopDC_; }
+  // Takes the screen's DC again, for one that no longer copies; nullptr when the system gives
+  // none.
+  void RenewDesktopDC();
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -24,6 +24,7 @@ constexpr std::array<std::string_view, 11> kCursorTypes = {
     English("Grid")};
 
 constexpr COLORREF kWarningRed = RGB(255, 0, 0);
+constexpr DWORD kOneLine = SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS;
 
 // Heights of the controls in a row; a label sits lower than the editor it names so that their
 // texts share a line.
@@ -60,16 +61,16 @@ GlassPage::GlassPage(HWND form, const PageContext& context, Program& program)
   AddDimensionGroup(s);
   AddPositionGroup(program);
   AddRefreshGroup(s);
-  AddZoomGroup(s);
+  AddZoomGroup(program);
   AddActiveZoneGroup(s);
   AddQualityGroup(s);
   AddBorderGroup(s);
   AddOtherGroup(s);
 }
 
-void GlassPage::AddSizeWarning(Box box, const bool& visible) {
-  const HWND warning =
-      AddLabel(kGlassTooBigWarning, box, SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS, context_.BoldFont);
+void GlassPage::AddWarning(std::string_view text, Box box, DWORD style, HFONT font,
+                           const bool& visible) {
+  const HWND warning = AddLabel(text, box, style, font);
   SetTextColour(warning, [] { return ThemeColour(kWarningRed, COLOR_WINDOWTEXT); });
   OnRefresh(warning, [warning, &visible, shown = Shown<bool>()](bool force) mutable {
     if (shown.Differs(force, visible)) ShowWindow(warning, visible ? SW_SHOWNA : SW_HIDE);
@@ -144,14 +145,14 @@ void GlassPage::AddPositionGroup(Program& program) {
               s.DoNotFollowCursor);
   AddCheckBox("Never cursor under glass", {kDependent, 289, kDependentWidth, kCheckHeight},
               s.NeverCursorUnderGlass);
-  AddSizeWarning({kDependent, 308, kDependentWidth, kTextHeight},
-                 program.GlassOptions.FixedWarningVisible);
+  AddWarning(kGlassTooBigWarning, {kDependent, 308, kDependentWidth, kTextHeight},
+             kOneLine, context_.BoldFont, program.GlassOptions.FixedWarningVisible);
 
   AddRadioButton("Follow the mouse securely", {kLeftInner, 326, kDependentWidth, kCheckHeight},
                  s.PlacementMode, 2);
   addDistance(English("Distance"), 345, s.SecureDistance);
-  AddSizeWarning({kDependent, 369, kDependentWidth, kTextHeight},
-                 program.GlassOptions.SecureWarningVisible);
+  AddWarning(kGlassTooBigWarning, {kDependent, 369, kDependentWidth, kTextHeight},
+             kOneLine, context_.BoldFont, program.GlassOptions.SecureWarningVisible);
 
   // The caption wraps onto two lines, the box beside the first.
   AddCheckBox("Freeze glass position when you are NOT in active zone",
@@ -177,12 +178,21 @@ void GlassPage::AddRefreshGroup(Settings& s) {
   }
 }
 
-void GlassPage::AddZoomGroup(Settings& s) {
+// The note that the glass shows itself, shown only where the system cannot keep it out of the
+// screen copy, stands beside the zoom: the one place on the page with room for three lines, in
+// the page's font.
+void GlassPage::AddZoomGroup(Program& program) {
+  Settings& s = program.Options;
   AddGroup("Zoom factor", {255, 28, 226, 57}, OptionsPicture::Zoom, true);
   constexpr int kRow = 51;
+  constexpr int kEditLeft = kRightInner + 16;
+  constexpr int kEditWidth = 64;
   AddEditorLabel("X", {kRightInner, kRow + kLabelDrop, 12, kTextHeight}, s.ZoomFactor, SS_LEFT,
                  context_.BoldFont);
-  AddSpinEdit({kRightInner + 16, kRow, 64, kEditHeight}, s.ZoomFactor, true, context_.BoldFont);
+  AddSpinEdit({kEditLeft, kRow, kEditWidth, kEditHeight}, s.ZoomFactor, true, context_.BoldFont);
+  constexpr int kNoteLeft = kEditLeft + kEditWidth + 8;
+  AddWarning(kGlassShowsItselfWarning, {kNoteLeft, 41, kRightEnd - kNoteLeft, kThreeLinesHeight},
+             SS_LEFT, context_.Font, program.Glass.ShowsItself);
 }
 
 void GlassPage::AddActiveZoneGroup(Settings& s) {

@@ -20,14 +20,14 @@ class GlassPage final : public OptionsPage {
   void AddDimensionGroup(Settings& s);
   void AddPositionGroup(Program& program);
   void AddRefreshGroup(Settings& s);
-  void AddZoomGroup(Settings& s);
+  void AddZoomGroup(Program& program);
   void AddActiveZoneGroup(Settings& s);
   void AddQualityGroup(Settings& s);
   void AddBorderGroup(Settings& s);
   void AddOtherGroup(Settings& s);
 
-  // The bold red note that the glass is too big to step aside, shown while visible is set.
-  void AddSizeWarning(Box box, const bool& visible);
+  // A red note in the font, shown while visible is set.
+  void AddWarning(std::string_view text, Box box, DWORD style, HFONT font, const bool& visible);
 };
 
 }  // namespace vellora::win32

@@ -83,6 +83,7 @@ HotkeyForm::HotkeyForm(const ApplicationWindow& application)
        .Background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
   texts_.Add(window_, English("Edit hotkey"));
   CreateControls();
+  TakeMonitorDensity();
 }
 
 void HotkeyForm::BindEditor(HotkeyEditor& editor, Dialogs& dialogs) {
@@ -201,6 +202,15 @@ void HotkeyForm::WMDpiChanged(const DensityChange& change) {
       std::exchange(density_, std::make_unique<Density>(change.PixelsPerInch));
   TakeSuggestedBounds(window_, change.Suggested);
   LayOut();
+}
+
+void HotkeyForm::TakeMonitorDensity() {
+  const std::optional<int> density = MonitorPixelsPerInch(window_);
+  if (!density || *density == density_->PixelsPerInch) return;
+  WMDpiChanged({.PixelsPerInch = *density,
+                .Suggested = CentredOnPrimaryScreen(Scaled(ClientWidth(), *density),
+                                                    Scaled(kClientHeight, *density), kStyle,
+                                                    kExStyle)});
 }
 
 LRESULT HotkeyForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -78,6 +78,7 @@ OptionsForm::OptionsForm(const ApplicationWindow& application) : contrast_(Contr
        .Parent = application.Handle(),
        .Background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
   CreateTree();
+  TakeMonitorDensity();
 }
 
 std::unique_ptr<OptionsForm::Fonts> OptionsForm::UseDensity(int pixelsPerInch) {
@@ -173,6 +174,15 @@ void OptionsForm::WMDpiChanged(const DensityChange& change) {
     previous = UseDensity(change.PixelsPerInch);
     TakeSuggestedBounds(window_, change.Suggested);
   });
+}
+
+void OptionsForm::TakeMonitorDensity() {
+  const std::optional<int> density = MonitorPixelsPerInch(window_);
+  if (!density || *density == pixelsPerInch_) return;
+  WMDpiChanged({.PixelsPerInch = *density,
+                .Suggested = CentredOnPrimaryScreen(Scaled(kClientWidth, *density),
+                                                    Scaled(kClientHeight, *density), kStyle,
+                                                    kExStyle)});
 }
 
 void OptionsForm::WMThemeChanged() {

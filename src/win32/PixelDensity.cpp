@@ -18,6 +18,20 @@ DensityChange ReadDensityChange(WPARAM wParam, LPARAM lParam) {
           .Suggested = *reinterpret_cast<const RECT*>(lParam)};
 }
 
+std::optional<int> MonitorPixelsPerInch(HWND window) {
+  using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  if (user32 == nullptr) return std::nullopt;
+  // Going through the generic function pointer type converts a looked-up address without a
+  // warning about mismatched signatures.
+  const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
+      reinterpret_cast<void (*)()>(GetProcAddress(user32, "GetDpiForWindow")));
+  if (getDpiForWindow == nullptr) return std::nullopt;
+  const UINT pixelsPerInch = getDpiForWindow(window);
+  if (pixelsPerInch == 0) return std::nullopt;
+  return static_cast<int>(pixelsPerInch);
+}
+
 void TakeSuggestedBounds(HWND window, const RECT& suggested) {
   SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);

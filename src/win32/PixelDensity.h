@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 // Sizes laid out at 96 pixels per inch, and the change of density a window meets when it moves
 // to a monitor of another scale or its monitor's scale changes.
 
@@ -26,6 +28,10 @@ struct DensityChange {
 };
 
 DensityChange ReadDensityChange(WPARAM wParam, LPARAM lParam);
+
+// The density of the monitor the window shows on, as the system tells it from Windows 10
+// version 1607 on; nothing on older systems, where every window has the system's density.
+std::optional<int> MonitorPixelsPerInch(HWND window);
 
 // Moves and sizes the window to the rectangle the system suggests.
 void TakeSuggestedBounds(HWND window, const RECT& suggested);

@@ -97,19 +97,28 @@ std::unique_ptr<PixelStorage> SystemDesktop::DrawablePixels() {
   return std::make_unique<DibPixelStorage>();
 }
 
-// A plain copy: with CAPTUREBLT layered windows, the glass among them, would be copied too.
+// A plain copy, without CAPTUREBLT. Since Windows 8 it includes layered windows under desktop
+// composition all the same: the glass keeps out of it only through its capture exclusion.
 // A copy that fails leaves the last frame's pixels, and the next frame tries again.
 bool SystemDesktop::CopyScreen(Point sourceTopLeft, Bitmap32& target, const Rect& into) {
   const auto* pixels = dynamic_cast<DibPixelStorage*>(&target.Storage());
-  const HDC screen = glass_.DesktopDC();
-  if (pixels == nullptr || screen == nullptr || into.Width() <= 0 || into.Height() <= 0) {
-    return false;
-  }
-  const bool copied = BitBlt(pixels->DC(), into.Left, into.Top, into.Width(), into.Height(), screen,
-                             sourceTopLeft.X, sourceTopLeft.Y, SRCCOPY) != 0;
-  // GDI may still hold the copy in its batch; the core reads the pixels next.
-  GdiFlush();
-  return copied;
+  if (pixels == nullptr || into.Width() <= 0 || into.Height() <= 0) return false;
+  const auto copy = [&] {
+    const HDC screen = glass_.DesktopDC();
+    const bool copied =
+        screen != nullptr && BitBlt(pixels->DC(), into.Left, into.Top, into.Width(), into.Height(),
+                                    screen, sourceTopLeft.X, sourceTopLeft.Y, SRCCOPY) != 0;
+    // GDI may still hold the copy in its batch; the core reads the pixels next.
+    GdiFlush();
+    return copied;
+  };
+  if (copy()) return true;
+  // A remote session's reconnection or a display driver's reset leaves the screen's DC dead for
+  // good, while a locked screen fails every copy until it is unlocked: a new DC, but not at
+  // every frame.
+  if (!screenRenewal_.TryAt(GetTickCount64())) return false;
+  glass_.RenewDesktopDC();
+  return copy();
 }
 
 }  // namespace vellora::win32

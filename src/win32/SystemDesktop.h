@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Ports.h"
+#include "platform/RetryPace.h"
 #include "win32/GlassForm.h"
 
 namespace vellora::win32 {
@@ -24,7 +25,7 @@ DisplayLayout SystemDisplayLayout();
 // displays' layout comes from the system unless another source is given, as tests give one.
 class SystemDesktop final : public Desktop {
  public:
-  explicit SystemDesktop(const GlassForm& glass,
+  explicit SystemDesktop(GlassForm& glass,
                          std::function<DisplayLayout()> layout = SystemDisplayLayout)
       : glass_(glass), layout_(std::move(layout)) {}
 
@@ -42,8 +43,10 @@ class SystemDesktop final : public Desktop {
   bool CopyScreen(Point sourceTopLeft, Bitmap32& target, const Rect& into) override;
 
  private:
-  const GlassForm& glass_;
+  GlassForm& glass_;
   std::function<DisplayLayout()> layout_;
+  // A copy that fails takes the screen's DC again, at most once a second.
+  RetryPace screenRenewal_{1000};
 };
 
 }  // namespace vellora::win32

@@ -107,6 +107,7 @@ ZoneForm::ZoneForm(const ApplicationWindow& application)
   ShowAccessKeys();
   ApplyDensity();
   LayOut();
+  TakeMonitorDensity();
 }
 
 void ZoneForm::BindEditors(NumericEditor& top, NumericEditor& left, NumericEditor& width,
@@ -268,6 +269,15 @@ void ZoneForm::WMDpiChanged(const DensityChange& change) {
   ApplyDensity();
   TakeSuggestedBounds(window_, change.Suggested);
   LayOut();
+}
+
+void ZoneForm::TakeMonitorDensity() {
+  const std::optional<int> density = MonitorPixelsPerInch(window_);
+  if (!density || *density == density_->PixelsPerInch) return;
+  WMDpiChanged({.PixelsPerInch = *density,
+                .Suggested = CentredOnPrimaryScreen(win32::Scaled(kClientWidth, *density),
+                                                    win32::Scaled(kClientHeight, *density), kStyle,
+                                                    kExStyle)});
 }
 
 // The text and the button span the width; the dimensions sit below them in two columns.

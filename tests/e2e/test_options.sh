@@ -82,6 +82,12 @@ scenario_pages() {
   e2e_expect "pages: Ctrl+Alt+Win+G hides the glass" e2e_wait_for 10 e2e_glass_hidden
   e2e_probe move TFormOptions Vellora.exe 0 0 $((right - left)) $((bottom - top)) >/dev/null
   shoot_pages pages options
+  # Wine never keeps a window out of the screen copy: the Glass page says what follows in a line
+  # of its own, and no message box stops the program.
+  select_node 2
+  e2e_expect "pages: the Glass page warns that the glass shows itself over its source" \
+    e2e_wait_for 10 page_shown "The glass shows itself over its own source."
+  e2e_expect "pages: no message box told it" e2e_wait_for 10 e2e_no_message
   e2e_stop_vellora
 }
 

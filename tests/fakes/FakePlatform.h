@@ -40,6 +40,10 @@ class FakeWindow : public FakeTopLevel<GlassWindow> {
     stripColor = l.BorderColor;
   }
   void RenewLayeredSurface() override { ++surfaceRenewals; }
+  bool KeepOutOfCapture() override {
+    ++captureChecks;
+    return keptOutOfCapture;
+  }
   void Close() override { closeRequested = true; }
   void SetRegion(const Rect& w, const Rect& h) override {
     whole = w;
@@ -74,6 +78,9 @@ class FakeWindow : public FakeTopLevel<GlassWindow> {
   std::vector<std::pair<std::int32_t, long long>> borderPaints;
   const long long* clockNow = nullptr;
   int surfaceRenewals = 0;
+  // What the system answers when asked to keep the window out of the screen copy.
+  bool keptOutOfCapture = true;
+  int captureChecks = 0;
   bool closeRequested = false;
   GlassLayout layout;
   Rect whole;

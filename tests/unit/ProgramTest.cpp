@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/Program.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/Fixtures.h"
@@ -8,6 +10,7 @@ namespace vellora {
 namespace {
 
 using fakes::FakeSystem;
+using fakes::FakeWindow;
 
 class ProgramTest : public testing::Test {
  protected:
@@ -220,6 +223,42 @@ TEST_F(ProgramTest, EveryModeRenewsTheSurfaceOfAShownGlassThatChangesSize) {
   const int renewals = system.glassWindow.surfaceRenewals;
   s.GlassWidth.SetValue(width + 20);
   EXPECT_EQ(system.glassWindow.surfaceRenewals, renewals);
+}
+
+// Every change of the glass window's styles may drop its capture exclusion, so the program asks
+// for it again after each: at creation, after a new layered surface and after the placement
+// style. The Glass page's warning follows the latest answer.
+TEST_F(ProgramTest, TheGlassPageWarnsWhileTheGlassIsNotKeptOutOfItsCopy) {
+  FakeWindow& glass = system.glassWindow;
+  glass.keptOutOfCapture = false;
+  auto program = system.Start();
+  EXPECT_EQ(glass.captureChecks, 1) << "asked once the window exists";
+  EXPECT_TRUE(program->Glass.ShowsItself);
+  WriteCurrent("[FormOptions]\r\nCheckBoxShowGlassAtStart_Checked=TRUE\r\n");
+  system.Advance(1000);
+  Settings& s = program->Options;
+
+  const struct {
+    const char* name;
+    bool keptOut;
+    std::function<void()> styleChange;
+  } rows[] = {
+      {"a new surface, kept out", true, [&] { s.GlassWidth.SetValue(340); }},
+      {"a new surface, refused", false, [&] { s.GlassHeight.SetValue(340); }},
+      {"the placement style, kept out", true,
+       [&] { s.PlacementMode.Select(static_cast<int>(PlacementMode::FixedPosition)); }},
+      {"the placement style, refused", false,
+       [&] { s.PlacementMode.Select(static_cast<int>(PlacementMode::FollowMouseSecurely)); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    glass.keptOutOfCapture = row.keptOut;
+    const int checks = glass.captureChecks;
+    row.styleChange();
+    EXPECT_GT(glass.captureChecks, checks);
+    EXPECT_EQ(program->Glass.ShowsItself, !row.keptOut);
+  }
+  EXPECT_TRUE(system.dialogs.messages.empty()) << "a line on the page, never a message box";
 }
 
 TEST_F(ProgramTest, RestoreDefaults) {

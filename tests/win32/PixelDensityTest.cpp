@@ -43,6 +43,26 @@ class PixelDensityTest : public ::testing::Test {
   testing::ProgramForms forms;
 };
 
+// Each window is made at the density of the monitor it opens on, not the system's: under Wine
+// the prefix's, which a run at another density than 96 shows.
+TEST_F(PixelDensityTest, TheDialogWindowsOpenAtTheirMonitorsDensity) {
+  const HWND options = forms.options.Handle();
+  const HWND zone = forms.zone.Handle();
+  const HWND hotkeys = forms.hotkeys.Handle();
+  for (const HWND window : {options, zone, hotkeys}) {
+    ASSERT_TRUE(MonitorPixelsPerInch(window)) << "Windows 10 version 1607 on, and Wine, tell it";
+  }
+  const auto fontHeight = [](HWND window) { return -MulDiv(8, *MonitorPixelsPerInch(window), 72); };
+  const HWND tree = FindWindowExW(options, nullptr, WC_TREEVIEWW, nullptr);
+  EXPECT_EQ(FontOf(tree).lfHeight, fontHeight(options));
+  EXPECT_TRUE(SameRect(ClientBounds(tree), Scaled({8, 8, 164, 496}, *MonitorPixelsPerInch(options))));
+  EXPECT_EQ(FontOf(GetDlgItem(zone, IDOK)).lfHeight, fontHeight(zone));
+  const HWND confirm = GetDlgItem(hotkeys, IDOK);
+  EXPECT_EQ(FontOf(confirm).lfHeight, fontHeight(hotkeys));
+  EXPECT_TRUE(
+      SameRect(ClientBounds(confirm), Scaled({8, 80, 140, 25}, *MonitorPixelsPerInch(hotkeys))));
+}
+
 // Moving to a monitor of another scale, each window takes the system's rectangle and makes its
 // fonts, pictures and layout again; the options window keeps its page and the focused control.
 TEST_F(PixelDensityTest, TheDialogWindowsFollowTheirMonitorsDensity) {

@@ -67,6 +67,19 @@ TEST_F(SystemDesktopTest, ReadsAndCopiesWhatTheScreenShows) {
   EXPECT_EQ(std::count(onTheHeap.Pixels().begin(), onTheHeap.Pixels().end(), 0x01020304u), 9);
 }
 
+// A screen DC that no longer copies is taken again; the new one copies as the first did.
+TEST_F(SystemDesktopTest, ARenewedScreenDCCopiesTheScreen) {
+  const COLORREF colour = RGB(0xC0, 0x40, 0x10);
+  const ColourWindow window({100, 100, 160, 140}, colour);
+  ASSERT_TRUE(PumpUntilScreenShows({159, 139}, colour));
+  glass.RenewDesktopDC();
+  ASSERT_NE(glass.DesktopDC(), nullptr);
+  Bitmap32 copy(desktop.DrawablePixels());
+  copy.SetSize(4, 4);
+  ASSERT_TRUE(desktop.CopyScreen({120, 120}, copy));
+  EXPECT_EQ(copy.At(3, 3) & 0x00FFFFFF, 0xC04010u);
+}
+
 TEST(DwmCompositionTest, SwitchingIsSafeAndWineHasNoComposition) {
   DwmComposition composition;
   const bool before = composition.Enabled();

@@ -210,6 +210,8 @@ class TextFitTest : public testing::FormsInEveryLanguage {};
 TEST_F(TextFitTest, EveryTextFitsItsControlInEveryLanguageAndDensity) {
   // Every hotkey disabled, so that each row shows the word that says so.
   for (Hotkey& hotkey : forms.program->Options.Hotkeys) hotkey.Enabled = false;
+  // And the Glass page's note that the glass is not kept out of its own picture.
+  forms.program->Glass.ShowsItself = true;
   forms.options.Show();
   forms.options.RefreshControls();
   const HWND options = forms.options.Handle();
