@@ -79,6 +79,7 @@ class UnseenGlass final : public GlassWindow {
   Rect Bounds() const override { return Rect::FromSize(0, 0, screen_.Width, screen_.Height); }
   void LayOut(const GlassLayout&) override {}
   void RenewLayeredSurface() override {}
+  bool KeepOutOfCapture() override { return true; }
   void Close() override {}
   void SetRegion(const Rect&, const Rect&) override {}
   void BringToTop() override {}

@@ -83,7 +83,11 @@ HotkeyForm::HotkeyForm(const ApplicationWindow& application)
        .Background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
   texts_.Add(window_, English("Edit hotkey"));
   CreateControls();
-  TakeMonitorDensity();
+  // Made at the system's density, it is laid out again for its monitor's when the two differ.
+  if (const auto change = MonitorDensityChange(window_, density_->PixelsPerInch, ClientWidth(),
+                                               kClientHeight, kStyle, kExStyle)) {
+    WMDpiChanged(*change);
+  }
 }
 
 void HotkeyForm::BindEditor(HotkeyEditor& editor, Dialogs& dialogs) {
@@ -204,14 +208,6 @@ void HotkeyForm::WMDpiChanged(const DensityChange& change) {
   LayOut();
 }
 
-void HotkeyForm::TakeMonitorDensity() {
-  const std::optional<int> density = MonitorPixelsPerInch(window_);
-  if (!density || *density == density_->PixelsPerInch) return;
-  WMDpiChanged({.PixelsPerInch = *density,
-                .Suggested = CentredOnPrimaryScreen(Scaled(ClientWidth(), *density),
-                                                    Scaled(kClientHeight, *density), kStyle,
-                                                    kExStyle)});
-}
 
 LRESULT HotkeyForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {

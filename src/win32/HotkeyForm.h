@@ -62,9 +62,6 @@ class HotkeyForm final : public HiddenForm, public HotkeyRegistrar {
   // Every control in its place, with the font and pictures of the present density.
   void LayOut() const;
   void WMDpiChanged(const DensityChange& change);
-  // Made at the system's density, the window is laid out again for its monitor's when the two
-  // differ.
-  void TakeMonitorDensity();
   void WMThemeChanged();
   void WMCommand(WORD id, WORD code);
   void WMHotkey(int id);

@@ -78,7 +78,11 @@ OptionsForm::OptionsForm(const ApplicationWindow& application) : contrast_(Contr
        .Parent = application.Handle(),
        .Background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
   CreateTree();
-  TakeMonitorDensity();
+  // Made at the system's density, it is laid out again for its monitor's when the two differ.
+  if (const auto change = MonitorDensityChange(window_, pixelsPerInch_, kClientWidth, kClientHeight,
+                                               kStyle, kExStyle)) {
+    WMDpiChanged(*change);
+  }
 }
 
 std::unique_ptr<OptionsForm::Fonts> OptionsForm::UseDensity(int pixelsPerInch) {
@@ -176,14 +180,6 @@ void OptionsForm::WMDpiChanged(const DensityChange& change) {
   });
 }
 
-void OptionsForm::TakeMonitorDensity() {
-  const std::optional<int> density = MonitorPixelsPerInch(window_);
-  if (!density || *density == pixelsPerInch_) return;
-  WMDpiChanged({.PixelsPerInch = *density,
-                .Suggested = CentredOnPrimaryScreen(Scaled(kClientWidth, *density),
-                                                    Scaled(kClientHeight, *density), kStyle,
-                                                    kExStyle)});
-}
 
 void OptionsForm::WMThemeChanged() {
   if (ContrastThemeOn() == contrast_) {

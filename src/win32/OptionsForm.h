@@ -86,9 +86,6 @@ class OptionsForm final : public HiddenFormOf<OptionsWindow> {
   void RefreshPages(HWND touched);
   // Everything made again for the new density, in the rectangle the system suggests.
   void WMDpiChanged(const DensityChange& change);
-  // Made at the system's density, the window is laid out again for its monitor's when the two
-  // differ.
-  void TakeMonitorDensity();
   // The system's colours changed: a contrast theme turned on or off makes the pages and their
   // pictures again.
   void WMThemeChanged();

@@ -1,5 +1,7 @@
 #include "win32/PixelDensity.h"
 
+#include "win32/FormWindow.h"
+
 namespace vellora::win32 {
 
 int Scaled(int pixels, int pixelsPerInch) { return MulDiv(pixels, pixelsPerInch, 96); }
@@ -30,6 +32,16 @@ std::optional<int> MonitorPixelsPerInch(HWND window) {
   const UINT pixelsPerInch = getDpiForWindow(window);
   if (pixelsPerInch == 0) return std::nullopt;
   return static_cast<int>(pixelsPerInch);
+}
+
+std::optional<DensityChange> MonitorDensityChange(HWND window, int current, int clientWidth,
+                                                  int clientHeight, DWORD style, DWORD exStyle) {
+  const std::optional<int> density = MonitorPixelsPerInch(window);
+  if (!density || *density == current) return std::nullopt;
+  return DensityChange{.PixelsPerInch = *density,
+                       .Suggested = CentredOnPrimaryScreen(Scaled(clientWidth, *density),
+                                                           Scaled(clientHeight, *density), style,
+                                                           exStyle)};
 }
 
 void TakeSuggestedBounds(HWND window, const RECT& suggested) {

@@ -33,6 +33,12 @@ DensityChange ReadDensityChange(WPARAM wParam, LPARAM lParam);
 // version 1607 on; nothing on older systems, where every window has the system's density.
 std::optional<int> MonitorPixelsPerInch(HWND window);
 
+// A window made at the density `current` for that client size at 96 pixels per inch, as its
+// monitor wants it: the monitor's density and the window rectangle of that client size there,
+// centred on the primary screen; nothing when the two densities agree or the system cannot tell.
+std::optional<DensityChange> MonitorDensityChange(HWND window, int current, int clientWidth,
+                                                  int clientHeight, DWORD style, DWORD exStyle);
+
 // Moves and sizes the window to the rectangle the system suggests.
 void TakeSuggestedBounds(HWND window, const RECT& suggested);
 

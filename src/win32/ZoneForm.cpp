@@ -107,7 +107,11 @@ ZoneForm::ZoneForm(const ApplicationWindow& application)
   ShowAccessKeys();
   ApplyDensity();
   LayOut();
-  TakeMonitorDensity();
+  // Made at the system's density, it is laid out again for its monitor's when the two differ.
+  if (const auto change = MonitorDensityChange(window_, density_->PixelsPerInch, kClientWidth,
+                                               kClientHeight, kStyle, kExStyle)) {
+    WMDpiChanged(*change);
+  }
 }
 
 void ZoneForm::BindEditors(NumericEditor& top, NumericEditor& left, NumericEditor& width,
@@ -271,14 +275,6 @@ void ZoneForm::WMDpiChanged(const DensityChange& change) {
   LayOut();
 }
 
-void ZoneForm::TakeMonitorDensity() {
-  const std::optional<int> density = MonitorPixelsPerInch(window_);
-  if (!density || *density == density_->PixelsPerInch) return;
-  WMDpiChanged({.PixelsPerInch = *density,
-                .Suggested = CentredOnPrimaryScreen(win32::Scaled(kClientWidth, *density),
-                                                    win32::Scaled(kClientHeight, *density), kStyle,
-                                                    kExStyle)});
-}
 
 // The text and the button span the width; the dimensions sit below them in two columns.
 void ZoneForm::LayOut() {

@@ -57,9 +57,6 @@ class ZoneForm final : public HiddenFormOf<ZoneWindow> {
   // Every control's font, and the button's picture, of the present density.
   void ApplyDensity() const;
   void WMDpiChanged(const DensityChange& change);
-  // Made at the system's density, the window is laid out again for its monitor's when the two
-  // differ.
-  void TakeMonitorDensity();
   HWND CreateControl(const wchar_t* className, std::string_view text, DWORD style, int id);
   void LayOut();
   int Scaled(int pixels) const;
