@@ -155,10 +155,11 @@ void RenderFrames(benchmark::State& state, FrameSettings frame) {
   UnseenGlass window(screen);
   NoSystemCursors cursors;
   StillTimer timerMessage;
+  StillTimer timerRender;
   StillTimer timerGlide;
   StatusMessages messages(settings, glass, window, timerMessage);
-  GlassRenderer renderer(settings, glass, window, desktop, cursors, messages, timerGlide,
-                         frame.threads);
+  GlassRenderer renderer(settings, glass, window, desktop, cursors, messages, timerRender,
+                         timerGlide, frame.threads);
   renderer.ApplyQuality();
   renderer.RenderFrame();
 

@@ -46,7 +46,7 @@ Program::Program(Platform& platform)
              platform.Accessibility),
       CursorHiding(platform.Cursors, platform.Files, platform.Shell, platform.Dialogs),
       Renderer(Options, Glass.State, platform.GlassWindow, platform.Desktop, CursorHiding,
-               Messages, platform.TimerGlide),
+               Messages, platform.TimerRender, platform.TimerGlide),
       Thumbnail(Options, Glass.State, platform.GlassWindow, platform.Desktop),
       Zone(Options, Glass, GlassOptions, platform.ZoneWindow, platform.TimerZone),
       Snapshot(Options, Glass.State, platform.GlassWindow, platform.Desktop, platform.Clock,

@@ -17,7 +17,7 @@ constexpr std::int64_t kShowAgainMs = 1000;
 
 GlassRenderer::GlassRenderer(const Settings& settings, GlassState& state, GlassWindow& window,
                              Desktop& desktop, SystemCursors& cursors, StatusMessages& messages,
-                             Timer& timerGlide, int threads)
+                             Timer& timerRender, Timer& timerGlide, int threads)
     : GlassBitmap(desktop.DrawablePixels()),
       settings_(settings),
       state_(state),
@@ -25,6 +25,7 @@ GlassRenderer::GlassRenderer(const Settings& settings, GlassState& state, GlassW
       desktop_(desktop),
       cursors_(cursors),
       messages_(messages),
+      timerRender_(timerRender),
       timerGlide_(timerGlide),
       bands_(threads),
       resampler_(MakeResampler(ResamplerKind::Nearest, bands_)),
@@ -43,29 +44,25 @@ void GlassRenderer::RenderFrame() {
     plainCopy_ = false;
   }
   GlassBitmap.SetSize(source.Width(), source.Height());
+  // A copy that fails leaves the last frame's picture, which is shown again as it is: a second
+  // cursor or the effects applied twice would flip or invert it back and forth.
+  const bool copied =
+      !GlassBitmap.Empty() && desktop_.CopyScreen({source.Left, source.Top}, GlassBitmap);
+  if (copied) plainCopy_ = true;
   if (settings_.WebDesignerGlass.Checked()) {
     WriteWebDesignerReadout(desktop_.ReadScreenPixel(state_.TrackPoint), state_.TrackPoint,
                             state_.StatusMessage.Text);
   }
   if (!state_.StatusMessage.Text.empty()) messages_.ShowStatusMessage();
   ReadFrameInputs(settings_, state_, source, window_, cursors_, inputs_);
-  inputs_.Screen = lastInputs_.Screen;
-  const auto interval = std::max<std::int64_t>(1, Trunc(settings_.RenderIntervalMs.Value()));
-  // A copy that fails leaves the last frame's picture, which is shown again as it is: a second
-  // cursor or the effects applied twice would flip or invert it back and forth.
-  const bool copied =
-      stillScreen_.CopyDue(static_cast<int>(interval), !shown_ || inputs_ != lastInputs_) &&
-      !GlassBitmap.Empty() && desktop_.CopyScreen({source.Left, source.Top}, GlassBitmap);
-  if (copied) {
-    plainCopy_ = true;
-    inputs_.Screen = PixelDigest(GlassBitmap.Pixels());
-  }
+  inputs_.Screen = copied ? PixelDigest(GlassBitmap.Pixels()) : lastInputs_.Screen;
   const bool changed = !shown_ || inputs_ != lastInputs_;
-  stillScreen_.Settle(changed);
+  const int sinceLastTickMs = timerRender_.Interval();
+  PaceTicks(changed);
   // A still screen under an unchanged glass: the glass goes on showing the picture it has, and
   // shows it anew once a second, which makes good a repaint that the system lost.
-  if (!changed && ++framesKept_ * interval < kShowAgainMs) return;
-  framesKept_ = 0;
+  if (!changed && (keptMs_ += sinceLastTickMs) < kShowAgainMs) return;
+  keptMs_ = 0;
   std::swap(inputs_, lastInputs_);
   shown_ = true;
   frameZoom_ = glide_.Active() ? glide_.Shown() : AsDouble(settings_.ZoomFactor.Value());
@@ -77,6 +74,16 @@ void GlassRenderer::RenderFrame() {
     plainCopy_ = false;
   }
   ShowEnlarged();
+}
+
+// Over a still spell the render timer slows down, and the tick that finds a change brings back
+// the render interval.
+void GlassRenderer::PaceTicks(bool changed) {
+  stillScreen_.Settle(changed);
+  if (!timerRender_.Running()) return;
+  const auto interval = std::max<std::int64_t>(1, Trunc(settings_.RenderIntervalMs.Value()));
+  const int tickMs = stillScreen_.TickMs(static_cast<int>(interval));
+  if (tickMs != timerRender_.Interval()) timerRender_.SetInterval(tickMs);
 }
 
 void GlassRenderer::GlideToZoom() {

@@ -19,12 +19,12 @@ namespace vellora {
 // cursor drawn into it, the effects applied in their fixed order, the message or readout set,
 // and the copy enlarged onto the glass. A frame whose screen copy and inputs (FrameInputs) are
 // those of the frame shown last is not made again: the glass keeps showing that one, for a
-// second at most, and over a still spell the screen is copied less often (StillScreen). The effects and the enlargement work on bands of rows on `threads` threads.
+// second at most, and over a still spell the ticks come less often (StillScreen). The effects and the enlargement work on bands of rows on `threads` threads.
 class GlassRenderer {
  public:
   GlassRenderer(const Settings& settings, GlassState& state, GlassWindow& window, Desktop& desktop,
-                SystemCursors& cursors, StatusMessages& messages, Timer& timerGlide,
-                int threads = ProcessorCount());
+                SystemCursors& cursors, StatusMessages& messages, Timer& timerRender,
+                Timer& timerGlide, int threads = ProcessorCount());
 
   // The captured source, on pixels the system can draw on; after a frame that was not made
   // again, the plain copy of the screen.
@@ -42,6 +42,7 @@ class GlassRenderer {
   void GlideFrame();
 
  private:
+  void PaceTicks(bool changed);
   void ApplyEffects();
   void ShowEnlarged();
   Rect FrameSource() const;
@@ -52,6 +53,7 @@ class GlassRenderer {
   Desktop& desktop_;
   SystemCursors& cursors_;
   StatusMessages& messages_;
+  Timer& timerRender_;
   Timer& timerGlide_;
   RowBands bands_;
   std::unique_ptr<Resampler> resampler_;
@@ -62,9 +64,9 @@ class GlassRenderer {
   bool plainCopy_ = false;
   FrameInputs inputs_;
   FrameInputs lastInputs_;
-  // A frame has been shown, at that zoom factor, and kept for that many frames since.
+  // A frame has been shown, at that zoom factor, and kept for that long since.
   bool shown_ = false;
-  std::int64_t framesKept_ = 0;
+  std::int64_t keptMs_ = 0;
   StillScreen stillScreen_;
   double frameZoom_ = 0;
   ZoomGlide glide_;

@@ -4,13 +4,8 @@
 
 namespace vellora {
 
-bool StillScreen::CopyDue(int intervalMs, bool inputsChanged) {
-  if (inputsChanged) stillTicks_ = 0;
-  const int ticksPerCopy =
-      stillTicks_ < kTicksToSettle ? 1 : std::max(1, kCopyEveryMs / std::max(1, intervalMs));
-  if (++ticksSinceCopy_ < ticksPerCopy) return false;
-  ticksSinceCopy_ = 0;
-  return true;
+int StillScreen::TickMs(int intervalMs) const {
+  return stillTicks_ < kTicksToSettle ? intervalMs : std::max(intervalMs, kStillTickMs);
 }
 
 void StillScreen::Settle(bool changed) {

@@ -170,9 +170,9 @@ TEST_F(GlassLoopTest, OnlyAChangeShowsANewFrame) {
   }
 }
 
-// At ticks closer than 50 ms, ten still ticks make the frames copy the screen only every
-// 50 ms. Any other input that changes brings the copy back on its own tick; a screen that
-// changes shows within 50 ms, and from then on every tick copies again.
+// At a render interval under 50 ms, ten still ticks slow the ticks, and with them the screen's
+// copies, to one every 50 ms. The tick that meets any change, of the screen or of another input,
+// shows it and brings back the render interval.
 TEST_F(GlassLoopTest, AStillScreenIsCopiedEveryFiftyMilliseconds) {
   Options().RenderIntervalMs.SetValue(10);
   system.Advance(2000);  // the start's message has gone
@@ -182,32 +182,34 @@ TEST_F(GlassLoopTest, AStillScreenIsCopiedEveryFiftyMilliseconds) {
     return system.desktop.copies - before;
   };
   EXPECT_EQ(copiesIn(1000), 20);
+  EXPECT_EQ(system.timerRender.Interval(), 50);
 
   struct Change {
     const char* input;
     std::function<void()> make;
   };
   const Change changes[] = {
+      {"the screen", [&] { system.desktop.screenChange += 1; }},
       {"the mouse", [&] { system.desktop.cursor.X += 1; }},
       {"an effect", [&] { Options().Grayscale.SetChecked(!Options().Grayscale.Checked()); }},
       {"the text on the glass", [&] { State().StatusMessage.Text = "Zoom X3"; }},
   };
   for (const Change& change : changes) {
     SCOPED_TRACE(change.input);
-    EXPECT_EQ(copiesIn(200), 4) << "still";
+    const int shown = system.glassWindow.imagesShown;
     change.make();
-    EXPECT_EQ(copiesIn(10), 1) << "copied on the tick that meets the change";
-    EXPECT_EQ(copiesIn(90), 9) << "and on every tick until the screen is still again";
+    int waitedMs = 0;
+    while (system.glassWindow.imagesShown == shown && waitedMs < 100) {
+      system.Advance(1);
+      ++waitedMs;
+    }
+    EXPECT_LE(waitedMs, 50) << "shown within 50 ms";
+    EXPECT_EQ(system.timerRender.Interval(), 10);
+    EXPECT_EQ(copiesIn(90), 9) << "a copy at every tick until the screen is still again";
     State().StatusMessage.Text.clear();
-    system.Advance(200);
+    system.Advance(300);
+    EXPECT_EQ(system.timerRender.Interval(), 50);
   }
-
-  EXPECT_EQ(copiesIn(200), 4) << "still";
-  const int shown = system.glassWindow.imagesShown;
-  system.desktop.screenChange += 1;
-  system.Advance(50);
-  EXPECT_EQ(system.glassWindow.imagesShown, shown + 1) << "a new screen shows within 50 ms";
-  EXPECT_EQ(copiesIn(50), 5) << "every tick copies after a changed copy";
 }
 
 TEST_F(GlassLoopTest, EffectsApplyInTheirOrderToTheNextFrame) {
