@@ -14,7 +14,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tests/e2e/lib.sh"
 E2E_DIST=$(realpath "${1:-$root/build/win64/dist}")
 seconds=${2:-20}
-settle=5
+settle=10
 
 # The source stays at the zone's top-left corner, (200, 0) to (700, 280), while the pointer is
 # outside the zone; the glass's image area is at (260, 300).

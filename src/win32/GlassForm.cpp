@@ -62,7 +62,11 @@ void GlassForm::SetPlacement(const WindowPlacement& placement) {
   showState_.SetPlacement(window_, placement);
 }
 
+// The motion tick places the glass at every tick, mostly where it already is; a move to the
+// same place would still cost the window's messages and, under some systems, round trips.
 void GlassForm::MoveTo(Point topLeft) {
+  const Rect bounds = Bounds();
+  if (bounds.Left == topLeft.X && bounds.Top == topLeft.Y) return;
   Check(SetWindowPos(window_, nullptr, topLeft.X, topLeft.Y, 0, 0,
                      SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOZORDER),
         "SetWindowPos");
@@ -119,7 +123,9 @@ void GlassForm::SetRegion(const Rect& whole, const Rect& hole) {
   region_ = {whole, hole};
 }
 
+// At every motion tick as well: a glass that no window lies above stays where it is.
 void GlassForm::BringToTop() {
+  if (GetWindow(window_, GW_HWNDPREV) == nullptr) return;
   Check(SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE),
         "SetWindowPos");
 }

@@ -128,7 +128,9 @@ Rect ZoneForm::Bounds() const {
   return {r.left, r.top, r.right, r.bottom};
 }
 
+// The zone's timer sets the bounds it has just read, at every tick.
 void ZoneForm::SetBounds(const Rect& bounds) {
+  if (Bounds() == bounds) return;
   Check(SetWindowPos(window_, nullptr, bounds.Left, bounds.Top, bounds.Width(), bounds.Height(),
                      SWP_NOZORDER | SWP_NOACTIVATE),
         "SetWindowPos");
