@@ -37,6 +37,17 @@ void GrayPlain(std::uint32_t* pixels, std::size_t count) {
   }
 }
 
+void InvertLightnessPlain(std::uint32_t* pixels, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint32_t& pixel = pixels[i];
+    const std::uint32_t r = (pixel >> 16) & 0xFF;
+    const std::uint32_t g = (pixel >> 8) & 0xFF;
+    const std::uint32_t b = pixel & 0xFF;
+    const std::uint32_t sum = std::max({r, g, b}) + std::min({r, g, b});
+    pixel = (pixel & 0xFF000000u) | (r + 255 - sum) << 16 | (g + 255 - sum) << 8 | (b + 255 - sum);
+  }
+}
+
 void AdjustHslPlain(std::uint32_t* pixels, std::size_t count, const HslOffsets& offsets,
                     HslColourCache& cache) {
   const auto adjust = [&offsets](std::uint32_t rgb) { return AdjustHslColour(rgb, offsets); };
@@ -45,8 +56,8 @@ void AdjustHslPlain(std::uint32_t* pixels, std::size_t count, const HslOffsets& 
 
 }  // namespace
 
-const EffectKernels kEffectKernelsPlain = {SwapRowsPlain, ReverseRowPlain, InvertPlain, GrayPlain,
-                                           AdjustHslPlain};
+const EffectKernels kEffectKernelsPlain = {SwapRowsPlain, ReverseRowPlain,      InvertPlain,
+                                           GrayPlain,     InvertLightnessPlain, AdjustHslPlain};
 
 namespace {
 
@@ -101,6 +112,10 @@ void TGraphicEffects::AdjustHsl(PixelRows rows, float hueOffset, float saturatio
 
 void ToGrayscale(PixelRows rows, SimdLevel level) {
   KernelsFor(level).Gray(rows.Pixels().data(), rows.Pixels().size());
+}
+
+void InvertLightness(PixelRows rows, SimdLevel level) {
+  KernelsFor(level).InvertLightness(rows.Pixels().data(), rows.Pixels().size());
 }
 
 }  // namespace vellora

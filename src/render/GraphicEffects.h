@@ -37,4 +37,8 @@ class TGraphicEffects {
 // 61, 174 and 21 out of 256 for red, green and blue; alpha stays.
 void ToGrayscale(PixelRows rows, SimdLevel level = SupportedSimdLevel());
 
+// Lightness turned over, hue and saturation kept: each of red, green and blue becomes
+// c + 255 - max - min of the three, which lies in 0..255 without clamping; alpha stays.
+void InvertLightness(PixelRows rows, SimdLevel level = SupportedSimdLevel());
+
 }  // namespace vellora

@@ -29,6 +29,7 @@ struct EffectKernels {
   void (*ReverseRow)(std::uint32_t* row, std::size_t width);
   void (*Invert)(std::uint32_t* pixels, std::size_t count);
   void (*Gray)(std::uint32_t* pixels, std::size_t count);
+  void (*InvertLightness)(std::uint32_t* pixels, std::size_t count);
   // AdjustHsl on `count` pixels, remembering converted colours in the cache.
   void (*AdjustHsl)(std::uint32_t* pixels, std::size_t count, const HslOffsets& offsets,
                     HslColourCache& cache);

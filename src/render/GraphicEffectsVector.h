@@ -82,5 +82,36 @@ VELLORA_WIDTH_TARGET void Gray(std::uint32_t* pixels, std::size_t count) {
   Width::kBelow.Gray(pixels + i, count - i);
 }
 
+// The low byte of each pixel copied into its three colour bytes; alpha is 0.
+template <typename Width>
+VELLORA_WIDTH_TARGET VELLORA_FORCE_INLINE typename Width::Ints SpreadLowByte(
+    typename Width::Ints low) {
+  return Width::Or(Width::Or(low, Width::ShiftLeft32(low, 8)), Width::ShiftLeft32(low, 16));
+}
+
+// The largest and smallest colour byte of each pixel gather in its low byte, by the byte-wise
+// maximum and minimum of the pixel and the pixel shifted by one and two bytes, and are copied
+// into the three colour bytes. Then c - min and 255 - max each lie in 0..255 and their sum
+// c + 255 - max - min too, so the 32-bit subtraction and addition carry nothing from byte to
+// byte, and alpha meets zeros.
+template <typename Width>
+VELLORA_WIDTH_TARGET void InvertLightness(std::uint32_t* pixels, std::size_t count) {
+  using Ints = typename Width::Ints;
+  const Ints lowByte = Width::Set32(0xFF);
+  const Ints colourBits = Width::Set32(0x00FFFFFF);
+  std::size_t i = 0;
+  for (; i + Width::kLanes <= count; i += Width::kLanes) {
+    const Ints pixel = Width::Load(pixels + i);
+    const Ints green = Width::ShiftRight32(pixel, 8);
+    const Ints red = Width::ShiftRight32(pixel, 16);
+    const Ints most = Width::And(Width::MaxBytes(Width::MaxBytes(pixel, green), red), lowByte);
+    const Ints least = Width::And(Width::MinBytes(Width::MinBytes(pixel, green), red), lowByte);
+    const Ints lighter = Width::Subtract32(pixel, SpreadLowByte<Width>(least));
+    const Ints darker = Width::Xor(SpreadLowByte<Width>(most), colourBits);
+    Width::Store(pixels + i, Width::Add32(lighter, darker));
+  }
+  Width::kBelow.InvertLightness(pixels + i, count - i);
+}
+
 }  // namespace
 }  // namespace vellora

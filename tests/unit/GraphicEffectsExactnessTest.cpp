@@ -74,6 +74,7 @@ const Effect kEffects[] = {
      [](Bitmap32& b, SimdLevel l) { TGraphicEffects::MirrorHorizontally(b, l); }},
     {"negative", [](Bitmap32& b, SimdLevel l) { TGraphicEffects::InvertColours(b, l); }},
     {"grayscale", [](Bitmap32& b, SimdLevel l) { ToGrayscale(b, l); }},
+    {"lightness inversion", [](Bitmap32& b, SimdLevel l) { InvertLightness(b, l); }},
     {"colour adjustment",
      [](Bitmap32& b, SimdLevel l) { TGraphicEffects::AdjustHsl(b, 0.37f, 0.21f, -0.13f, l); }},
 };
