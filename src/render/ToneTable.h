@@ -4,8 +4,9 @@
 // byte is looked up in. With v = c / 255, b = brightness / 100 and
 // s = tan((contrast / 100 + 1) * pi / 4): brightness makes v * (1 + b) of v when b < 0 and
 // v * (1 - b) + b otherwise; contrast then makes (v - 0.5) * s + 0.5 of that; the byte is
-// 255 * v clamped to 0..1, rounded to the nearest with halves to even. At a contrast of 0 the
-// slope is exactly 1, so that 0 and 0 give every byte back. The table is the formula.
+// 255 * v clamped to 0..255, rounded to the nearest with halves to even. At a contrast of 0 the
+// slope is exactly 1 and the table exact, so that 0 and 0 give every byte back. The table is the
+// formula.
 
 #include <array>
 #include <cstdint>

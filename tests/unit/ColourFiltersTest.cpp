@@ -250,8 +250,10 @@ TEST(ToneTableTest, TheEndsOfBrightnessAndContrastAndHalvesToEven) {
       {100, 0, {255, 255, 255, 255, 255, 255, 255, 255}},
       {0, -100, {128, 128, 128, 128, 128, 128, 128, 128}},  // 127.5 to even
       {0, 99, {0, 0, 0, 64, 191, 255, 255, 255}},
-      {50, 0, {128, 128, 160, 191, 192, 227, 254, 255}},  // 127.5 and 128.5 to 128
+      {50, 0, {128, 128, 160, 191, 192, 228, 254, 255}},  // 127.5, 191.5, 227.5, 254.5
       {-50, 0, {0, 0, 32, 64, 64, 100, 127, 128}},        // 0.5 to 0, 127.5 to 128
+      {25, 0, {64, 64, 112, 159, 160, 214, 254, 255}},
+      {-99, 0, {0, 0, 1, 1, 1, 2, 3, 3}},
       {30, 40, {27, 29, 115, 202, 203, 255, 255, 255}},
       {-20, -50, {75, 75, 96, 117, 117, 141, 159, 159}},
       {-250, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // clamped to -100 and 99
@@ -264,13 +266,17 @@ TEST(ToneTableTest, TheEndsOfBrightnessAndContrastAndHalvesToEven) {
           << c.brightness << "/" << c.contrast << " of " << bytes[i];
     }
   }
+  // Exact halves, which a brightness worked in doubles would miss: 1.5 and 2.5 of 150 and 250.
+  const ToneTable dim = MakeToneTable(-99, 0);
+  EXPECT_EQ(dim[150], 2);
+  EXPECT_EQ(dim[250], 2);
   const ToneTable identity = MakeToneTable(0, 0);
   for (int byte = 0; byte < 256; ++byte) EXPECT_EQ(identity[static_cast<std::size_t>(byte)], byte);
 }
 
 TEST(ToneTableTest, EachColourByteIsLookedUpAndAlphaStays) {
   const std::vector<ColourCase> cases = {{Rgb(0, 64, 255), Rgb(128, 160, 255)},
-                                         {Rgb(127, 200, 1), Rgb(191, 227, 128)}};
+                                         {Rgb(127, 200, 1), Rgb(191, 228, 128)}};
   const ToneTable table = MakeToneTable(50, 0);
   ExpectColours(cases, [&table](PixelRows rows) { ApplyToneTable(rows, table); });
 }
