@@ -49,9 +49,9 @@ void ApplyFilter(benchmark::State& state, void (*filter)(PixelRows, SimdLevel),
   state.SetItemsProcessed(state.iterations() * kFilterWidth * kFilterHeight);
 }
 
-void ApplyTone(PixelRows rows, SimdLevel) {
+void ApplyTone(PixelRows rows, SimdLevel level) {
   static const ToneTable table = MakeToneTable(20, 30);
-  ApplyToneTable(rows, table);
+  ApplyToneTable(rows, table, level);
 }
 
 template <ColourFilter Chosen>
@@ -91,7 +91,7 @@ int RegisterEffectBenchmarks() {
     }
   }
   // By their settings' tokens and keys; the colour-vision filters on noise, where hardly a
-  // colour repeats, and on a desktop's flat blocks. The lightness inversion also at each level.
+  // colour repeats, and on a desktop's flat blocks. Those with vector code also at each level.
   const std::string filterSize = "/" + SizeName(kFilterWidth, kFilterHeight);
   const struct {
     const char* name;
@@ -100,8 +100,8 @@ int RegisterEffectBenchmarks() {
     bool vector;
   } filters[] = {
       {"INVERT_LIGHTNESS", Filter<ColourFilter::InvertLightness>, NoiseImage, true},
-      {"TWO_COLOUR", Filter<ColourFilter::TwoColour>, NoiseImage, false},
-      {"ToneBrightnessContrast", ApplyTone, NoiseImage, false},
+      {"TWO_COLOUR", Filter<ColourFilter::TwoColour>, NoiseImage, true},
+      {"ToneBrightnessContrast", ApplyTone, NoiseImage, true},
       {"PROTAN/Noise", Filter<ColourFilter::Protan>, NoiseImage, false},
       {"DEUTAN/Noise", Filter<ColourFilter::Deutan>, NoiseImage, false},
       {"TRITAN/Noise", Filter<ColourFilter::Tritan>, NoiseImage, false},

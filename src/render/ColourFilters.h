@@ -21,7 +21,8 @@ struct TwoColours {
 // The luma Y = (299 R + 587 G + 114 B + 500) / 1000 of each pixel picks its colour between
 // text and background: each channel becomes (text * (255 - Y) + background * Y + 127) / 255,
 // so that dark ink takes the text colour and light paper the background.
-void ApplyTwoColours(PixelRows rows, const TwoColours& colours);
+void ApplyTwoColours(PixelRows rows, const TwoColours& colours,
+                     SimdLevel level = SupportedSimdLevel());
 
 // The filter on the rows; NONE, or a value beyond the filters, leaves them alone.
 void ApplyColourFilter(PixelRows rows, ColourFilter filter, const TwoColours& colours,

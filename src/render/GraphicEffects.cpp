@@ -48,6 +48,23 @@ void InvertLightnessPlain(std::uint32_t* pixels, std::size_t count) {
   }
 }
 
+void MixTwoColoursPlain(std::uint32_t* pixels, std::size_t count, std::uint32_t text,
+                        std::uint32_t background) {
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint32_t& pixel = pixels[i];
+    const std::uint32_t luma =
+        (299 * (pixel >> 16 & 0xFF) + 587 * (pixel >> 8 & 0xFF) + 114 * (pixel & 0xFF) + 500) /
+        1000;
+    std::uint32_t mixed = pixel & 0xFF000000u;
+    for (const int shift : {16, 8, 0}) {
+      const std::uint32_t mix =
+          (text >> shift & 0xFF) * (255 - luma) + (background >> shift & 0xFF) * luma;
+      mixed |= (mix + 127) / 255 << shift;
+    }
+    pixel = mixed;
+  }
+}
+
 void AdjustHslPlain(std::uint32_t* pixels, std::size_t count, const HslOffsets& offsets,
                     HslColourCache& cache) {
   const auto adjust = [&offsets](std::uint32_t rgb) { return AdjustHslColour(rgb, offsets); };
@@ -56,8 +73,17 @@ void AdjustHslPlain(std::uint32_t* pixels, std::size_t count, const HslOffsets& 
 
 }  // namespace
 
-const EffectKernels kEffectKernelsPlain = {SwapRowsPlain, ReverseRowPlain,      InvertPlain,
-                                           GrayPlain,     InvertLightnessPlain, AdjustHslPlain};
+void LookUpChannelsPlain(std::uint32_t* pixels, std::size_t count, const std::uint32_t* table) {
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint32_t& pixel = pixels[i];
+    pixel = (pixel & 0xFF000000u) | table[pixel >> 16 & 0xFF] << 16 |
+            table[pixel >> 8 & 0xFF] << 8 | table[pixel & 0xFF];
+  }
+}
+
+const EffectKernels kEffectKernelsPlain = {
+    SwapRowsPlain,        ReverseRowPlain,     InvertPlain,        GrayPlain,
+    InvertLightnessPlain, LookUpChannelsPlain, MixTwoColoursPlain, AdjustHslPlain};
 
 namespace {
 
@@ -116,6 +142,14 @@ void ToGrayscale(PixelRows rows, SimdLevel level) {
 
 void InvertLightness(PixelRows rows, SimdLevel level) {
   KernelsFor(level).InvertLightness(rows.Pixels().data(), rows.Pixels().size());
+}
+
+void LookUpChannels(PixelRows rows, const ByteTable& table, SimdLevel level) {
+  KernelsFor(level).LookUpChannels(rows.Pixels().data(), rows.Pixels().size(), table.data());
+}
+
+void MixTwoColours(PixelRows rows, std::uint32_t text, std::uint32_t background, SimdLevel level) {
+  KernelsFor(level).MixTwoColours(rows.Pixels().data(), rows.Pixels().size(), text, background);
 }
 
 }  // namespace vellora

@@ -30,6 +30,11 @@ struct EffectKernels {
   void (*Invert)(std::uint32_t* pixels, std::size_t count);
   void (*Gray)(std::uint32_t* pixels, std::size_t count);
   void (*InvertLightness)(std::uint32_t* pixels, std::size_t count);
+  // Red, green and blue each replaced by its entry in the table; alpha stays.
+  void (*LookUpChannels)(std::uint32_t* pixels, std::size_t count, const std::uint32_t* table);
+  // Each pixel's colour between text and background by its luma; alpha stays.
+  void (*MixTwoColours)(std::uint32_t* pixels, std::size_t count, std::uint32_t text,
+                        std::uint32_t background);
   // AdjustHsl on `count` pixels, remembering converted colours in the cache.
   void (*AdjustHsl)(std::uint32_t* pixels, std::size_t count, const HslOffsets& offsets,
                     HslColourCache& cache);
@@ -37,6 +42,8 @@ struct EffectKernels {
 
 // The reference, which also finishes the rows the vector code leaves over.
 extern const EffectKernels kEffectKernelsPlain;
+void LookUpChannelsPlain(std::uint32_t* pixels, std::size_t count, const std::uint32_t* table);
+
 
 #ifdef VELLORA_X86
 extern const EffectKernels kEffectKernelsSse2;
@@ -44,6 +51,7 @@ extern const EffectKernels kEffectKernelsAvx2;
 
 void AdjustHslSse2(std::uint32_t* pixels, std::size_t count, const HslOffsets& offsets,
                    HslColourCache& cache);
+void LookUpChannelsAvx2(std::uint32_t* pixels, std::size_t count, const std::uint32_t* table);
 void AdjustHslAvx2(std::uint32_t* pixels, std::size_t count, const HslOffsets& offsets,
                    HslColourCache& cache);
 #endif

@@ -25,7 +25,8 @@ namespace vellora {
 
 const EffectKernels kEffectKernelsSse2 = {SwapRows<EffectsSse2>,        ReverseRow<EffectsSse2>,
                                           Invert<EffectsSse2>,          Gray<EffectsSse2>,
-                                          InvertLightness<EffectsSse2>, AdjustHslSse2};
+                                          InvertLightness<EffectsSse2>, LookUpChannelsPlain,
+                                          MixTwoColours<EffectsSse2>,   AdjustHslSse2};
 
 }  // namespace vellora
 #endif

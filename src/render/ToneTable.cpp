@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "render/GraphicEffects.h"
+
 namespace vellora {
 
 // 255 * v after brightness is N / 100 with the integer N = c * (100 + B) for a brightness B below
@@ -32,11 +34,10 @@ ToneTable MakeToneTable(int brightness, int contrast) {
   return table;
 }
 
-void ApplyToneTable(PixelRows rows, const ToneTable& table) {
-  for (std::uint32_t& pixel : rows.Pixels()) {
-    pixel = (pixel & 0xFF000000u) | std::uint32_t{table[pixel >> 16 & 0xFF]} << 16 |
-            std::uint32_t{table[pixel >> 8 & 0xFF]} << 8 | table[pixel & 0xFF];
-  }
+void ApplyToneTable(PixelRows rows, const ToneTable& table, SimdLevel level) {
+  ByteTable wide;
+  std::copy(table.begin(), table.end(), wide.begin());
+  LookUpChannels(rows, wide, level);
 }
 
 }  // namespace vellora

@@ -54,6 +54,8 @@ struct Sse2Width {
   }
   // Pairs of neighbouring 16-bit products added into 32 bits.
   static VELLORA_FORCE_INLINE Ints MultiplyAdd16(Ints a, Ints b) { return _mm_madd_epi16(a, b); }
+  // The high halves of the unsigned 16-bit products.
+  static VELLORA_FORCE_INLINE Ints MultiplyHigh16(Ints a, Ints b) { return _mm_mulhi_epu16(a, b); }
   // Narrowing with saturation; at AVX2 within each 128-bit half, the lanes of a before those of
   // b in each.
   static VELLORA_FORCE_INLINE Ints PackSigned32(Ints a, Ints b) { return _mm_packs_epi32(a, b); }
@@ -123,6 +125,9 @@ struct Avx2Width {
   }
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints MultiplyAdd16(Ints a, Ints b) {
     return _mm256_madd_epi16(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints MultiplyHigh16(Ints a, Ints b) {
+    return _mm256_mulhi_epu16(a, b);
   }
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints PackSigned32(Ints a, Ints b) {
     return _mm256_packs_epi32(a, b);

@@ -68,7 +68,11 @@ TEST(ColourFiltersTest, TwoColoursGiveInkTheTextColourAndPaperTheBackground) {
       {Rgb(128, 128, 128), Rgb(127, 127, 0)}, {Rgb(255, 0, 0), Rgb(179, 179, 0)},
       {Rgb(0, 255, 0), Rgb(105, 105, 0)},     {Rgb(0, 0, 255), Rgb(226, 226, 0)},
   };
-  ExpectColours(yellowOnBlack, [](PixelRows rows) { ApplyTwoColours(rows, {}); });
+  for (const SimdLevel level : kSimdLevels) {
+    if (level > SupportedSimdLevel()) continue;
+    SCOPED_TRACE(SimdLevelName(level));
+    ExpectColours(yellowOnBlack, [level](PixelRows rows) { ApplyTwoColours(rows, {}, level); });
+  }
   const std::vector<ColourCase> blueOnWhite = {
       {Rgb(0, 0, 0), Rgb(0, 0, 255)},
       {Rgb(255, 255, 255), Rgb(255, 255, 255)},
@@ -278,7 +282,11 @@ TEST(ToneTableTest, EachColourByteIsLookedUpAndAlphaStays) {
   const std::vector<ColourCase> cases = {{Rgb(0, 64, 255), Rgb(128, 160, 255)},
                                          {Rgb(127, 200, 1), Rgb(191, 228, 128)}};
   const ToneTable table = MakeToneTable(50, 0);
-  ExpectColours(cases, [&table](PixelRows rows) { ApplyToneTable(rows, table); });
+  for (const SimdLevel level : kSimdLevels) {
+    if (level > SupportedSimdLevel()) continue;
+    SCOPED_TRACE(SimdLevelName(level));
+    ExpectColours(cases, [&table, level](PixelRows rows) { ApplyToneTable(rows, table, level); });
+  }
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <random>
 #include <vector>
 
+#include "render/ColourFilters.h"
 #include "render/GraphicEffects.h"
+#include "render/ToneTable.h"
 
 namespace vellora {
 namespace {
@@ -75,6 +77,9 @@ const Effect kEffects[] = {
     {"negative", [](Bitmap32& b, SimdLevel l) { TGraphicEffects::InvertColours(b, l); }},
     {"grayscale", [](Bitmap32& b, SimdLevel l) { ToGrayscale(b, l); }},
     {"lightness inversion", [](Bitmap32& b, SimdLevel l) { InvertLightness(b, l); }},
+    {"tone", [](Bitmap32& b, SimdLevel l) { ApplyToneTable(b, MakeToneTable(-30, 60), l); }},
+    {"two colours",
+     [](Bitmap32& b, SimdLevel l) { ApplyTwoColours(b, {0x2080FF, 0xF0E010}, l); }},
     {"colour adjustment",
      [](Bitmap32& b, SimdLevel l) { TGraphicEffects::AdjustHsl(b, 0.37f, 0.21f, -0.13f, l); }},
 };
