@@ -49,9 +49,9 @@ void ApplyFilter(benchmark::State& state, void (*filter)(PixelRows, SimdLevel),
   state.SetItemsProcessed(state.iterations() * kFilterWidth * kFilterHeight);
 }
 
-void ApplyTone(PixelRows rows, SimdLevel level) {
+void ApplyTone(PixelRows rows, SimdLevel) {
   static const ToneTable table = MakeToneTable(20, 30);
-  ApplyToneTable(rows, table, level);
+  ApplyToneTable(rows, table);
 }
 
 template <ColourFilter Chosen>
@@ -101,7 +101,7 @@ int RegisterEffectBenchmarks() {
   } filters[] = {
       {"INVERT_LIGHTNESS", Filter<ColourFilter::InvertLightness>, NoiseImage, true},
       {"TWO_COLOUR", Filter<ColourFilter::TwoColour>, NoiseImage, true},
-      {"ToneBrightnessContrast", ApplyTone, NoiseImage, true},
+      {"ToneBrightnessContrast", ApplyTone, NoiseImage, false},
       {"PROTAN/Noise", Filter<ColourFilter::Protan>, NoiseImage, false},
       {"DEUTAN/Noise", Filter<ColourFilter::Deutan>, NoiseImage, false},
       {"TRITAN/Noise", Filter<ColourFilter::Tritan>, NoiseImage, false},

@@ -73,17 +73,9 @@ void AdjustHslPlain(std::uint32_t* pixels, std::size_t count, const HslOffsets& 
 
 }  // namespace
 
-void LookUpChannelsPlain(std::uint32_t* pixels, std::size_t count, const std::uint32_t* table) {
-  for (std::size_t i = 0; i < count; ++i) {
-    std::uint32_t& pixel = pixels[i];
-    pixel = (pixel & 0xFF000000u) | table[pixel >> 16 & 0xFF] << 16 |
-            table[pixel >> 8 & 0xFF] << 8 | table[pixel & 0xFF];
-  }
-}
-
-const EffectKernels kEffectKernelsPlain = {
-    SwapRowsPlain,        ReverseRowPlain,     InvertPlain,        GrayPlain,
-    InvertLightnessPlain, LookUpChannelsPlain, MixTwoColoursPlain, AdjustHslPlain};
+const EffectKernels kEffectKernelsPlain = {SwapRowsPlain, ReverseRowPlain,      InvertPlain,
+                                           GrayPlain,     InvertLightnessPlain, MixTwoColoursPlain,
+                                           AdjustHslPlain};
 
 namespace {
 
@@ -142,10 +134,6 @@ void ToGrayscale(PixelRows rows, SimdLevel level) {
 
 void InvertLightness(PixelRows rows, SimdLevel level) {
   KernelsFor(level).InvertLightness(rows.Pixels().data(), rows.Pixels().size());
-}
-
-void LookUpChannels(PixelRows rows, const ByteTable& table, SimdLevel level) {
-  KernelsFor(level).LookUpChannels(rows.Pixels().data(), rows.Pixels().size(), table.data());
 }
 
 void MixTwoColours(PixelRows rows, std::uint32_t text, std::uint32_t background, SimdLevel level) {

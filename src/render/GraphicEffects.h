@@ -6,7 +6,6 @@
 // instructions of the given level, which this processor must support; every level gives the
 // same bytes.
 
-#include <array>
 #include <cstdint>
 
 #include "render/Bitmap32.h"
@@ -44,12 +43,6 @@ void ToGrayscale(PixelRows rows, SimdLevel level = SupportedSimdLevel());
 // c + 255 - max - min of the three, which lies in 0..255 without clamping; alpha stays.
 void InvertLightness(PixelRows rows, SimdLevel level = SupportedSimdLevel());
 
-// A table of 256 entries, each at most 255.
-using ByteTable = std::array<std::uint32_t, 256>;
-
-// Red, green and blue of every pixel each replaced by its entry in the table; alpha stays.
-void LookUpChannels(PixelRows rows, const ByteTable& table,
-                    SimdLevel level = SupportedSimdLevel());
 // The luma Y = (299 R + 587 G + 114 B + 500) / 1000 of each pixel picks its colour between text
 // and background, both 0x00RRGGBB: each channel becomes
 // (text * (255 - Y) + background * Y + 127) / 255; alpha stays.

@@ -30,8 +30,6 @@ struct EffectKernels {
   void (*Invert)(std::uint32_t* pixels, std::size_t count);
   void (*Gray)(std::uint32_t* pixels, std::size_t count);
   void (*InvertLightness)(std::uint32_t* pixels, std::size_t count);
-  // Red, green and blue each replaced by its entry in the table; alpha stays.
-  void (*LookUpChannels)(std::uint32_t* pixels, std::size_t count, const std::uint32_t* table);
   // Each pixel's colour between text and background by its luma; alpha stays.
   void (*MixTwoColours)(std::uint32_t* pixels, std::size_t count, std::uint32_t text,
                         std::uint32_t background);
@@ -42,7 +40,6 @@ struct EffectKernels {
 
 // The reference, which also finishes the rows the vector code leaves over.
 extern const EffectKernels kEffectKernelsPlain;
-void LookUpChannelsPlain(std::uint32_t* pixels, std::size_t count, const std::uint32_t* table);
 
 
 #ifdef VELLORA_X86
@@ -51,7 +48,6 @@ extern const EffectKernels kEffectKernelsAvx2;
 
 void AdjustHslSse2(std::uint32_t* pixels, std::size_t count, const HslOffsets& offsets,
                    HslColourCache& cache);
-void LookUpChannelsAvx2(std::uint32_t* pixels, std::size_t count, const std::uint32_t* table);
 void AdjustHslAvx2(std::uint32_t* pixels, std::size_t count, const HslOffsets& offsets,
                    HslColourCache& cache);
 #endif

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "render/GraphicEffects.h"
-
 namespace vellora {
 
 // 255 * v after brightness is N / 100 with the integer N = c * (100 + B) for a brightness B below
@@ -34,10 +32,12 @@ ToneTable MakeToneTable(int brightness, int contrast) {
   return table;
 }
 
-void ApplyToneTable(PixelRows rows, const ToneTable& table, SimdLevel level) {
-  ByteTable wide;
-  std::copy(table.begin(), table.end(), wide.begin());
-  LookUpChannels(rows, wide, level);
+// A lookup for each colour byte: gathers of AVX2 give no gain over the plain loads here.
+void ApplyToneTable(PixelRows rows, const ToneTable& table) {
+  for (std::uint32_t& pixel : rows.Pixels()) {
+    pixel = (pixel & 0xFF000000u) | std::uint32_t{table[pixel >> 16 & 0xFF]} << 16 |
+            std::uint32_t{table[pixel >> 8 & 0xFF]} << 8 | table[pixel & 0xFF];
+  }
 }
 
 }  // namespace vellora

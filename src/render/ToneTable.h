@@ -12,7 +12,6 @@
 #include <cstdint>
 
 #include "render/Bitmap32.h"
-#include "render/SimdLevel.h"
 
 namespace vellora {
 
@@ -27,6 +26,6 @@ inline constexpr int kToneContrastMax = 99;
 ToneTable MakeToneTable(int brightness, int contrast);
 
 // Red, green and blue of every pixel looked up in the table; alpha stays.
-void ApplyToneTable(PixelRows rows, const ToneTable& table, SimdLevel level = SupportedSimdLevel());
+void ApplyToneTable(PixelRows rows, const ToneTable& table);
 
 }  // namespace vellora

@@ -282,11 +282,7 @@ TEST(ToneTableTest, EachColourByteIsLookedUpAndAlphaStays) {
   const std::vector<ColourCase> cases = {{Rgb(0, 64, 255), Rgb(128, 160, 255)},
                                          {Rgb(127, 200, 1), Rgb(191, 228, 128)}};
   const ToneTable table = MakeToneTable(50, 0);
-  for (const SimdLevel level : kSimdLevels) {
-    if (level > SupportedSimdLevel()) continue;
-    SCOPED_TRACE(SimdLevelName(level));
-    ExpectColours(cases, [&table, level](PixelRows rows) { ApplyToneTable(rows, table, level); });
-  }
+  ExpectColours(cases, [&table](PixelRows rows) { ApplyToneTable(rows, table); });
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 
 #include "render/ColourFilters.h"
 #include "render/GraphicEffects.h"
-#include "render/ToneTable.h"
 
 namespace vellora {
 namespace {
@@ -77,7 +76,6 @@ const Effect kEffects[] = {
     {"negative", [](Bitmap32& b, SimdLevel l) { TGraphicEffects::InvertColours(b, l); }},
     {"grayscale", [](Bitmap32& b, SimdLevel l) { ToGrayscale(b, l); }},
     {"lightness inversion", [](Bitmap32& b, SimdLevel l) { InvertLightness(b, l); }},
-    {"tone", [](Bitmap32& b, SimdLevel l) { ApplyToneTable(b, MakeToneTable(-30, 60), l); }},
     {"two colours",
      [](Bitmap32& b, SimdLevel l) { ApplyTwoColours(b, {0x2080FF, 0xF0E010}, l); }},
     {"colour adjustment",
