@@ -4,6 +4,7 @@
 #include "render/GraphicEffects.h"
 
 namespace vellora {
+
 void ApplyTwoColours(PixelRows rows, const TwoColours& colours, SimdLevel level) {
   MixTwoColours(rows, colours.Text, colours.Background, level);
 }
