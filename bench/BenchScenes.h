@@ -48,6 +48,9 @@ std::string ThreadsName(int threads);
 // The effects run on the source of a full-HD glass at zoom 2.
 inline constexpr int kEffectWidth = 960;
 inline constexpr int kEffectHeight = 540;
+// The colour filters and the brightness and contrast, on a full-HD picture.
+inline constexpr int kFilterWidth = 1920;
+inline constexpr int kFilterHeight = 1080;
 
 // "960x540"
 std::string SizeName(int width, int height);

@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "BenchImages.h"
 #include "BenchScenes.h"
+#include "render/ColourFilters.h"
 #include "render/GraphicEffects.h"
+#include "render/ToneTable.h"
 
 namespace vellora::bench {
 namespace {
@@ -14,18 +17,46 @@ namespace {
 // pixel alike, gray stays gray at the same cost, and a quarter turn of hue keeps the image as
 // colourful, where saturation or lightness offsets would drive it towards grays, black or white.
 void ApplyEffect(benchmark::State& state, void (*effect)(Bitmap32&, SimdLevel),
-                 Bitmap32 (*makeImage)(int, int), SimdLevel level) {
-  Bitmap32 bitmap = makeImage(kEffectWidth, kEffectHeight);
+                 Bitmap32 (*makeImage)(int, int), SimdLevel level, int width, int height) {
+  Bitmap32 bitmap = makeImage(width, height);
   for (auto _ : state) {
     effect(bitmap, level);
     benchmark::DoNotOptimize(bitmap.Pixels().data());
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * kEffectWidth * kEffectHeight);
+  state.SetItemsProcessed(state.iterations() * width * height);
 }
 
 void TurnHue(Bitmap32& bitmap, SimdLevel level) {
   TGraphicEffects::AdjustHsl(bitmap, 0.25f, 0, 0, level);
+}
+
+// The filters on a full-HD picture, restored from a copy before each run outside the timing:
+// repeated in place, the colour-vision filters would drift towards fewer colours, which they
+// convert once each.
+void ApplyFilter(benchmark::State& state, void (*filter)(PixelRows, SimdLevel),
+                 Bitmap32 (*makeImage)(int, int), SimdLevel level) {
+  const Bitmap32 original = makeImage(kFilterWidth, kFilterHeight);
+  Bitmap32 bitmap = makeImage(kFilterWidth, kFilterHeight);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::copy(original.Pixels().begin(), original.Pixels().end(), bitmap.Pixels().begin());
+    state.ResumeTiming();
+    filter(bitmap, level);
+    benchmark::DoNotOptimize(bitmap.Pixels().data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kFilterWidth * kFilterHeight);
+}
+
+void ApplyTone(PixelRows rows, SimdLevel) {
+  static const ToneTable table = MakeToneTable(20, 30);
+  ApplyToneTable(rows, table);
+}
+
+template <ColourFilter Chosen>
+void Filter(PixelRows rows, SimdLevel level) {
+  ApplyColourFilter(rows, Chosen, {}, level);
 }
 
 int RegisterEffectBenchmarks() {
@@ -50,12 +81,49 @@ int RegisterEffectBenchmarks() {
     const std::string name =
         std::string("Effect/") + e.name + "/" + SizeName(kEffectWidth, kEffectHeight);
     const auto add = [&](const std::string& caseName, SimdLevel level) {
-      benchmark::RegisterBenchmark(caseName.c_str(), ApplyEffect, e.effect, e.makeImage, level)
+      benchmark::RegisterBenchmark(caseName.c_str(), ApplyEffect, e.effect, e.makeImage, level,
+                                   kEffectWidth, kEffectHeight)
           ->Unit(benchmark::kMillisecond);
     };
     add(name, SupportedSimdLevel());
     for (const SimdLevel level : kSimdLevels) {
       if (level <= SupportedSimdLevel()) add(name + "/" + SimdLevelName(level), level);
+    }
+  }
+  // By their settings' tokens and keys; the colour-vision filters on noise, where hardly a
+  // colour repeats, and on a desktop's flat blocks. Those with vector code also at each level.
+  const std::string filterSize = "/" + SizeName(kFilterWidth, kFilterHeight);
+  const struct {
+    const char* name;
+    void (*filter)(PixelRows, SimdLevel);
+    Bitmap32 (*makeImage)(int, int);
+    bool vector;
+  } filters[] = {
+      {"INVERT_LIGHTNESS", Filter<ColourFilter::InvertLightness>, NoiseImage, true},
+      {"TWO_COLOUR", Filter<ColourFilter::TwoColour>, NoiseImage, true},
+      {"ToneBrightnessContrast", ApplyTone, NoiseImage, false},
+      {"PROTAN/Noise", Filter<ColourFilter::Protan>, NoiseImage, false},
+      {"DEUTAN/Noise", Filter<ColourFilter::Deutan>, NoiseImage, false},
+      {"TRITAN/Noise", Filter<ColourFilter::Tritan>, NoiseImage, false},
+      {"SIMULATE_PROTAN/Noise", Filter<ColourFilter::SimulateProtan>, NoiseImage, false},
+      {"SIMULATE_DEUTAN/Noise", Filter<ColourFilter::SimulateDeutan>, NoiseImage, false},
+      {"SIMULATE_TRITAN/Noise", Filter<ColourFilter::SimulateTritan>, NoiseImage, false},
+      {"PROTAN/Desktop", Filter<ColourFilter::Protan>, DesktopImage, false},
+      {"DEUTAN/Desktop", Filter<ColourFilter::Deutan>, DesktopImage, false},
+      {"TRITAN/Desktop", Filter<ColourFilter::Tritan>, DesktopImage, false},
+      {"SIMULATE_PROTAN/Desktop", Filter<ColourFilter::SimulateProtan>, DesktopImage, false},
+      {"SIMULATE_DEUTAN/Desktop", Filter<ColourFilter::SimulateDeutan>, DesktopImage, false},
+      {"SIMULATE_TRITAN/Desktop", Filter<ColourFilter::SimulateTritan>, DesktopImage, false},
+  };
+  for (const auto& f : filters) {
+    const std::string name = std::string("Filter/") + f.name + filterSize;
+    const auto add = [&](const std::string& caseName, SimdLevel level) {
+      benchmark::RegisterBenchmark(caseName.c_str(), ApplyFilter, f.filter, f.makeImage, level)
+          ->Unit(benchmark::kMillisecond);
+    };
+    add(name, SupportedSimdLevel());
+    for (const SimdLevel level : kSimdLevels) {
+      if (f.vector && level <= SupportedSimdLevel()) add(name + "/" + SimdLevelName(level), level);
     }
   }
   return 0;

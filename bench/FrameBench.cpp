@@ -126,6 +126,8 @@ struct FrameSettings {
   bool stillScreen = false;
   Screen screen = kFullHd;
   int threads = 1;
+  // Brightness 20 and contrast 30, and the protan correction.
+  bool toneAndFilter = false;
 };
 
 // Whole render ticks of a fullscreen glass at zoom 2: on the full-HD screen the source of
@@ -144,6 +146,11 @@ void RenderFrames(benchmark::State& state, FrameSettings frame) {
     settings.Contrast.SetPosition(25);
     settings.Saturation.SetPosition(40);
     settings.Brightness.SetPosition(10);
+  }
+  if (frame.toneAndFilter) {
+    settings.ToneBrightness.SetPosition(20);
+    settings.ToneContrast.SetPosition(30);
+    settings.ColourFilter.SetValue(static_cast<int>(ColourFilter::Protan));
   }
   const Screen screen = frame.screen;
   GlassState glass;
@@ -183,6 +190,12 @@ BENCHMARK_CAPTURE(RenderFrames, Fullscreen1080Zoom2Lanczos,
 BENCHMARK_CAPTURE(RenderFrames, Fullscreen1080Zoom2LanczosAllEffects,
                   FrameSettings{Quality::KernelLanczos, true})
     ->Name("Frame/Fullscreen1080Zoom2LanczosAllEffects")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderFrames, Fullscreen1080Zoom2LanczosToneProtan,
+                  FrameSettings{.quality = Quality::KernelLanczos,
+                                .allEffects = false,
+                                .toneAndFilter = true})
+    ->Name("Frame/Fullscreen1080Zoom2LanczosToneProtan")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderFrames, Fullscreen1080Zoom2LanczosAllEffectsStill,
                   FrameSettings{Quality::KernelLanczos, true, true})

@@ -90,10 +90,21 @@ std::vector<Target> Targets() {
   for (const char* effect : {"AdjustHslNoise", "AdjustHslDesktop"}) {
     limit("Effect/" + std::string(effect) + effectSize, Limit::Milliseconds, 3);
   }
+  const std::string filterSize = "/" + SizeName(kFilterWidth, kFilterHeight);
+  for (const char* filter : {"INVERT_LIGHTNESS", "TWO_COLOUR", "ToneBrightnessContrast"}) {
+    limit("Filter/" + std::string(filter) + filterSize, Limit::Milliseconds, 0.6);
+  }
+  for (const char* vision :
+       {"PROTAN", "DEUTAN", "TRITAN", "SIMULATE_PROTAN", "SIMULATE_DEUTAN", "SIMULATE_TRITAN"}) {
+    for (const char* picture : {"Noise", "Desktop"}) {
+      limit("Filter/" + std::string(vision) + "/" + picture + filterSize, Limit::Milliseconds, 2.5);
+    }
+  }
   limit("Frame/Fullscreen1080Zoom2LanczosAllEffects", Limit::Milliseconds, 12);
   ratio("Frame/Fullscreen1080Zoom2LanczosAllEffectsStill",
         "Frame/Fullscreen1080Zoom2LanczosAllEffects", 0.3);
-  for (const char* frame : {"Draft", "Lanczos", "LanczosAllEffects", "LanczosAllEffectsStill"}) {
+  for (const char* frame :
+       {"Draft", "Lanczos", "LanczosAllEffects", "LanczosAllEffectsStill", "LanczosToneProtan"}) {
     limit("Frame/Fullscreen1080Zoom2" + std::string(frame), Limit::NoAllocations, 0);
   }
 

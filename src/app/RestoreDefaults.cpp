@@ -88,6 +88,11 @@ void Program::RestoreDefaults() {
       ToInitial("SmoothZoom"),
       ToInitial("FollowKeyboardFocus"),
       ToInitial("HotkeyDefaultsOffered"),
+      ToInitial("ColourFilter"),
+      ToInitial("TwoColourText"),
+      ToInitial("TwoColourBackground"),
+      ToInitial("ToneBrightness"),
+      ToInitial("ToneContrast"),
 
       Run([this] { Glass.ComputeGeometry(true); }),
       Run([this] { Renderer.ApplyQuality(); }),

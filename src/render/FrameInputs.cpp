@@ -50,6 +50,11 @@ void ReadFrameInputs(const Settings& settings, const GlassState& state, const Re
   inputs.Contrast = settings.Contrast.Position();
   inputs.Saturation = settings.Saturation.Position();
   inputs.Brightness = settings.Brightness.Position();
+  inputs.ColourFilter = settings.ColourFilter.Value();
+  inputs.TwoColourText = settings.TwoColourText.Value();
+  inputs.TwoColourBackground = settings.TwoColourBackground.Value();
+  inputs.ToneBrightness = settings.ToneBrightness.Position();
+  inputs.ToneContrast = settings.ToneContrast.Position();
   inputs.Text = state.StatusMessage.Text;
 }
 

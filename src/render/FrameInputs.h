@@ -2,7 +2,8 @@
 
 // What a frame of the glass is made from: the screen's copy, by its digest, the places of the
 // source, the glass and its window, the point followed (the pointer, the caret or the focus),
-// the quality, the magnified cursor, the effects and the text shown on the glass. A window that
+// the quality, the magnified cursor, the effects, the colour filter, brightness and contrast and
+// the text shown on the glass. A window that
 // moved shows its picture anew, as some moves leave it unpainted.
 // A frame whose inputs and screen copy equal the last frame's would show the same picture again.
 // Reading them costs a few calls to the system at every tick, so each is read once.
@@ -36,6 +37,11 @@ struct FrameInputs {
   int Contrast = 0;
   int Saturation = 0;
   int Brightness = 0;
+  int ColourFilter = 0;
+  Colour TwoColourText = 0;
+  Colour TwoColourBackground = 0;
+  int ToneBrightness = 0;
+  int ToneContrast = 0;
   std::string Text;
 
   bool operator==(const FrameInputs&) const = default;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cursor/MagnifiedCursor.h"
+#include "render/ColourFilters.h"
 #include "render/GraphicEffects.h"
 
 namespace vellora {
@@ -13,6 +14,12 @@ namespace {
 constexpr std::uint32_t kEmptyView = 0xFF000000;
 // The longest time a picture is kept without being shown anew.
 constexpr std::int64_t kShowAgainMs = 1000;
+
+// A plain colour 0x00BBGGRR as a pixel's 0x00RRGGBB.
+std::uint32_t PixelOf(Colour colour) {
+  const auto bits = static_cast<std::uint32_t>(colour);
+  return (bits & 0xFF) << 16 | (bits & 0xFF00) | (bits >> 16 & 0xFF);
+}
 }  // namespace
 
 GlassRenderer::GlassRenderer(const Settings& settings, GlassState& state, GlassWindow& window,
@@ -124,8 +131,9 @@ Rect GlassRenderer::FrameSource() const {
                         width, height);
 }
 
-// The vertical mirror first, in bands of the upper half; then the effects of each row, one after
-// the other on a band of rows while the band is in the processor's cache.
+// The vertical mirror first, in bands of the upper half; then the effects of each row, brightness
+// and contrast and the colour filter, one after the other on a band of rows while the band is in
+// the processor's cache.
 void GlassRenderer::ApplyEffects() {
   const Settings& s = settings_;
   if (s.FlipVertical.Checked()) {
@@ -138,7 +146,20 @@ void GlassRenderer::ApplyEffects() {
   const bool negative = s.Negative.Checked();
   const bool gray = s.Grayscale.Checked();
   const bool adjust = s.ColourAdjust.Checked();
-  if (!mirror && !negative && !gray && !adjust) return;
+  const bool tone = s.ToneBrightness.Position() != 0 || s.ToneContrast.Position() != 0;
+  const int filterIndex = s.ColourFilter.Value();
+  const auto filter = filterIndex > 0 && filterIndex < static_cast<int>(kColourFilters.size())
+                          ? static_cast<ColourFilter>(filterIndex)
+                          : ColourFilter::None;
+  if (!mirror && !negative && !gray && !adjust && !tone && filter == ColourFilter::None) return;
+  if (tone && (s.ToneBrightness.Position() != toneBrightness_ ||
+               s.ToneContrast.Position() != toneContrast_)) {
+    toneBrightness_ = s.ToneBrightness.Position();
+    toneContrast_ = s.ToneContrast.Position();
+    tone_ = MakeToneTable(toneBrightness_, toneContrast_);
+  }
+  const TwoColours twoColours{PixelOf(s.TwoColourText.Value()),
+                              PixelOf(s.TwoColourBackground.Value())};
   const auto offset = [](const Slider& bar) { return static_cast<float>(bar.Position()) / 100; };
   const float hue = offset(s.Contrast);
   const float saturation = offset(s.Saturation);
@@ -149,6 +170,8 @@ void GlassRenderer::ApplyEffects() {
     if (negative) TGraphicEffects::InvertColours(rows);
     if (gray) ToGrayscale(rows);
     if (adjust) TGraphicEffects::AdjustHsl(rows, hue, saturation, lightness);
+    if (tone) ApplyToneTable(rows, tone_);
+    ApplyColourFilter(rows, filter, twoColours);
   });
 }
 

@@ -10,16 +10,19 @@
 #include "render/RowBands.h"
 #include "render/StatusMessages.h"
 #include "render/StillScreen.h"
+#include "render/ToneTable.h"
 #include "render/ZoomGlide.h"
 #include "settings/Settings.h"
 
 namespace vellora {
 
 // Every render tick: the source copied from the screen at its natural size, the magnified
-// cursor drawn into it, the effects applied in their fixed order, the message or readout set,
-// and the copy enlarged onto the glass. A frame whose screen copy and inputs (FrameInputs) are
-// those of the frame shown last is not made again: the glass keeps showing that one, for a
-// second at most, and over a still spell the ticks come less often (StillScreen). The effects and the enlargement work on bands of rows on `threads` threads.
+// cursor drawn into it, the effects applied in their fixed order, then brightness and contrast
+// and the colour filter, the message or readout set, and the copy enlarged onto the glass. A
+// frame whose screen copy and inputs (FrameInputs) are those of the frame shown last is not made
+// again: the glass keeps showing that one, for a second at most, and over a still spell the
+// ticks come less often (StillScreen). The effects and the enlargement work on bands of rows on
+// `threads` threads.
 class GlassRenderer {
  public:
   GlassRenderer(const Settings& settings, GlassState& state, GlassWindow& window, Desktop& desktop,
@@ -68,6 +71,10 @@ class GlassRenderer {
   bool shown_ = false;
   std::int64_t keptMs_ = 0;
   StillScreen stillScreen_;
+  // The brightness and contrast table, made anew only when one of them changes.
+  ToneTable tone_ = MakeToneTable(0, 0);
+  int toneBrightness_ = 0;
+  int toneContrast_ = 0;
   double frameZoom_ = 0;
   ZoomGlide glide_;
 };

@@ -37,6 +37,34 @@ void GrayPlain(std::uint32_t* pixels, std::size_t count) {
   }
 }
 
+void InvertLightnessPlain(std::uint32_t* pixels, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint32_t& pixel = pixels[i];
+    const std::uint32_t r = (pixel >> 16) & 0xFF;
+    const std::uint32_t g = (pixel >> 8) & 0xFF;
+    const std::uint32_t b = pixel & 0xFF;
+    const std::uint32_t sum = std::max({r, g, b}) + std::min({r, g, b});
+    pixel = (pixel & 0xFF000000u) | (r + 255 - sum) << 16 | (g + 255 - sum) << 8 | (b + 255 - sum);
+  }
+}
+
+void MixTwoColoursPlain(std::uint32_t* pixels, std::size_t count, std::uint32_t text,
+                        std::uint32_t background) {
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint32_t& pixel = pixels[i];
+    const std::uint32_t luma =
+        (299 * (pixel >> 16 & 0xFF) + 587 * (pixel >> 8 & 0xFF) + 114 * (pixel & 0xFF) + 500) /
+        1000;
+    std::uint32_t mixed = pixel & 0xFF000000u;
+    for (const int shift : {16, 8, 0}) {
+      const std::uint32_t mix =
+          (text >> shift & 0xFF) * (255 - luma) + (background >> shift & 0xFF) * luma;
+      mixed |= (mix + 127) / 255 << shift;
+    }
+    pixel = mixed;
+  }
+}
+
 void AdjustHslPlain(std::uint32_t* pixels, std::size_t count, const HslOffsets& offsets,
                     HslColourCache& cache) {
   const auto adjust = [&offsets](std::uint32_t rgb) { return AdjustHslColour(rgb, offsets); };
@@ -45,7 +73,8 @@ void AdjustHslPlain(std::uint32_t* pixels, std::size_t count, const HslOffsets& 
 
 }  // namespace
 
-const EffectKernels kEffectKernelsPlain = {SwapRowsPlain, ReverseRowPlain, InvertPlain, GrayPlain,
+const EffectKernels kEffectKernelsPlain = {SwapRowsPlain, ReverseRowPlain,      InvertPlain,
+                                           GrayPlain,     InvertLightnessPlain, MixTwoColoursPlain,
                                            AdjustHslPlain};
 
 namespace {
@@ -101,6 +130,14 @@ void TGraphicEffects::AdjustHsl(PixelRows rows, float hueOffset, float saturatio
 
 void ToGrayscale(PixelRows rows, SimdLevel level) {
   KernelsFor(level).Gray(rows.Pixels().data(), rows.Pixels().size());
+}
+
+void InvertLightness(PixelRows rows, SimdLevel level) {
+  KernelsFor(level).InvertLightness(rows.Pixels().data(), rows.Pixels().size());
+}
+
+void MixTwoColours(PixelRows rows, std::uint32_t text, std::uint32_t background, SimdLevel level) {
+  KernelsFor(level).MixTwoColours(rows.Pixels().data(), rows.Pixels().size(), text, background);
 }
 
 }  // namespace vellora

@@ -6,6 +6,8 @@
 // instructions of the given level, which this processor must support; every level gives the
 // same bytes.
 
+#include <cstdint>
+
 #include "render/Bitmap32.h"
 #include "render/HslColour.h"
 #include "render/SimdLevel.h"
@@ -36,5 +38,15 @@ class TGraphicEffects {
 // Every pixel becomes the gray of its perceived brightness, in the integer weights
 // 61, 174 and 21 out of 256 for red, green and blue; alpha stays.
 void ToGrayscale(PixelRows rows, SimdLevel level = SupportedSimdLevel());
+
+// Lightness turned over, hue and saturation kept: each of red, green and blue becomes
+// c + 255 - max - min of the three, which lies in 0..255 without clamping; alpha stays.
+void InvertLightness(PixelRows rows, SimdLevel level = SupportedSimdLevel());
+
+// The luma Y = (299 R + 587 G + 114 B + 500) / 1000 of each pixel picks its colour between text
+// and background, both 0x00RRGGBB: each channel becomes
+// (text * (255 - Y) + background * Y + 127) / 255; alpha stays.
+void MixTwoColours(PixelRows rows, std::uint32_t text, std::uint32_t background,
+                   SimdLevel level = SupportedSimdLevel());
 
 }  // namespace vellora

@@ -23,8 +23,10 @@ struct EffectsAvx2 : Avx2Width {
 
 namespace vellora {
 
-const EffectKernels kEffectKernelsAvx2 = {SwapRows<EffectsAvx2>, ReverseRow<EffectsAvx2>,
-                                          Invert<EffectsAvx2>, Gray<EffectsAvx2>, AdjustHslAvx2};
+const EffectKernels kEffectKernelsAvx2 = {
+    SwapRows<EffectsAvx2>, ReverseRow<EffectsAvx2>,      Invert<EffectsAvx2>,
+    Gray<EffectsAvx2>,     InvertLightness<EffectsAvx2>, MixTwoColours<EffectsAvx2>,
+    AdjustHslAvx2};
 
 }  // namespace vellora
 #endif

@@ -29,6 +29,10 @@ struct EffectKernels {
   void (*ReverseRow)(std::uint32_t* row, std::size_t width);
   void (*Invert)(std::uint32_t* pixels, std::size_t count);
   void (*Gray)(std::uint32_t* pixels, std::size_t count);
+  void (*InvertLightness)(std::uint32_t* pixels, std::size_t count);
+  // Each pixel's colour between text and background by its luma; alpha stays.
+  void (*MixTwoColours)(std::uint32_t* pixels, std::size_t count, std::uint32_t text,
+                        std::uint32_t background);
   // AdjustHsl on `count` pixels, remembering converted colours in the cache.
   void (*AdjustHsl)(std::uint32_t* pixels, std::size_t count, const HslOffsets& offsets,
                     HslColourCache& cache);
@@ -36,6 +40,7 @@ struct EffectKernels {
 
 // The reference, which also finishes the rows the vector code leaves over.
 extern const EffectKernels kEffectKernelsPlain;
+
 
 #ifdef VELLORA_X86
 extern const EffectKernels kEffectKernelsSse2;

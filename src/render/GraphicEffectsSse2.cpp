@@ -23,8 +23,10 @@ struct EffectsSse2 : Sse2Width {
 
 namespace vellora {
 
-const EffectKernels kEffectKernelsSse2 = {SwapRows<EffectsSse2>, ReverseRow<EffectsSse2>,
-                                          Invert<EffectsSse2>, Gray<EffectsSse2>, AdjustHslSse2};
+const EffectKernels kEffectKernelsSse2 = {
+    SwapRows<EffectsSse2>, ReverseRow<EffectsSse2>,      Invert<EffectsSse2>,
+    Gray<EffectsSse2>,     InvertLightness<EffectsSse2>, MixTwoColours<EffectsSse2>,
+    AdjustHslSse2};
 
 }  // namespace vellora
 #endif

@@ -82,5 +82,86 @@ VELLORA_WIDTH_TARGET void Gray(std::uint32_t* pixels, std::size_t count) {
   Width::kBelow.Gray(pixels + i, count - i);
 }
 
+// The low byte of each pixel copied into its three colour bytes; alpha is 0.
+template <typename Width>
+VELLORA_WIDTH_TARGET VELLORA_FORCE_INLINE typename Width::Ints SpreadLowByte(
+    typename Width::Ints low) {
+  return Width::Or(Width::Or(low, Width::ShiftLeft32(low, 8)), Width::ShiftLeft32(low, 16));
+}
+
+// The largest and smallest colour byte of each pixel gather in its low byte, by the byte-wise
+// maximum and minimum of the pixel and the pixel shifted by one and two bytes, and are copied
+// into the three colour bytes. Then c - min and 255 - max each lie in 0..255 and their sum
+// c + 255 - max - min too, so the 32-bit subtraction and addition carry nothing from byte to
+// byte, and alpha meets zeros.
+template <typename Width>
+VELLORA_WIDTH_TARGET void InvertLightness(std::uint32_t* pixels, std::size_t count) {
+  using Ints = typename Width::Ints;
+  const Ints lowByte = Width::Set32(0xFF);
+  const Ints colourBits = Width::Set32(0x00FFFFFF);
+  std::size_t i = 0;
+  for (; i + Width::kLanes <= count; i += Width::kLanes) {
+    const Ints pixel = Width::Load(pixels + i);
+    const Ints green = Width::ShiftRight32(pixel, 8);
+    const Ints red = Width::ShiftRight32(pixel, 16);
+    const Ints most = Width::And(Width::MaxBytes(Width::MaxBytes(pixel, green), red), lowByte);
+    const Ints least = Width::And(Width::MinBytes(Width::MinBytes(pixel, green), red), lowByte);
+    const Ints lighter = Width::Subtract32(pixel, SpreadLowByte<Width>(least));
+    const Ints darker = Width::Xor(SpreadLowByte<Width>(most), colourBits);
+    Width::Store(pixels + i, Width::Add32(lighter, darker));
+  }
+  Width::kBelow.InvertLightness(pixels + i, count - i);
+}
+
+// One channel's mix of text and background, c = background + text << 16, by the luma and its
+// complement in the two 16-bit lanes of each pixel: one multiply-add gives
+// background * Y + text * (255 - Y), at most 65025; with 127 added, x / 255 is
+// (x + 1 + (x >> 8)) >> 8 for every x up to 65534.
+template <typename Width>
+VELLORA_WIDTH_TARGET VELLORA_FORCE_INLINE typename Width::Ints MixChannel(
+    typename Width::Ints lumas, typename Width::Ints channel) {
+  const typename Width::Ints x =
+      Width::Add32(Width::MultiplyAdd16(lumas, channel), Width::Set32(127));
+  return Width::ShiftRight32(
+      Width::Add32(Width::Add32(x, Width::Set32(1)), Width::ShiftRight32(x, 8)), 8);
+}
+
+// The luma as in Gray: 114 B + 299 R and 587 G + 0 A by two multiply-adds; the sum s with 500 is
+// at most 255500, so s >> 3 fits in 16 bits, and s / 1000 = ((s >> 3) * 33555 >> 16) >> 6 for
+// every such s.
+template <typename Width>
+VELLORA_WIDTH_TARGET void MixTwoColours(std::uint32_t* pixels, std::size_t count,
+                                        std::uint32_t text, std::uint32_t background) {
+  using Ints = typename Width::Ints;
+  const Ints lowBytes = Width::Set32(0x00FF00FF);
+  const Ints blueRedWeights = Width::Set32(299 << 16 | 114);
+  const Ints greenWeight = Width::Set32(587);
+  const Ints lowByte = Width::Set32(0xFF);
+  const Ints alpha = Width::Set32(static_cast<int>(0xFF000000u));
+  const auto channel = [text, background](int shift) {
+    return static_cast<std::int32_t>((background >> shift & 0xFF) | (text >> shift & 0xFF) << 16);
+  };
+  const Ints red = Width::Set32(channel(16));
+  const Ints green = Width::Set32(channel(8));
+  const Ints blue = Width::Set32(channel(0));
+  std::size_t i = 0;
+  for (; i + Width::kLanes <= count; i += Width::kLanes) {
+    const Ints pixel = Width::Load(pixels + i);
+    const Ints blueRed = Width::And(pixel, lowBytes);
+    const Ints greenAlpha = Width::And(Width::ShiftRight32(pixel, 8), lowBytes);
+    const Ints sum = Width::Add32(Width::Add32(Width::MultiplyAdd16(blueRed, blueRedWeights),
+                                               Width::MultiplyAdd16(greenAlpha, greenWeight)),
+                                  Width::Set32(500));
+    const Ints luma = Width::ShiftRight32(
+        Width::MultiplyHigh16(Width::ShiftRight32(sum, 3), Width::Set32(33555)), 6);
+    const Ints lumas = Width::Or(luma, Width::ShiftLeft32(Width::Xor(luma, lowByte), 16));
+    const Ints mixed = Width::Or(Width::Or(Width::ShiftLeft32(MixChannel<Width>(lumas, red), 16),
+                                           Width::ShiftLeft32(MixChannel<Width>(lumas, green), 8)),
+                                 MixChannel<Width>(lumas, blue));
+    Width::Store(pixels + i, Width::Or(Width::And(pixel, alpha), mixed));
+  }
+  Width::kBelow.MixTwoColours(pixels + i, count - i, text, background);
+}
+
 }  // namespace
 }  // namespace vellora

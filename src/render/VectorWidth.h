@@ -54,10 +54,16 @@ struct Sse2Width {
   }
   // Pairs of neighbouring 16-bit products added into 32 bits.
   static VELLORA_FORCE_INLINE Ints MultiplyAdd16(Ints a, Ints b) { return _mm_madd_epi16(a, b); }
+  // The high halves of the unsigned 16-bit products.
+  static VELLORA_FORCE_INLINE Ints MultiplyHigh16(Ints a, Ints b) { return _mm_mulhi_epu16(a, b); }
   // Narrowing with saturation; at AVX2 within each 128-bit half, the lanes of a before those of
   // b in each.
   static VELLORA_FORCE_INLINE Ints PackSigned32(Ints a, Ints b) { return _mm_packs_epi32(a, b); }
   static VELLORA_FORCE_INLINE Ints PackUnsigned16(Ints a, Ints b) { return _mm_packus_epi16(a, b); }
+  // The larger and the smaller of each pair of unsigned bytes.
+  static VELLORA_FORCE_INLINE Ints MaxBytes(Ints a, Ints b) { return _mm_max_epu8(a, b); }
+  static VELLORA_FORCE_INLINE Ints MinBytes(Ints a, Ints b) { return _mm_min_epu8(a, b); }
+  static VELLORA_FORCE_INLINE Ints Subtract32(Ints a, Ints b) { return _mm_sub_epi32(a, b); }
 
   static VELLORA_FORCE_INLINE Floats SetFloat(float value) { return _mm_set1_ps(value); }
   static VELLORA_FORCE_INLINE Floats ZeroFloats() { return _mm_setzero_ps(); }
@@ -120,11 +126,23 @@ struct Avx2Width {
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints MultiplyAdd16(Ints a, Ints b) {
     return _mm256_madd_epi16(a, b);
   }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints MultiplyHigh16(Ints a, Ints b) {
+    return _mm256_mulhi_epu16(a, b);
+  }
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints PackSigned32(Ints a, Ints b) {
     return _mm256_packs_epi32(a, b);
   }
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints PackUnsigned16(Ints a, Ints b) {
     return _mm256_packus_epi16(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints MaxBytes(Ints a, Ints b) {
+    return _mm256_max_epu8(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints MinBytes(Ints a, Ints b) {
+    return _mm256_min_epu8(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Subtract32(Ints a, Ints b) {
+    return _mm256_sub_epi32(a, b);
   }
 
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Floats SetFloat(float value) {

@@ -45,4 +45,21 @@ enum class WheelZoomModifier { CtrlAlt, Ctrl, Alt, Shift, Win };
 inline constexpr std::array<std::string_view, 5> kWheelZoomModifiers = {"CTRL+ALT", "CTRL", "ALT",
                                                                         "SHIFT", "WIN"};
 
+// The colour filters, one at a time, stored as these tokens; the first is none.
+enum class ColourFilter {
+  None,
+  InvertLightness,
+  Protan,
+  Deutan,
+  Tritan,
+  SimulateProtan,
+  SimulateDeutan,
+  SimulateTritan,
+  TwoColour,
+};
+inline constexpr std::array<std::string_view, 9> kColourFilters = {
+    "NONE",      "INVERT_LIGHTNESS", "PROTAN",          "DEUTAN",
+    "TRITAN",    "SIMULATE_PROTAN",  "SIMULATE_DEUTAN", "SIMULATE_TRITAN",
+    "TWO_COLOUR"};
+
 }  // namespace vellora

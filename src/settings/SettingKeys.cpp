@@ -330,6 +330,11 @@ constexpr std::array kSettingKeys = {
     InVelloraSection(Checked<&S::SmoothZoom>("SmoothZoom", true)),
     InVelloraSection(Checked<&S::FollowKeyboardFocus>("FollowKeyboardFocus", false)),
     InVelloraSection(Checked<&S::HotkeyDefaultsOffered>("HotkeyDefaultsOffered", false)),
+    InVelloraSection(Token<&S::ColourFilter, kColourFilters>("ColourFilter", "NONE")),
+    InVelloraSection(Selected<&S::TwoColourText>("TwoColourText", clYellow)),
+    InVelloraSection(Selected<&S::TwoColourBackground>("TwoColourBackground", clBlack)),
+    InVelloraSection(Position<&S::ToneBrightness>("ToneBrightness", 0, -100, 100)),
+    InVelloraSection(Position<&S::ToneContrast>("ToneContrast", 0, -100, 99)),
 };
 
 std::string Encode(ValueKind kind, const SettingValue& value) {

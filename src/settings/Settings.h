@@ -122,6 +122,13 @@ struct Settings {
   CheckBox SmoothZoom;
   CheckBox FollowKeyboardFocus;
 
+  // What the glass does to the legibility of its picture.
+  ListEditor ColourFilter;  // an index into kColourFilters
+  ListEditor TwoColourText;
+  ListEditor TwoColourBackground;
+  Slider ToneBrightness;
+  Slider ToneContrast;
+
   vellora::PlacementMode Placement() const {
     return static_cast<vellora::PlacementMode>(PlacementMode.Selected());
   }

@@ -13,9 +13,11 @@
 
 #include "BenchImages.h"
 #include "ResamplerKinds.h"
+#include "render/ColourFilters.h"
 #include "render/GraphicEffects.h"
 #include "render/Resampler.h"
 #include "render/RowBands.h"
+#include "render/ToneTable.h"
 
 namespace vellora {
 namespace {
@@ -134,6 +136,7 @@ TEST(BandedEffects, BandsGiveTheWholeBitmapsBytes) {
        [](PixelRows rows, SimdLevel level) {
          TGraphicEffects::AdjustHsl(rows, 0.3f, -0.2f, 0.1f, level);
        }},
+      {"tone", [](PixelRows rows, SimdLevel) { ApplyToneTable(rows, MakeToneTable(30, 45)); }},
   };
   for (const SimdLevel level : Levels()) {
     SCOPED_TRACE(SimdLevelName(level));
@@ -156,6 +159,18 @@ TEST(BandedEffects, BandsGiveTheWholeBitmapsBytes) {
         TGraphicEffects::SwapMirroredRows(actual, topBegin, topEnd, level);
       });
       ExpectSamePixels(expected, actual, "vertical mirror");
+      for (std::size_t filter = 0; filter < kColourFilters.size(); ++filter) {
+        const auto apply = [filter, level](PixelRows rows) {
+          ApplyColourFilter(rows, static_cast<ColourFilter>(filter), {0x20C0FF, 0x401000}, level);
+        };
+        Bitmap32 filtered = Copy(picture);
+        Bitmap32 filteredInBands = Copy(picture);
+        apply(filtered);
+        bands.Run(height, width, [&](int, int rowBegin, int rowEnd) {
+          apply(PixelRows(filteredInBands, rowBegin, rowEnd));
+        });
+        ExpectSamePixels(filtered, filteredInBands, std::string(kColourFilters[filter]));
+      }
     }
   }
 }

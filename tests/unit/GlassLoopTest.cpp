@@ -7,7 +7,9 @@
 
 #include "app/Program.h"
 #include "fakes/FakePlatform.h"
+#include "render/ColourFilters.h"
 #include "render/EffectReactions.h"
+#include "render/ToneTable.h"
 
 namespace vellora {
 namespace {
@@ -156,6 +158,12 @@ TEST_F(GlassLoopTest, OnlyAChangeShowsANewFrame) {
       {"the cursor's shape", [&] { system.cursors.shape += 1; }},
       {"the cursor hidden", [&] { system.cursors.cursorShowing = false; }},
       {"the magnified cursor", [&] { Options().CursorSize.SetValue(40); }},
+      {"the colour filter",
+       [&] { Options().ColourFilter.SetValue(static_cast<int>(ColourFilter::TwoColour)); }},
+      {"the text colour of two", [&] { Options().TwoColourText.SetValue(clWhite); }},
+      {"the background colour of two", [&] { Options().TwoColourBackground.SetValue(clBlue); }},
+      {"the brightness", [&] { Options().ToneBrightness.SetPosition(20); }},
+      {"the contrast", [&] { Options().ToneContrast.SetPosition(-20); }},
       {"an effect", [&] { Options().Negative.SetChecked(true); }},
       {"the colour adjustment", [&] { Options().Brightness.SetPosition(-35); }},
       {"the quality",
@@ -221,6 +229,44 @@ TEST_F(GlassLoopTest, EffectsApplyInTheirOrderToTheNextFrame) {
   const Rect source = State().SourceRect;
   const std::uint32_t original = ScreenPattern({source.Right - 1, source.Top});
   EXPECT_EQ(system.glassWindow.shownImage.At(0, 0), original ^ 0x00FFFFFF);
+}
+
+// The pixel of the source at the glass's top left corner through the negative, then brightness
+// and contrast, then the filter.
+TEST_F(GlassLoopTest, BrightnessContrastAndTheColourFilterFollowTheEffects) {
+  Options().Quality.SetValue(static_cast<int>(Quality::Nearest));
+  program->Renderer.ApplyQuality();
+  Options().Negative.SetChecked(true);
+  Options().ToneBrightness.SetPosition(30);
+  Options().ToneContrast.SetPosition(40);
+  Options().ColourFilter.SetValue(static_cast<int>(ColourFilter::InvertLightness));
+  system.Advance(50);
+  const Rect source = State().SourceRect;
+  const auto expected = [&](ColourFilter filter, const TwoColours& colours) {
+    Bitmap32 pixel(1, 1);
+    pixel.At(0, 0) = ScreenPattern({source.Left, source.Top}) ^ 0x00FFFFFF;
+    ApplyToneTable(pixel, MakeToneTable(30, 40));
+    ApplyColourFilter(pixel, filter, colours);
+    return pixel.At(0, 0);
+  };
+  EXPECT_EQ(system.glassWindow.shownImage.At(0, 0), expected(ColourFilter::InvertLightness, {}));
+
+  Options().ColourFilter.SetValue(static_cast<int>(ColourFilter::TwoColour));
+  Options().TwoColourText.SetValue(clBlue);
+  Options().TwoColourBackground.SetValue(clWhite);
+  system.Advance(50);
+  EXPECT_EQ(system.glassWindow.shownImage.At(0, 0),
+            expected(ColourFilter::TwoColour, {0x0000FF, 0xFFFFFF}))
+      << "the colours are the settings' blue and white";
+
+  Options().ColourFilter.SetValue(static_cast<int>(ColourFilter::SimulateDeutan));
+  Options().ToneBrightness.SetPosition(0);
+  Options().ToneContrast.SetPosition(0);
+  system.Advance(50);
+  Bitmap32 pixel(1, 1);
+  pixel.At(0, 0) = ScreenPattern({source.Left, source.Top}) ^ 0x00FFFFFF;
+  ApplyColourFilter(pixel, ColourFilter::SimulateDeutan, {});
+  EXPECT_EQ(system.glassWindow.shownImage.At(0, 0), pixel.At(0, 0)) << "no tone at 0 and 0";
 }
 
 TEST_F(GlassLoopTest, APostedMessageShowsForFourCountdownTicks) {

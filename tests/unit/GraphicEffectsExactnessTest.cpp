@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "render/ColourFilters.h"
 #include "render/GraphicEffects.h"
 
 namespace vellora {
@@ -74,6 +75,9 @@ const Effect kEffects[] = {
      [](Bitmap32& b, SimdLevel l) { TGraphicEffects::MirrorHorizontally(b, l); }},
     {"negative", [](Bitmap32& b, SimdLevel l) { TGraphicEffects::InvertColours(b, l); }},
     {"grayscale", [](Bitmap32& b, SimdLevel l) { ToGrayscale(b, l); }},
+    {"lightness inversion", [](Bitmap32& b, SimdLevel l) { InvertLightness(b, l); }},
+    {"two colours",
+     [](Bitmap32& b, SimdLevel l) { ApplyTwoColours(b, {0x2080FF, 0xF0E010}, l); }},
     {"colour adjustment",
      [](Bitmap32& b, SimdLevel l) { TGraphicEffects::AdjustHsl(b, 0.37f, 0.21f, -0.13f, l); }},
 };

@@ -267,11 +267,15 @@ TEST_F(ProgramTest, RestoreDefaults) {
       "RadioButtonSelectRange_Checked=TRUE\r\nLabelZoneLeft_Caption=10\r\n"
       "LabelZoneTop_Caption=20\r\nLabelZoneWidth_Caption=800\r\nLabelZoneHeight_Caption=600\r\n"
       "\r\n[FormOptions\\TntBitBtnEditExit_Font]\r\nColor=clRed\r\n"
-      "\r\n[Vellora]\r\nWheelZoom=FALSE\r\nWheelZoomModifier=WIN\r\nSmoothZoom=FALSE\r\n");
+      "\r\n[Vellora]\r\nWheelZoom=FALSE\r\nWheelZoomModifier=WIN\r\nSmoothZoom=FALSE\r\n"
+      "ColourFilter=TWO_COLOUR\r\nTwoColourText=clRed\r\nTwoColourBackground=clWhite\r\n"
+      "ToneBrightness=-40\r\nToneContrast=30\r\n");
   auto program = system.Start();
   system.Advance(1000);
   Settings& s = program->Options;
   ASSERT_EQ(s.WheelZoomModifier.Value(), static_cast<int>(WheelZoomModifier::Win));
+  ASSERT_EQ(s.ColourFilter.Value(), static_cast<int>(ColourFilter::TwoColour));
+  ASSERT_EQ(s.ToneBrightness.Position(), -40);
   s.HotkeyFor(HotkeyAction::Glass).KeyName = "Q";
   s.Brightness.SetPosition(40);
   int checkBoxReactions = 0;
@@ -294,6 +298,11 @@ TEST_F(ProgramTest, RestoreDefaults) {
   EXPECT_TRUE(s.WheelZoom.Checked());
   EXPECT_EQ(s.WheelZoomModifier.Value(), static_cast<int>(WheelZoomModifier::CtrlAlt));
   EXPECT_TRUE(s.SmoothZoom.Checked());
+  EXPECT_EQ(s.ColourFilter.Value(), static_cast<int>(ColourFilter::None));
+  EXPECT_EQ(s.TwoColourText.Value(), clYellow);
+  EXPECT_EQ(s.TwoColourBackground.Value(), clBlack);
+  EXPECT_EQ(s.ToneBrightness.Position(), 0);
+  EXPECT_EQ(s.ToneContrast.Position(), 0);
   EXPECT_EQ(system.hotkeys.registered.size(), 18u);
   EXPECT_EQ(checkBoxReactions, 1) << "only ShowGlassAtStart changed";
 

@@ -60,6 +60,11 @@ TEST_F(SettingsFilesTest, EveryKeyRoundTrips) {
   settings.HotkeyFor(HotkeyAction::Web).Font.Height = -15;
   settings.WheelZoomModifier.SetValue(static_cast<int>(WheelZoomModifier::Shift));
   settings.SmoothZoom.SetChecked(false);
+  settings.ColourFilter.SetValue(static_cast<int>(ColourFilter::SimulateTritan));
+  settings.TwoColourText.SetValue(0x00FF80);
+  settings.TwoColourBackground.SetValue(clWhite);
+  settings.ToneBrightness.SetPosition(-100);
+  settings.ToneContrast.SetPosition(99);
   files.SaveSettings(kCurrentSettingsFile, settings);
   const std::string written = Current();
 
@@ -115,6 +120,24 @@ TEST_F(SettingsFilesTest, HandEditedValues) {
        [](const Settings& s) {
          return s.WheelZoomModifier.Value() == static_cast<int>(WheelZoomModifier::CtrlAlt);
        }},
+      {"a colour filter in another case", "[Vellora]\r\nColourFilter=Simulate_Deutan",
+       [](const Settings& s) {
+         return s.ColourFilter.Value() == static_cast<int>(ColourFilter::SimulateDeutan);
+       }},
+      {"a colour filter that is none leaves the field", "[Vellora]\r\nColourFilter=SEPIA",
+       [](const Settings& s) { return s.ColourFilter.Value() == 0; }},
+      {"two colours by name", "[Vellora]\r\nTwoColourText=clWhite\r\nTwoColourBackground=clBlue",
+       [](const Settings& s) {
+         return s.TwoColourText.Value() == clWhite && s.TwoColourBackground.Value() == clBlue;
+       }},
+      {"a brightness beyond the range is clamped", "[Vellora]\r\nToneBrightness=150",
+       [](const Settings& s) { return s.ToneBrightness.Position() == 100; }},
+      {"a contrast of 100 arrives as 99", "[Vellora]\r\nToneContrast=100",
+       [](const Settings& s) { return s.ToneContrast.Position() == 99; }},
+      {"a contrast below the range is clamped", "[Vellora]\r\nToneContrast=-101",
+       [](const Settings& s) { return s.ToneContrast.Position() == -100; }},
+      {"a tone that is no integer leaves the field", "[Vellora]\r\nToneBrightness=bright",
+       [](const Settings& s) { return s.ToneBrightness.Position() == 0; }},
   };
   for (const HandEditCase& c : cases) {
     SCOPED_TRACE(c.why);

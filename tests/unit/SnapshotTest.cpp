@@ -5,6 +5,7 @@
 
 #include "app/Snapshot.h"
 #include "fakes/FakePlatform.h"
+#include "render/GraphicEffects.h"
 #include "snapshot/SnapshotFiles.h"
 
 namespace vellora {
@@ -55,6 +56,20 @@ TEST_F(SnapshotTest, TheZoomedRegionIsWhatTheGlassShows) {
                                                               {clTeal, start + 120}}));
   EXPECT_EQ(system.clock.now, start + 120 + 50);
   ASSERT_TRUE(system.files.FileExists(kBmp));
+  EXPECT_EQ(system.files.files[kBmp], EncodeBmp(system.glassWindow.shownImage));
+}
+
+TEST_F(SnapshotTest, TheZoomedRegionKeepsTheColourFilter) {
+  Options().Quality.SetValue(static_cast<int>(Quality::Nearest));
+  program->Renderer.ApplyQuality();
+  Options().ColourFilter.SetValue(static_cast<int>(ColourFilter::InvertLightness));
+  system.Advance(200);
+  Take();
+  const Rect source = program->Glass.State.SourceRect;
+  Bitmap32 corner(1, 1);
+  corner.At(0, 0) = ScreenPattern({source.Left, source.Top});
+  InvertLightness(corner);
+  EXPECT_EQ(system.glassWindow.shownImage.At(0, 0), corner.At(0, 0));
   EXPECT_EQ(system.files.files[kBmp], EncodeBmp(system.glassWindow.shownImage));
 }
 
