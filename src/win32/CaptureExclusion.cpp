@@ -1,5 +1,7 @@
 #include "win32/CaptureExclusion.h"
 
+#include "win32/LibraryFunction.h"
+
 namespace vellora::win32 {
 namespace {
 
@@ -8,13 +10,10 @@ constexpr DWORD kFirstExcludingBuild = 19041;  // Windows 10 version 2004
 using GetVersionFn = LONG(WINAPI*)(OSVERSIONINFOW*);
 
 // The version the system really is: GetVersionEx answers only what the manifest declares.
-// Looked up at run time, as ntdll's own function. Going through the generic function pointer
-// type converts a looked-up address without a warning about mismatched signatures.
+// Looked up at run time, as ntdll's own function.
 bool ThisSystemExcludesFromCapture() {
-  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  if (ntdll == nullptr) return false;
-  const auto getVersion = reinterpret_cast<GetVersionFn>(
-      reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlGetVersion")));
+  const auto getVersion =
+      LibraryFunction<GetVersionFn>(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion");
   OSVERSIONINFOW version{};
   version.dwOSVersionInfoSize = sizeof(version);
   if (getVersion == nullptr || getVersion(&version) != 0) return false;
@@ -23,8 +22,7 @@ bool ThisSystemExcludesFromCapture() {
 
 bool ExclusionInForce(HWND window) {
   DWORD affinity = WDA_NONE;
-  return GetWindowDisplayAffinity(window, &affinity) != FALSE &&
-         affinity == WDA_EXCLUDEFROMCAPTURE;
+  return GetWindowDisplayAffinity(window, &affinity) != FALSE && affinity == WDA_EXCLUDEFROMCAPTURE;
 }
 
 }  // namespace

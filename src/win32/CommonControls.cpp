@@ -5,6 +5,7 @@
 // Its declarations build on those of windows.h.
 #include <commctrl.h>
 
+#include "win32/LibraryFunction.h"
 #include "win32/Win32Error.h"
 
 namespace vellora::win32 {
@@ -17,10 +18,7 @@ using InitCommonControlsExFn = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
 void LoadCommonControls(DWORD classes) {
   const HMODULE library = LoadLibraryW(L"comctl32.dll");
   if (library == nullptr) ThrowLastError("LoadLibraryW(comctl32.dll)");
-  // Going through the generic function pointer type converts the looked-up address without a
-  // warning about mismatched signatures.
-  const auto initialise = reinterpret_cast<InitCommonControlsExFn>(
-      reinterpret_cast<void (*)()>(GetProcAddress(library, "InitCommonControlsEx")));
+  const auto initialise = LibraryFunction<InitCommonControlsExFn>(library, "InitCommonControlsEx");
   if (initialise == nullptr) ThrowLastError("GetProcAddress(InitCommonControlsEx)");
   const INITCOMMONCONTROLSEX wanted{sizeof(INITCOMMONCONTROLSEX), classes};
   Check(initialise(&wanted), "InitCommonControlsEx");

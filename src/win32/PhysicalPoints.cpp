@@ -1,5 +1,7 @@
 #include "win32/PhysicalPoints.h"
 
+#include "win32/LibraryFunction.h"
+
 namespace vellora::win32 {
 namespace {
 
@@ -22,23 +24,17 @@ struct DensityFunctions {
   }
 };
 
-template <class Function>
-Function Lookup(HMODULE library, const char* name) {
-  // Going through the generic function pointer type converts a looked-up address without a
-  // warning about mismatched signatures.
-  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
-}
-
 const DensityFunctions& Density() {
   static const DensityFunctions functions = [] {
     DensityFunctions found;
     const HMODULE user32 = GetModuleHandleW(L"user32.dll");
     if (user32 == nullptr) return found;
-    found.WindowContext = Lookup<WindowContextFn>(user32, "GetWindowDpiAwarenessContext");
-    found.SetThreadContext = Lookup<SetThreadContextFn>(user32, "SetThreadDpiAwarenessContext");
-    found.Awareness = Lookup<AwarenessFn>(user32, "GetAwarenessFromDpiAwarenessContext");
+    found.WindowContext = LibraryFunction<WindowContextFn>(user32, "GetWindowDpiAwarenessContext");
+    found.SetThreadContext =
+        LibraryFunction<SetThreadContextFn>(user32, "SetThreadDpiAwarenessContext");
+    found.Awareness = LibraryFunction<AwarenessFn>(user32, "GetAwarenessFromDpiAwarenessContext");
     found.LogicalToPhysical =
-        Lookup<LogicalToPhysicalFn>(user32, "LogicalToPhysicalPointForPerMonitorDPI");
+        LibraryFunction<LogicalToPhysicalFn>(user32, "LogicalToPhysicalPointForPerMonitorDPI");
     return found;
   }();
   return functions;

@@ -1,6 +1,7 @@
 #include "win32/PixelDensity.h"
 
 #include "win32/FormWindow.h"
+#include "win32/LibraryFunction.h"
 
 namespace vellora::win32 {
 
@@ -22,12 +23,8 @@ DensityChange ReadDensityChange(WPARAM wParam, LPARAM lParam) {
 
 std::optional<int> MonitorPixelsPerInch(HWND window) {
   using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
-  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-  if (user32 == nullptr) return std::nullopt;
-  // Going through the generic function pointer type converts a looked-up address without a
-  // warning about mismatched signatures.
-  const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
-      reinterpret_cast<void (*)()>(GetProcAddress(user32, "GetDpiForWindow")));
+  const auto getDpiForWindow =
+      LibraryFunction<GetDpiForWindowFn>(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
   if (getDpiForWindow == nullptr) return std::nullopt;
   const UINT pixelsPerInch = getDpiForWindow(window);
   if (pixelsPerInch == 0) return std::nullopt;
@@ -38,10 +35,10 @@ std::optional<DensityChange> MonitorDensityChange(HWND window, int current, int 
                                                   int clientHeight, DWORD style, DWORD exStyle) {
   const std::optional<int> density = MonitorPixelsPerInch(window);
   if (!density || *density == current) return std::nullopt;
-  return DensityChange{.PixelsPerInch = *density,
-                       .Suggested = CentredOnPrimaryScreen(Scaled(clientWidth, *density),
-                                                           Scaled(clientHeight, *density), style,
-                                                           exStyle)};
+  return DensityChange{
+      .PixelsPerInch = *density,
+      .Suggested = CentredOnPrimaryScreen(Scaled(clientWidth, *density),
+                                          Scaled(clientHeight, *density), style, exStyle)};
 }
 
 void TakeSuggestedBounds(HWND window, const RECT& suggested) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "win32/LibraryFunction.h"
 #include "win32/Text.h"
 
 namespace vellora::win32 {
@@ -25,8 +26,7 @@ template <typename Function>
 Function SystemFunction(const char* name) {
   static const HMODULE automation =
       LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-  if (automation == nullptr) return nullptr;
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(automation, name)));
+  return LibraryFunction<Function>(automation, name);
 }
 
 }  // namespace
