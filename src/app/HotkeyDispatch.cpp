@@ -80,6 +80,9 @@ void DispatchHotkey(Program& program, int id) {
     case HotkeyAction::Snapshot:
       program.Snapshot.TakeSnapshot();
       break;
+    case HotkeyAction::ColourFilter:
+      program.ColourFilterHotkey.Toggle();
+      break;
   }
 }
 

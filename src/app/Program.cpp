@@ -40,6 +40,7 @@ void RunReaction(Dialogs& dialogs, const std::function<void()>& reaction) {
 Program::Program(Platform& platform)
     : Glass(Options, platform.GlassWindow),
       Messages(Options, Glass.State, platform.GlassWindow, platform.TimerMessage),
+      ColourFilterHotkey(Options, Messages),
       GlassOptions(Options, Glass, Messages, platform.GlassWindow, platform.TimerMotion,
                    platform.TimerRender, platform.TimerHint),
       Motion(Options, Glass.State, platform.GlassWindow, platform.OptionsWindow, platform.Desktop,

@@ -20,6 +20,7 @@
 #include "i18n/Translation.h"
 #include "platform/Ports.h"
 #include "render/GlassRenderer.h"
+#include "render/ColourFilterSwitch.h"
 #include "render/StatusMessages.h"
 #include "render/Thumbnail.h"
 #include "settings/ProfileList.h"
@@ -82,6 +83,7 @@ class Program {
   Settings Options;
   vellora::Glass Glass;
   StatusMessages Messages;
+  ColourFilterSwitch ColourFilterHotkey;
   vellora::GlassOptions GlassOptions;
   MotionLoop Motion;
   // The system cursors as the program hides and shows them.

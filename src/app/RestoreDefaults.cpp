@@ -93,6 +93,12 @@ void Program::RestoreDefaults() {
       ToInitial("TwoColourBackground"),
       ToInitial("ToneBrightness"),
       ToInitial("ToneContrast"),
+      ToInitial("Crosshairs"),
+      ToInitial("CrosshairThickness"),
+      ToInitial("CrosshairColour"),
+      ToInitial("CrosshairOpacity"),
+      ToInitial("CrosshairGap"),
+      ToInitial("FocusLocator"),
 
       Run([this] { Glass.ComputeGeometry(true); }),
       Run([this] { Renderer.ApplyQuality(); }),

@@ -16,6 +16,7 @@ void UseDefaultCombinations(Settings& settings) {
 
 bool HoldsFormerDefaults(const Settings& settings) {
   return std::all_of(kHotkeyTable.begin(), kHotkeyTable.end(), [&](const HotkeyDescription& row) {
+    if (row.FormerModifier.empty()) return true;
     const Hotkey& hotkey = settings.Hotkeys[HotkeyIndex(row.Action)];
     return hotkey.ModifierName == row.FormerModifier && hotkey.KeyName == row.DefaultKey;
   });

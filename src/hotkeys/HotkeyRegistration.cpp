@@ -56,6 +56,7 @@ std::string_view HotkeyFailureMessage(HotkeyAction action) {
       English("Unable to assign \"Follow caret\" hotkey."),
       English("Unable to assign \"Load next profile\" hotkey."),
       English("Unable to assign \"Load previous profile\" hotkey."),
+      English("Unable to assign \"Toggle colour filter\" hotkey."),
   };
   return kMessages[HotkeyIndex(action)];
 }

@@ -23,6 +23,7 @@ const std::array<HotkeyPageRow, kHotkeyCount> kHotkeyPageRows = {{
     {HotkeyAction::Snapshot, English("edit snapshot")},
     {HotkeyAction::ProfileNext, English("edit next profile")},
     {HotkeyAction::ProfilePrevious, English("edit prev profile")},
+    {HotkeyAction::ColourFilter, English("edit colour filter")},
     {HotkeyAction::Exit, English("edit exit")},
 }};
 

@@ -30,8 +30,9 @@ enum class HotkeyAction {
   FollowCaret,
   ProfileNext,
   ProfilePrevious,
+  ColourFilter,
 };
-inline constexpr int kHotkeyCount = 19;
+inline constexpr int kHotkeyCount = 20;
 
 constexpr int HotkeyId(HotkeyAction action) { return static_cast<int>(action); }
 constexpr std::size_t HotkeyIndex(HotkeyAction action) {
@@ -47,12 +48,16 @@ inline constexpr std::string_view kDefaultModifier = "CTRL+ALT+WIN";
 struct HotkeyDescription {
   HotkeyAction Action;
   // The modifier of earlier versions' defaults, which took capital letters and function keys
-  // from every program; settings files from earlier use still hold it.
+  // from every program; settings files from earlier use still hold it. Empty for the hotkeys
+  // that earlier versions did not have.
   std::string_view FormerModifier;
   std::string_view DefaultKey;
-  std::string_view ControlStem;  // the row's stem: TntLabel<stem>FS and TntLabel<stem>VK
-  std::string_view EditLink;     // the edit link whose font colour stores Enabled
-  std::string_view PageName;     // the action's name on the Hotkeys page
+  // The row's stem: TntLabel<stem>FS and TntLabel<stem>VK, or for the hotkeys that earlier
+  // versions did not have, <stem>Modifier, <stem>Key and <stem>Enabled in [Vellora].
+  std::string_view ControlStem;
+  // The edit link whose font colour stores Enabled; empty where [Vellora] stores it.
+  std::string_view EditLink;
+  std::string_view PageName;  // the action's name on the Hotkeys page
 };
 
 // In id order.
@@ -92,6 +97,8 @@ inline constexpr std::array<HotkeyDescription, kHotkeyCount> kHotkeyTable = {{
      English("Load next profile")},
     {HotkeyAction::ProfilePrevious, "SHIFT", "A", "ProfilePrevious", "TntBitBtnLoadPreviousProfile",
      English("Load previous profile")},
+    {HotkeyAction::ColourFilter, "", "I", "ColourFilterHotkey", "",
+     English("Toggle colour filter")},
 }};
 
 

@@ -159,6 +159,17 @@ constexpr SettingKey KeyName(std::string_view key) {
   return HotkeyName<Action, &Hotkey::KeyName>(key, kHotkeyTable[HotkeyIndex(Action)].DefaultKey);
 }
 
+// Whether a hotkey is enabled, for hotkeys whose link colour does not store it.
+template <HotkeyAction Action>
+constexpr SettingKey HotkeyEnabled(std::string_view key) {
+  return Row(
+      key, ValueKind::Bool, true,
+      [](const Settings& s) -> SettingValue { return s.Hotkeys[HotkeyIndex(Action)].Enabled; },
+      [](Settings& s, const SettingValue& v) {
+        s.Hotkeys[HotkeyIndex(Action)].Enabled = std::get<bool>(v);
+      });
+}
+
 // A list whose entry is stored as its token, read in any case; a token that the list does not
 // have leaves the list as it is.
 template <auto Member, const auto& Tokens>
@@ -335,6 +346,15 @@ constexpr std::array kSettingKeys = {
     InVelloraSection(Selected<&S::TwoColourBackground>("TwoColourBackground", clBlack)),
     InVelloraSection(Position<&S::ToneBrightness>("ToneBrightness", 0, -100, 100)),
     InVelloraSection(Position<&S::ToneContrast>("ToneContrast", 0, -100, 99)),
+    InVelloraSection(ModifierName<A::ColourFilter>("ColourFilterHotkeyModifier")),
+    InVelloraSection(KeyName<A::ColourFilter>("ColourFilterHotkeyKey")),
+    InVelloraSection(HotkeyEnabled<A::ColourFilter>("ColourFilterHotkeyEnabled")),
+    InVelloraSection(Checked<&S::Crosshairs>("Crosshairs", false)),
+    InVelloraSection(Position<&S::CrosshairThickness>("CrosshairThickness", 4, 1, 32)),
+    InVelloraSection(Selected<&S::CrosshairColour>("CrosshairColour", clRed)),
+    InVelloraSection(Position<&S::CrosshairOpacity>("CrosshairOpacity", 66, 10, 100)),
+    InVelloraSection(Position<&S::CrosshairGap>("CrosshairGap", 24, 0, 200)),
+    InVelloraSection(Checked<&S::FocusLocator>("FocusLocator", false)),
 };
 
 std::string Encode(ValueKind kind, const SettingValue& value) {

@@ -128,6 +128,14 @@ struct Settings {
   ListEditor TwoColourBackground;
   Slider ToneBrightness;
   Slider ToneContrast;
+  // Lines through the followed point over the enlarged picture, and a ring around the followed
+  // caret or control.
+  CheckBox Crosshairs;
+  Slider CrosshairThickness;
+  ListEditor CrosshairColour;
+  Slider CrosshairOpacity;
+  Slider CrosshairGap;
+  CheckBox FocusLocator;
 
   vellora::PlacementMode Placement() const {
     return static_cast<vellora::PlacementMode>(PlacementMode.Selected());
@@ -136,6 +144,13 @@ struct Settings {
     return static_cast<vellora::ActiveZoneMode>(ActiveZoneMode.Selected());
   }
   Hotkey& HotkeyFor(HotkeyAction action) { return Hotkeys[HotkeyIndex(action)]; }
+  // The colour filter in force; a list value beyond the filters is none.
+  vellora::ColourFilter ChosenColourFilter() const {
+    const int index = ColourFilter.Value();
+    return index > 0 && index < static_cast<int>(kColourFilters.size())
+               ? static_cast<vellora::ColourFilter>(index)
+               : vellora::ColourFilter::None;
+  }
 
   // Whether the placement mode may put the glass over the pointer and what it shows (true),
   // where desktop composition goes off so that the screen copy leaves the layered glass out, or

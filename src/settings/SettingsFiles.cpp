@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <vector>
 
 #include "settings/IniDocument.h"
 #include "settings/PlacementKeys.h"
@@ -13,11 +14,13 @@ namespace {
 constexpr PlacementOptions kOptionsPlacement{.WithShowCmd = true, .Resizable = false};
 constexpr PlacementOptions kZonePlacement{.WithShowCmd = false, .Resizable = true};
 
-// The hotkey links' fonts are stored in this order.
-std::array<const HotkeyDescription*, kHotkeyCount> LinksInFileOrder() {
-  std::array<const HotkeyDescription*, kHotkeyCount> links;
-  std::transform(kHotkeyTable.begin(), kHotkeyTable.end(), links.begin(),
-                 [](const HotkeyDescription& row) { return &row; });
+// The hotkey links' fonts are stored in this order; the hotkeys without a link in the file store
+// their state in [Vellora].
+std::vector<const HotkeyDescription*> LinksInFileOrder() {
+  std::vector<const HotkeyDescription*> links;
+  for (const HotkeyDescription& row : kHotkeyTable) {
+    if (!row.EditLink.empty()) links.push_back(&row);
+  }
   std::sort(links.begin(), links.end(),
             [](auto* a, auto* b) { return a->EditLink < b->EditLink; });
   return links;

@@ -1,5 +1,7 @@
 #include "app/HotkeyDispatch.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "fakes/FakePlatform.h"
@@ -68,6 +70,40 @@ TEST_F(HotkeyDispatchTest, SwitchesRunTheirReactions) {
   EXPECT_EQ(program->Glass.State.StatusMessage.Text, "Glass is following caret");
   Press(HotkeyAction::Cursor);
   EXPECT_TRUE(Options().HideOriginalCursor.Checked());
+}
+
+// The filter hotkey turns the filter off and back on to the last one chosen, whether the page or
+// a profile chose it; the lightness inversion until any was.
+TEST_F(HotkeyDispatchTest, ColourFilterSwitchesBetweenNoneAndTheLastChosen) {
+  Options().ShowInfoOnGlass.SetChecked(true);
+  const auto filter = [this] { return Options().ChosenColourFilter(); };
+  const struct {
+    const char* what;
+    std::function<void()> before;
+    ColourFilter on;
+  } rows[] = {
+      {"none chosen yet", [] {}, ColourFilter::InvertLightness},
+      {"chosen on the page",
+       [this] { Options().ColourFilter.Pick(static_cast<int>(ColourFilter::Deutan)); },
+       ColourFilter::Deutan},
+      {"brought by a profile",
+       [this] { Options().ColourFilter.SetValue(static_cast<int>(ColourFilter::TwoColour)); },
+       ColourFilter::TwoColour},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    row.before();
+    if (filter() != ColourFilter::None) {
+      Press(HotkeyAction::ColourFilter);
+      EXPECT_EQ(filter(), ColourFilter::None);
+      EXPECT_EQ(program->Glass.State.StatusMessage.Text, "Colour filter off");
+    }
+    Press(HotkeyAction::ColourFilter);
+    EXPECT_EQ(filter(), row.on);
+    EXPECT_EQ(program->Glass.State.StatusMessage.Text, "Colour filter on");
+    Press(HotkeyAction::ColourFilter);
+    EXPECT_EQ(filter(), ColourFilter::None);
+  }
 }
 
 TEST_F(HotkeyDispatchTest, GlassSnapshotOptionsAndExit) {

@@ -76,7 +76,7 @@ TEST_F(HotkeyRegistrationTest, FailuresAreReportedOnePerHotkeyInIdOrder) {
                                       "Unable to assign \"Toggle cursor\" hotkey.",
                                       "Unable to assign \"Exit\" hotkey.",
                                       "Unable to assign \"Follow caret\" hotkey."}));
-  EXPECT_EQ(system.hotkeys.registered.size(), 15u);
+  EXPECT_EQ(system.hotkeys.registered.size(), std::size_t{kHotkeyCount} - 4);
   EXPECT_EQ(system.hotkeys.registered.at(HotkeyId(HotkeyAction::Negative)),
             (std::pair<unsigned, unsigned>{11 | kModNoRepeat, 'N'}))
       << "the lower id keeps the combination";
@@ -86,7 +86,7 @@ TEST_F(HotkeyRegistrationTest, ADisabledHotkeyIsNeitherRegisteredNorReported) {
   Start("\r\n" + LinkColour("TntBitBtnTakeSnapshot", "clRed"));
   EXPECT_TRUE(system.dialogs.messages.empty());
   EXPECT_FALSE(system.hotkeys.registered.contains(HotkeyId(HotkeyAction::Snapshot)));
-  EXPECT_EQ(system.hotkeys.registered.size(), 18u);
+  EXPECT_EQ(system.hotkeys.registered.size(), std::size_t{kHotkeyCount} - 1);
 
   system.Close(*program);
   const std::string& saved = system.files.files[system.CurrentIniPath()];
@@ -116,7 +116,7 @@ TEST_F(HotkeyRegistrationTest, RestoreDefaultsKeepsWhatIsDisabled) {
 // goes on stepping.
 TEST_F(HotkeyRegistrationTest, OnlyTheZoomAndSizeStepsRepeatWhileHeld) {
   Start("");
-  ASSERT_EQ(system.hotkeys.registered.size(), 19u);
+  ASSERT_EQ(system.hotkeys.registered.size(), std::size_t{kHotkeyCount});
   for (const HotkeyDescription& row : kHotkeyTable) {
     SCOPED_TRACE(row.ControlStem);
     const bool steps = row.Action >= HotkeyAction::ZoomInc && row.Action <= HotkeyAction::LensHeightDec;
@@ -134,6 +134,7 @@ class FormerDefaultsTest : public HotkeyRegistrationTest {
   static std::string FormerDefaults() {
     std::string lines;
     for (const HotkeyDescription& row : kHotkeyTable) {
+      if (row.FormerModifier.empty()) continue;
       lines += "TntLabel" + std::string(row.ControlStem) + "FS_Caption=" +
                std::string(row.FormerModifier) + "\r\nTntLabel" + std::string(row.ControlStem) +
                "VK_Caption=" + std::string(row.DefaultKey) + "\r\n";

@@ -35,7 +35,7 @@ TEST_F(ProgramTest, StartsOneSecondAfterTheWindowsExist) {
   EXPECT_FALSE(system.glassWindow.visible);
   EXPECT_FALSE(system.timerMotion.Running());
   EXPECT_FALSE(system.timerRender.Running());
-  EXPECT_EQ(system.hotkeys.registered.size(), 19u);
+  EXPECT_EQ(system.hotkeys.registered.size(), std::size_t{kHotkeyCount});
   EXPECT_TRUE(system.dialogs.messages.empty());
 }
 
@@ -269,7 +269,8 @@ TEST_F(ProgramTest, RestoreDefaults) {
       "\r\n[FormOptions\\TntBitBtnEditExit_Font]\r\nColor=clRed\r\n"
       "\r\n[Vellora]\r\nWheelZoom=FALSE\r\nWheelZoomModifier=WIN\r\nSmoothZoom=FALSE\r\n"
       "ColourFilter=TWO_COLOUR\r\nTwoColourText=clRed\r\nTwoColourBackground=clWhite\r\n"
-      "ToneBrightness=-40\r\nToneContrast=30\r\n");
+      "ToneBrightness=-40\r\nToneContrast=30\r\nColourFilterHotkeyKey=J\r\n"
+      "ColourFilterHotkeyEnabled=FALSE\r\nCrosshairs=TRUE\r\nCrosshairGap=0\r\n");
   auto program = system.Start();
   system.Advance(1000);
   Settings& s = program->Options;
@@ -303,7 +304,11 @@ TEST_F(ProgramTest, RestoreDefaults) {
   EXPECT_EQ(s.TwoColourBackground.Value(), clBlack);
   EXPECT_EQ(s.ToneBrightness.Position(), 0);
   EXPECT_EQ(s.ToneContrast.Position(), 0);
-  EXPECT_EQ(system.hotkeys.registered.size(), 18u);
+  EXPECT_EQ(s.HotkeyFor(HotkeyAction::ColourFilter).KeyName, "I");
+  EXPECT_FALSE(s.HotkeyFor(HotkeyAction::ColourFilter).Enabled);
+  EXPECT_FALSE(s.Crosshairs.Checked());
+  EXPECT_EQ(s.CrosshairGap.Position(), 24);
+  EXPECT_EQ(system.hotkeys.registered.size(), std::size_t{kHotkeyCount} - 2);
   EXPECT_EQ(checkBoxReactions, 1) << "only ShowGlassAtStart changed";
 
   const std::size_t writesBefore = system.hotkeys.registered.size();

@@ -138,6 +138,17 @@ TEST_F(SettingsFilesTest, HandEditedValues) {
        [](const Settings& s) { return s.ToneContrast.Position() == -100; }},
       {"a tone that is no integer leaves the field", "[Vellora]\r\nToneBrightness=bright",
        [](const Settings& s) { return s.ToneBrightness.Position() == 0; }},
+      {"a hotkey that earlier versions lacked is kept in [Vellora]",
+       "[Vellora]\r\nColourFilterHotkeyModifier=CTRL+SHIFT\r\nColourFilterHotkeyKey=F9\r\n"
+       "ColourFilterHotkeyEnabled=FALSE",
+       [](const Settings& s) {
+         const Hotkey& hotkey = s.Hotkeys[HotkeyIndex(HotkeyAction::ColourFilter)];
+         return hotkey.ModifierName == "CTRL+SHIFT" && hotkey.KeyName == "F9" && !hotkey.Enabled;
+       }},
+      {"a crosshair thicker than 32 arrives as 32", "[Vellora]\r\nCrosshairThickness=40",
+       [](const Settings& s) { return s.CrosshairThickness.Position() == 32; }},
+      {"a crosshair opacity below 10 arrives as 10", "[Vellora]\r\nCrosshairOpacity=0",
+       [](const Settings& s) { return s.CrosshairOpacity.Position() == 10; }},
   };
   for (const HandEditCase& c : cases) {
     SCOPED_TRACE(c.why);
