@@ -17,6 +17,7 @@
 #include "win32/HotkeysPage.h"
 #include "win32/ProfilesPage.h"
 #include "win32/ScreenshotsPage.h"
+#include "win32/VisibilityPage.h"
 #include "win32/Text.h"
 #include "win32/Win32Error.h"
 
@@ -48,6 +49,7 @@ constexpr std::array<Node, OptionsForm::kNodeCount> kNodes = {{
     {English("Hotkeys"), false, 4},
     {English("Profiles"), false, 5},
     {English("Assistance"), false, 8},
+    {English("Visibility"), false, 9},
     {English("Help"), true, 6},
     {English("About"), true, 7},
 }};
@@ -169,6 +171,7 @@ void OptionsForm::MakePages() {
   pages_.push_back(std::make_unique<HelpPage>(form, context_, program));
   pages_.push_back(std::make_unique<AboutPage>(form, context_, program));
   pages_.push_back(std::make_unique<AssistancePage>(form, context_, program));
+  pages_.push_back(std::make_unique<VisibilityPage>(form, context_, program));
   for (const auto& page : pages_) page->AssignAccessKeys();
 }
 

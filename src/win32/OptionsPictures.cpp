@@ -315,6 +315,15 @@ void DrawOptionsPicture(OptionsPicture picture, VectorCanvas& c) {
       c.Stroke(8, 10, 5.6, 13.4, 1.6, kWhite);
       c.Stroke(8, 10, 10.4, 13.4, 1.6, kWhite);
       break;
+    case OptionsPicture::Visibility:
+      // An open eye in a circle.
+      c.Disc(8, 8, 7, kBlue);
+      c.Polygon({{2.6, 8}, {5, 5.3}, {8, 4.4}, {11, 5.3}, {13.4, 8}, {11, 10.7}, {8, 11.6},
+                 {5, 10.7}},
+                kWhite);
+      c.Disc(8, 8, 2.6, kBlue);
+      c.Disc(8, 8, 1.1, kInk);
+      break;
     case OptionsPicture::Help:
       c.Disc(8, 8, 7, kBlue);
       c.Ring(8, 6.2, 2.4, 1.7, kWhite);
@@ -471,6 +480,20 @@ void DrawOptionsPicture(OptionsPicture picture, VectorCanvas& c) {
         c.Box(1, y, 2, y + 1, kBlue);
         c.Box(14, y + 1, 15, y + 2, kBlue);
       }
+      break;
+    case OptionsPicture::ColourFilter:
+      // Three overlapping discs of the primaries.
+      c.Disc(6, 6, 4.2, kRed);
+      c.Disc(10, 6, 4.2, kGreen);
+      c.Disc(8, 10, 4.2, kBlue);
+      break;
+    case OptionsPicture::Crosshairs:
+      // Two lines that leave a gap around a point.
+      for (const double from : {1.5, 10.5}) {
+        c.Box(from, 6.5, from + 4, 9.5, kRed);
+        c.Box(6.5, from, 9.5, from + 4, kRed);
+      }
+      c.Disc(8, 8, 1.2, kInk);
       break;
     case OptionsPicture::ColourAdjust:
       for (int k = 0; k < 8; ++k) {

@@ -30,7 +30,9 @@ no_own_colours() { e2e_equal 0 "$(own_colours_in "$1")"; }
 
 scenario_pages() {
   local page node name text rect left top right bottom
-  e2e_start_case contrast "${E2E_FIXED_GLASS[@]}"
+  # A colour list's swatch shows the colour the setting holds, under a contrast theme too: the
+  # crosshairs' is one that the program does not draw with.
+  e2e_start_case contrast "${E2E_FIXED_GLASS[@]}" CrosshairColour=clLime
   # Keys reach Wine while the pointer is over one of its windows.
   e2e_move_pointer 1100 900
   e2e_hotkey g
@@ -43,7 +45,8 @@ scenario_pages() {
   mkdir -p "$shots"
   for page in "1 general Take snapshot" "2 glass Under cursor" "3 effects Enable Grayscale" \
     "4 screenshots BMP" "5 hotkeys edit glass" "6 profiles New" "7 assistance Smooth zoom" \
-    "8 help Read the documentation" "9 about Vellora version 1.3"; do
+    "8 visibility Show crosshairs through the followed point" \
+    "9 help Read the documentation" "10 about Vellora version 1.3"; do
     read -r node name text <<<"$page"
     select_node "$node"
     e2e_expect "contrast: node $node shows the $name page" e2e_wait_for 10 page_shown "$text"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The glass as a user sees it: the magnified picture exact to the pixel for each quality and
-# effect, also while the glass follows the pointer; zooming with the mouse wheel, and the zoom's
-# message in the user's way of writing decimals; the colour readout for web designers; the
-# dead-zone movement under the pointer; and clicks that pass through the glass at the pointer's
-# hotspot and beside it.
+# The glass as a user sees it: the magnified picture exact to the pixel for each quality,
+# effect and colour filter, also while the glass follows the pointer; the filter's hotkey;
+# zooming with the mouse wheel, and the zoom's message in the user's way of writing decimals;
+# the colour readout for web designers; the dead-zone movement under the pointer; and clicks
+# that pass through the glass at the pointer's hotspot and beside it.
 #
 # Wine's screen copy includes every window and it has no capture exclusion, so a glass over its
 # own source would magnify itself. The pixel-exact cases therefore use a glass at a fixed place,
@@ -18,8 +18,9 @@ source "$(dirname "$0")/lib.sh"
 
 E2E_DIST=${E2E_DIST:-$E2E_ROOT/build/win64/dist}
 E2E_EXPECTED_GLASS=${E2E_EXPECTED_GLASS:-$E2E_ROOT/build/native/tests/vellora_expected_glass}
-# Where the pictures of a case that failed are kept for inspection.
+# Where the pictures of a case that failed are kept for inspection, and those to look at.
 kept=$E2E_ROOT/build/e2e-glass
+shots=$E2E_ROOT/build/screenshots
 # The initial border width; the image area of the fixed glass, and its source.
 border=4
 image_geometry=300x300+600+400
@@ -83,10 +84,11 @@ glass_keeps_showing() {
   done
 }
 
-# The fixed glass at each quality and with the effects, against the core's own enlargement of
-# the backdrop: name, quality index, effects (pipeline order is the tool's business).
+# The fixed glass at each quality and with the effects, the brightness and contrast and each
+# colour filter, against the core's own enlargement of the backdrop: name, quality index,
+# effects (pipeline order is the tool's business).
 scenario_fixed_pictures() {
-  local name quality effects setting effect extra
+  local name quality effects setting effect extra tone
   while read -r name quality effects; do
     extra=("ComboBoxQuality_ItemIndex=$quality")
     for effect in $effects; do
@@ -95,8 +97,14 @@ scenario_fixed_pictures() {
         negative) setting=CheckBoxEnableNegative_Checked ;;
         flip-horizontal) setting=CheckBoxEnableFlipHorizontally_Checked ;;
         flip-vertical) setting=CheckBoxEnableFlipVertically_Checked ;;
+        tone=*)
+          setting=
+          tone=${effect#tone=}
+          extra+=("ToneBrightness=${tone%,*}" "ToneContrast=${tone#*,}")
+          ;;
+        *) setting= extra+=("ColourFilter=$effect") ;;
       esac
-      extra+=("$setting=TRUE")
+      [[ -n $setting ]] && extra+=("$setting=TRUE")
     done
     e2e_move_pointer "${pointer_away[@]}"
     e2e_start_case "$name" "${E2E_FIXED_GLASS[@]}" "${extra[@]}"
@@ -108,6 +116,9 @@ scenario_fixed_pictures() {
     e2e_expect "$name: the glass keeps showing it, frame after frame" \
       glass_keeps_showing "$name" "$E2E_TMP/$name-expected.ppm"
     [[ $name == lanczos ]] && cp "$E2E_TMP/$name.png" "$E2E_ROOT/build/e2e-glass-lanczos.png"
+    # The filters' pictures, to look at.
+    [[ $effects == *[A-Z]* ]] && mkdir -p "$shots" &&
+      cp "$E2E_TMP/$name-crop.png" "$shots/glass-filter-$name.png"
     e2e_stop_vellora
   done <<'CASES'
 nearest 0
@@ -116,7 +127,33 @@ linear 2
 lanczos 6
 grayscale-flipped-vertically 2 grayscale flip-vertical
 negative-flipped-horizontally 1 negative flip-horizontal
+invert-lightness 6 INVERT_LIGHTNESS
+protan 6 PROTAN
+deutan 6 DEUTAN
+tritan 6 TRITAN
+simulate-protan 6 SIMULATE_PROTAN
+simulate-deutan 6 SIMULATE_DEUTAN
+simulate-tritan 6 SIMULATE_TRITAN
+two-colour 2 TWO_COLOUR
+tone-inverted 2 tone=-30,40 INVERT_LIGHTNESS
 CASES
+}
+
+# Ctrl+Alt+Win+I turns the lightness inversion on, as no filter was chosen before, and off again.
+scenario_filter_hotkey() {
+  local plain=$E2E_TMP/filter-plain-expected.ppm inverted=$E2E_TMP/filter-inverted-expected.ppm
+  e2e_move_pointer "${pointer_away[@]}"
+  e2e_start_case filter-hotkey "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=0
+  "$E2E_EXPECTED_GLASS" 0 "${source_rect[@]}" 300 300 >"$plain" &&
+    "$E2E_EXPECTED_GLASS" 0 "${source_rect[@]}" 300 300 INVERT_LIGHTNESS >"$inverted" || return 1
+  e2e_expect "filter hotkey: the glass shows no filter" glass_shows filter-off "$plain"
+  e2e_hotkey i
+  e2e_expect "filter hotkey: Ctrl+Alt+Win+I inverts the lightness" \
+    glass_shows filter-on "$inverted"
+  e2e_hotkey i
+  e2e_expect "filter hotkey: Ctrl+Alt+Win+I again turns the filter off" \
+    glass_shows filter-off-again "$plain"
+  e2e_stop_vellora
 }
 
 # The readout names the backdrop's colour under the pointer, in a label over the image's corner.
@@ -271,6 +308,7 @@ scenario_decimal_comma() {
 }
 
 scenario_fixed_pictures
+scenario_filter_hotkey
 scenario_wheel_zoom
 scenario_decimal_comma
 scenario_web_designer
