@@ -99,6 +99,7 @@ void Program::RestoreDefaults() {
       ToInitial("CrosshairOpacity"),
       ToInitial("CrosshairGap"),
       ToInitial("FocusLocator"),
+      ToInitial("FullscreenTracking"),
 
       Run([this] { Glass.ComputeGeometry(true); }),
       Run([this] { Renderer.ApplyQuality(); }),

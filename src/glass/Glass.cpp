@@ -26,6 +26,7 @@ void Glass::ComputeGeometry(bool apply) {
           Trunc(fixed ? settings_.FixedBorderDistance.Value() : settings_.BorderDistance.Value())),
       .Zone = zone,
       .TrackPoint = State.TrackPoint,
+      .Tracking = settings_.Tracking(),
   });
   State.ActiveZoneRect = zone;
   State.CoreRect = rects.Core;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "glass/DeadZone.h"
+#include "glass/FullscreenTracking.h"
 #include "i18n/Translation.h"
 
 namespace vellora {
@@ -33,10 +34,16 @@ GlassRects ComputeGlassRects(const GeometryInput& in) {
   const int ry = static_cast<int>(Round(static_cast<Real>(ch) / 2));
   const Rect& zone = in.Zone;
 
-  const int cx = CoreStart(in.TrackPoint.X, zone.Left, zone.Right, rx, cw);
-  const int cy = CoreStart(in.TrackPoint.Y, zone.Top, zone.Bottom, ry, ch);
-  const int sl = SourceStart(cx, cw, d, sw, zone.Left, zone.Right);
-  const int st = SourceStart(cy, ch, d, sh, zone.Top, zone.Bottom);
+  int cx = CoreStart(in.TrackPoint.X, zone.Left, zone.Right, rx, cw);
+  int cy = CoreStart(in.TrackPoint.Y, zone.Top, zone.Bottom, ry, ch);
+  int sl = SourceStart(cx, cw, d, sw, zone.Left, zone.Right);
+  int st = SourceStart(cy, ch, d, sh, zone.Top, zone.Bottom);
+  if (const auto tracked = TrackedStarts(in.Tracking, in.TrackPoint, sw, sh, d, zone)) {
+    cx = tracked->Core.X;
+    cy = tracked->Core.Y;
+    sl = tracked->Source.X;
+    st = tracked->Source.Y;
+  }
   const int gx = GlassStart(sl, sw, z, in.GlassWidth, zone.Left, zone.Right);
   const int gy = GlassStart(st, sh, z, in.GlassHeight, zone.Top, zone.Bottom);
 

@@ -8,6 +8,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/Ports.h"
+#include "settings/Enums.h"
 #include "settings/Extended.h"
 
 namespace vellora {
@@ -19,6 +20,7 @@ struct GeometryInput {
   int BorderDistance = 0;  // d
   Rect Zone;
   Point TrackPoint;
+  FullscreenTracking Tracking = FullscreenTracking::DeadZone;  // the dead zone outside fullscreen
 };
 
 struct GlassRects {

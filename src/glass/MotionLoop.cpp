@@ -95,6 +95,7 @@ void MotionLoop::UpdatePlacement() {
       .DoNotFollowCursor = s.DoNotFollowCursor.Checked(),
       .NeverCursorUnderGlass = s.NeverCursorUnderGlass.Checked(),
       .FullscreenMode = s.FullscreenMode.Checked(),
+      .Tracking = s.Tracking(),
       .Zoom = AsDouble(s.ZoomFactor.Value()),
       .BorderDistance =
           static_cast<int>(Trunc(fixed ? s.FixedBorderDistance.Value() : s.BorderDistance.Value())),

@@ -1,6 +1,7 @@
 #include "glass/Placement.h"
 
 #include "glass/DeadZone.h"
+#include "glass/FullscreenTracking.h"
 
 namespace vellora {
 namespace {
@@ -61,8 +62,12 @@ PlacementResult UpdatePlacement(const PlacementInput& in) {
     core = {CoreStart(p.X, zone.Left, zone.Right, in.Core.Left, cw),
             CoreStart(p.Y, zone.Top, zone.Bottom, in.Core.Top, ch)};
   }
-  const Point source{SourceStart(core.X, cw, d, sw, zone.Left, zone.Right),
-                     SourceStart(core.Y, ch, d, sh, zone.Top, zone.Bottom)};
+  Point source{SourceStart(core.X, cw, d, sw, zone.Left, zone.Right),
+               SourceStart(core.Y, ch, d, sh, zone.Top, zone.Bottom)};
+  if (const auto tracked = TrackedStarts(in.Tracking, p, sw, sh, d, zone)) {
+    core = tracked->Core;
+    source = tracked->Source;
+  }
   const Point glass{GlassStart(source.X, sw, in.Zoom, in.Glass.Width(), zone.Left, zone.Right),
                     GlassStart(source.Y, sh, in.Zoom, in.Glass.Height(), zone.Top, zone.Bottom)};
 

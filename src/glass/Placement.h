@@ -17,6 +17,7 @@ struct PlacementInput {
   bool DoNotFollowCursor = false;
   bool NeverCursorUnderGlass = false;
   bool FullscreenMode = false;
+  FullscreenTracking Tracking = FullscreenTracking::DeadZone;  // the dead zone outside fullscreen
   Real Zoom = 1;           // already rounded to double precision
   int BorderDistance = 0;  // d: the fixed one in FixedPosition
   int BorderWidth = 0;     // b

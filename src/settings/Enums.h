@@ -62,4 +62,9 @@ inline constexpr std::array<std::string_view, 9> kColourFilters = {
     "TRITAN",    "SIMULATE_PROTAN",  "SIMULATE_DEUTAN", "SIMULATE_TRITAN",
     "TWO_COLOUR"};
 
+// How a fullscreen glass's source follows the tracked point, stored as these tokens.
+enum class FullscreenTracking { DeadZone, Centred, Proportional };
+inline constexpr std::array<std::string_view, 3> kFullscreenTrackings = {"DEADZONE", "CENTRED",
+                                                                         "PROPORTIONAL"};
+
 }  // namespace vellora

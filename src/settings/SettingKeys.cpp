@@ -355,6 +355,8 @@ constexpr std::array kSettingKeys = {
     InVelloraSection(Position<&S::CrosshairOpacity>("CrosshairOpacity", 66, 10, 100)),
     InVelloraSection(Position<&S::CrosshairGap>("CrosshairGap", 24, 0, 200)),
     InVelloraSection(Checked<&S::FocusLocator>("FocusLocator", false)),
+    InVelloraSection(
+        Token<&S::FullscreenTracking, kFullscreenTrackings>("FullscreenTracking", "DEADZONE")),
 };
 
 std::string Encode(ValueKind kind, const SettingValue& value) {

@@ -137,6 +137,9 @@ struct Settings {
   Slider CrosshairGap;
   CheckBox FocusLocator;
 
+  // How a fullscreen glass follows the tracked point.
+  ListEditor FullscreenTracking;  // an index into kFullscreenTrackings
+
   vellora::PlacementMode Placement() const {
     return static_cast<vellora::PlacementMode>(PlacementMode.Selected());
   }
@@ -144,6 +147,15 @@ struct Settings {
     return static_cast<vellora::ActiveZoneMode>(ActiveZoneMode.Selected());
   }
   Hotkey& HotkeyFor(HotkeyAction action) { return Hotkeys[HotkeyIndex(action)]; }
+  // How the source follows the tracked point: the chosen tracking in fullscreen mode, the dead
+  // zone otherwise.
+  vellora::FullscreenTracking Tracking() const {
+    const int index = FullscreenTracking.Value();
+    return FullscreenMode.Checked() && index > 0 &&
+                   index < static_cast<int>(kFullscreenTrackings.size())
+               ? static_cast<vellora::FullscreenTracking>(index)
+               : vellora::FullscreenTracking::DeadZone;
+  }
   // The colour filter in force; a list value beyond the filters is none.
   vellora::ColourFilter ChosenColourFilter() const {
     const int index = ColourFilter.Value();
