@@ -56,8 +56,8 @@ class WindowsLanguage final : public LanguageView {
 
 // The options window's tree nodes that the menu opens.
 constexpr int kGeneralNode = 0;
-constexpr int kHelpNode = 9;
-constexpr int kAboutNode = 10;
+constexpr int kHelpNode = 10;
+constexpr int kAboutNode = 11;
 
 void ConnectTray(TrayIcon& tray, Program& program, Dialogs& dialogs) {
   tray.RunCommand = [&dialogs](const std::function<void()>& command) {

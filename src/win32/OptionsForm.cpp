@@ -15,6 +15,7 @@
 #include "win32/GlassPage.h"
 #include "win32/HelpPage.h"
 #include "win32/HotkeysPage.h"
+#include "win32/NavigationPage.h"
 #include "win32/ProfilesPage.h"
 #include "win32/ScreenshotsPage.h"
 #include "win32/VisibilityPage.h"
@@ -50,6 +51,7 @@ constexpr std::array<Node, OptionsForm::kNodeCount> kNodes = {{
     {English("Profiles"), false, 5},
     {English("Assistance"), false, 8},
     {English("Visibility"), false, 9},
+    {English("Navigation"), false, 10},
     {English("Help"), true, 6},
     {English("About"), true, 7},
 }};
@@ -172,6 +174,7 @@ void OptionsForm::MakePages() {
   pages_.push_back(std::make_unique<AboutPage>(form, context_, program));
   pages_.push_back(std::make_unique<AssistancePage>(form, context_, program));
   pages_.push_back(std::make_unique<VisibilityPage>(form, context_, program));
+  pages_.push_back(std::make_unique<NavigationPage>(form, context_, program));
   for (const auto& page : pages_) page->AssignAccessKeys();
 }
 

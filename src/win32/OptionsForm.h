@@ -27,7 +27,7 @@ namespace vellora::win32 {
 // Its close box only hides it: the program goes on with the glass.
 class OptionsForm final : public HiddenFormOf<OptionsWindow> {
  public:
-  static constexpr int kNodeCount = 11;
+  static constexpr int kNodeCount = 12;
 
   explicit OptionsForm(const ApplicationWindow& application);
   ~OptionsForm() override;

@@ -324,6 +324,13 @@ void DrawOptionsPicture(OptionsPicture picture, VectorCanvas& c) {
       c.Disc(8, 8, 2.6, kBlue);
       c.Disc(8, 8, 1.1, kInk);
       break;
+    case OptionsPicture::Navigation:
+      // A compass in a circle: its needle points up and right.
+      c.Disc(8, 8, 7, kBlue);
+      c.Polygon({{8, 2.8}, {9.6, 8}, {6.4, 8}}, kWhite);
+      c.Polygon({{8, 13.2}, {9.6, 8}, {6.4, 8}}, kLens);
+      c.Disc(8, 8, 1, kInk);
+      break;
     case OptionsPicture::Help:
       c.Disc(8, 8, 7, kBlue);
       c.Ring(8, 6.2, 2.4, 1.7, kWhite);

@@ -22,6 +22,7 @@ enum class OptionsPicture {
   Profiles,
   Assistance,
   Visibility,
+  Navigation,
   Help,
   About,
   SelectedNode,

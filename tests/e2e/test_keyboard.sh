@@ -63,8 +63,8 @@ scenario_tab_walk() {
   e2e_expect "walk: the focus is on the page tree" e2e_wait_for 10 on_tree
   for page in "1 general Take snapshot" "2 glass Under cursor" "3 effects Enable Grayscale" \
     "4 screenshots BMP" "5 hotkeys edit glass" "6 profiles New" "7 assistance Smooth zoom" \
-    "8 visibility Show crosshairs through the followed point" \
-    "9 help Read the documentation" "10 about Vellora version 1.3"; do
+    "8 visibility Show crosshairs through the followed point" "9 navigation Fullscreen mode" \
+    "10 help Read the documentation" "11 about Vellora version 1.3"; do
     read -r node name text <<<"$page"
     e2e_expect "walk: Tab goes once through every control of the $name page" \
       tab_walk "$node" "$name" "$text"

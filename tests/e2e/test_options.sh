@@ -61,8 +61,8 @@ shoot_pages() {
   local pages=("0 settings Toggle glass (open)" "1 general Take snapshot"
     "2 glass Under cursor" "3 effects Enable Grayscale" "4 screenshots BMP"
     "5 hotkeys edit glass" "6 profiles New" "7 assistance Smooth zoom"
-    "8 visibility Show crosshairs through the followed point"
-    "9 help Read the documentation" "10 about Vellora version 1.3")
+    "8 visibility Show crosshairs through the followed point" "9 navigation Fullscreen mode"
+    "10 help Read the documentation" "11 about Vellora version 1.3")
   local page node name text rect left top right bottom
   mkdir -p "$shots"
   rect=$(e2e_window_rect TFormOptions)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Where the glass goes: fullscreen with its thumbnail, a fixed glass that steps aside from the
-# pointer, a glass that follows the pointer at a safe distance, a selected range that confines
-# and freezes the glass, and the zone window that selects the range.
+# Where the glass goes: fullscreen with its thumbnail, also when it follows the pointer
+# proportionally, a fixed glass that steps aside from the pointer, a glass that follows the
+# pointer at a safe distance, a selected range that confines and freezes the glass, and the zone
+# window that selects the range.
 set -uo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -42,6 +43,28 @@ scenario_fullscreen() {
     e2e_wait_for 10 thumbnail_at 1051,837,1264,1008
   e2e_move_pointer 1100 950
   e2e_expect "fullscreen: and back to the bottom left" e2e_wait_for 10 thumbnail_at 16,837,229,1008
+  e2e_stop_vellora
+}
+
+# A proportional fullscreen glass shows the part of the screen where the pointer lies in it: its
+# 640 x 512 source starts at round(p (1280 - 640) / 1279), round(p (1024 - 512) / 1023).
+scenario_proportional() {
+  e2e_move_pointer 0 0
+  e2e_start_case proportional TntCheckBoxEnableFullscreenMode_Checked=TRUE \
+    TntCheckBoxEnableThumbnail_Checked=TRUE ComboBoxQuality_ItemIndex=0 \
+    FullscreenTracking=PROPORTIONAL
+  e2e_expect "proportional: the pointer at the top-left shows the top-left corner" \
+    e2e_screenshot_until 10 "$E2E_TMP/fullscreen.png" frame_at $((16 / 6)) $((16 / 6))
+  e2e_move_pointer 640 512
+  e2e_expect "proportional: the pointer in the middle shows the middle" \
+    e2e_screenshot_until 10 "$E2E_TMP/fullscreen.png" frame_at $(((320 + 16) / 6)) \
+    $(((256 + 16) / 6))
+  e2e_move_pointer 1279 1023
+  e2e_expect "proportional: the pointer at the bottom-right shows the bottom-right corner" \
+    e2e_screenshot_until 10 "$E2E_TMP/fullscreen.png" frame_at $(((640 + 16) / 6)) \
+    $(((512 + 16) / 6))
+  mkdir -p "$E2E_ROOT/build/screenshots" &&
+    cp "$E2E_TMP/fullscreen.png" "$E2E_ROOT/build/screenshots/proportional-bottom-right.png"
   e2e_stop_vellora
 }
 
@@ -151,6 +174,7 @@ scenario_zone_window() {
 }
 
 scenario_fullscreen
+scenario_proportional
 scenario_never_under_glass
 scenario_follow_securely
 scenario_selected_range

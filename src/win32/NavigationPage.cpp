@@ -1,0 +1,29 @@
+#include "win32/NavigationPage.h"
+
+#include <array>
+
+#include "app/Program.h"
+#include "i18n/Translation.h"
+
+namespace vellora::win32 {
+namespace {
+
+// The trackings' names in the order of their tokens.
+constexpr std::array<std::string_view, 3> kTrackingNames = {
+    English("Pushed at the edges"),
+    English("Centred on the point"),
+    English("Proportional to the point's place"),
+};
+static_assert(kTrackingNames.size() == kFullscreenTrackings.size());
+
+}  // namespace
+
+NavigationPage::NavigationPage(HWND form, const PageContext& context, Program& program)
+    : OptionsPage(form, context, "Navigation", OptionsPicture::Navigation) {
+  Settings& s = program.Options;
+  AddGroup("Fullscreen mode", {26, 38, 437, 64}, OptionsPicture::Position);
+  AddEditorLabel("The view follows the pointer", {40, 66, 186, 14}, s.FullscreenTracking);
+  AddDropDown({228, 62, 228, 24}, kTrackingNames, s.FullscreenTracking);
+}
+
+}  // namespace vellora::win32
