@@ -83,6 +83,8 @@ struct Sse2Width {
   // Holds for a NaN, as !(a < b) does.
   static VELLORA_FORCE_INLINE Floats NotLess(Floats a, Floats b) { return _mm_cmpnlt_ps(a, b); }
   static VELLORA_FORCE_INLINE Floats ToFloats(Ints a) { return _mm_cvtepi32_ps(a); }
+  // Rounded towards zero.
+  static VELLORA_FORCE_INLINE Ints TruncateToInts(Floats a) { return _mm_cvttps_epi32(a); }
   // The same bits.
   static VELLORA_FORCE_INLINE Ints AsInts(Floats a) { return _mm_castps_si128(a); }
 };
@@ -186,6 +188,9 @@ struct Avx2Width {
   }
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Floats ToFloats(Ints a) {
     return _mm256_cvtepi32_ps(a);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints TruncateToInts(Floats a) {
+    return _mm256_cvttps_epi32(a);
   }
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints AsInts(Floats a) {
     return _mm256_castps_si256(a);

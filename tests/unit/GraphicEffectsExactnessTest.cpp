@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "render/ColourFilters.h"
+#include "render/ColourVision.h"
 #include "render/GraphicEffects.h"
 
 namespace vellora {
@@ -80,6 +82,15 @@ const Effect kEffects[] = {
      [](Bitmap32& b, SimdLevel l) { ApplyTwoColours(b, {0x2080FF, 0xF0E010}, l); }},
     {"colour adjustment",
      [](Bitmap32& b, SimdLevel l) { TGraphicEffects::AdjustHsl(b, 0.37f, 0.21f, -0.13f, l); }},
+    {"protan", [](Bitmap32& b, SimdLevel l) { CorrectColourVision(b, ColourVision::Protan, l); }},
+    {"deutan", [](Bitmap32& b, SimdLevel l) { CorrectColourVision(b, ColourVision::Deutan, l); }},
+    {"tritan", [](Bitmap32& b, SimdLevel l) { CorrectColourVision(b, ColourVision::Tritan, l); }},
+    {"protan seen",
+     [](Bitmap32& b, SimdLevel l) { SimulateColourVision(b, ColourVision::Protan, l); }},
+    {"deutan seen",
+     [](Bitmap32& b, SimdLevel l) { SimulateColourVision(b, ColourVision::Deutan, l); }},
+    {"tritan seen",
+     [](Bitmap32& b, SimdLevel l) { SimulateColourVision(b, ColourVision::Tritan, l); }},
 };
 
 TEST(GraphicEffectsExactnessTest, EveryLevelMatchesThePlainCodeOnRandomImages) {
@@ -172,6 +183,25 @@ TEST(GraphicEffectsExactnessTest, AdjustHslMatchesThePlainCodeForAwkwardOffsets)
       SCOPED_TRACE(testing::Message() << SimdLevelName(level) << ", " << row.name);
       Bitmap32 actual = Copy(original);
       TGraphicEffects::AdjustHsl(actual, row.hue, row.saturation, row.lightness, level);
+      ExpectSamePixels(expected, actual);
+    }
+  }
+}
+
+// The colour-vision filters on the dense sample: their vector code works the correction's tenths
+// in floats and brings the linear light to 12 bits by a multiply, each exact within its bounds.
+TEST(GraphicEffectsExactnessTest, ColourVisionMatchesThePlainCodeOnADenseSample) {
+  const std::vector<std::uint32_t> colours = DenseSampleOfTheCube();
+  constexpr int kWidth = 509;
+  Bitmap32 original(kWidth, static_cast<int>((colours.size() + kWidth - 1) / kWidth));
+  std::copy(colours.begin(), colours.end(), original.Pixels().begin());
+  for (const Effect& effect : std::span(kEffects).last(6)) {
+    Bitmap32 expected = Copy(original);
+    effect.apply(expected, SimdLevel::Plain);
+    for (const SimdLevel level : VectorLevels()) {
+      SCOPED_TRACE(testing::Message() << SimdLevelName(level) << ", " << effect.name);
+      Bitmap32 actual = Copy(original);
+      effect.apply(actual, level);
       ExpectSamePixels(expected, actual);
     }
   }
