@@ -49,9 +49,9 @@ void ApplyFilter(benchmark::State& state, void (*filter)(PixelRows, SimdLevel),
   state.SetItemsProcessed(state.iterations() * kFilterWidth * kFilterHeight);
 }
 
-void ApplyTone(PixelRows rows, SimdLevel) {
+void ApplyTone(PixelRows rows, SimdLevel level) {
   static const ToneTable table = MakeToneTable(20, 30);
-  ApplyToneTable(rows, table);
+  ApplyToneTable(rows, table, level);
 }
 
 template <ColourFilter Chosen>
@@ -101,7 +101,7 @@ int RegisterEffectBenchmarks() {
   } filters[] = {
       {"INVERT_LIGHTNESS", Filter<ColourFilter::InvertLightness>, NoiseImage, true},
       {"TWO_COLOUR", Filter<ColourFilter::TwoColour>, NoiseImage, true},
-      {"ToneBrightnessContrast", ApplyTone, NoiseImage, false},
+      {"ToneBrightnessContrast", ApplyTone, NoiseImage, true},
       {"PROTAN/Noise", Filter<ColourFilter::Protan>, NoiseImage, true},
       {"DEUTAN/Noise", Filter<ColourFilter::Deutan>, NoiseImage, true},
       {"TRITAN/Noise", Filter<ColourFilter::Tritan>, NoiseImage, true},
