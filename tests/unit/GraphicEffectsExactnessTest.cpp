@@ -207,5 +207,40 @@ TEST(GraphicEffectsExactnessTest, ColourVisionMatchesThePlainCodeOnADenseSample)
   }
 }
 
+// The two-colour scheme works the luma's division by 1000 and the mix's by 255 by multiplies:
+// every colour gives its luma, and every luma every mix of a text and a background byte, as in
+// the plain code.
+TEST(GraphicEffectsExactnessTest, TwoColoursMatchThePlainCodeOnEveryColourAndEveryMix) {
+  Bitmap32 everyColour(4096, 4096);
+  std::uint32_t colour = 0;
+  for (std::uint32_t& pixel : everyColour.Pixels()) {
+    pixel = (colour * 0x9E3779B1u & 0xFF000000u) | colour;
+    ++colour;
+  }
+  Bitmap32 expected = Copy(everyColour);
+  MixTwoColours(expected, 0x000000, 0xFFFFFF, SimdLevel::Plain);
+  // A gray's luma is its byte.
+  Bitmap32 grays(256, 1);
+  for (std::uint32_t gray = 0; gray < 256; ++gray) {
+    grays.At(static_cast<int>(gray), 0) = (gray * 37 % 256) << 24 | gray * 0x010101u;
+  }
+  for (const SimdLevel level : VectorLevels()) {
+    SCOPED_TRACE(SimdLevelName(level));
+    Bitmap32 actual = Copy(everyColour);
+    MixTwoColours(actual, 0x000000, 0xFFFFFF, level);
+    ExpectSamePixels(expected, actual);
+    for (std::uint32_t text = 0; text < 256 && !HasFailure(); ++text) {
+      for (std::uint32_t background = 0; background < 256; ++background) {
+        Bitmap32 mixed = Copy(grays);
+        MixTwoColours(mixed, text * 0x010101u, background * 0x010101u, SimdLevel::Plain);
+        Bitmap32 mixedAtLevel = Copy(grays);
+        MixTwoColours(mixedAtLevel, text * 0x010101u, background * 0x010101u, level);
+        ExpectSamePixels(mixed, mixedAtLevel);
+        if (HasFailure()) break;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vellora
