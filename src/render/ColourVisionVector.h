@@ -83,8 +83,7 @@ VELLORA_WIDTH_TARGET VELLORA_FORCE_INLINE typename Width::Ints Simulated(
 // Clamped, brought to 12 bits and encoded: for every L in 0..65535, (L * 4095 + 32767) / 65535
 // is ((L * 65521 >> 16) + 8) >> 4, the 16-bit multiply on the low halves, where L lies.
 template <typename Width>
-VELLORA_WIDTH_TARGET VELLORA_FORCE_INLINE typename Width::Ints Encode(
-    typename Width::Ints linear) {
+VELLORA_WIDTH_TARGET VELLORA_FORCE_INLINE typename Width::Ints Encode(typename Width::Ints linear) {
   const typename Width::Ints step = Width::ShiftRight32(
       Width::Add32(Width::MultiplyHigh16(Width::ClampToLinear(linear), Width::Set32(65521)),
                    Width::Set32(8)),
@@ -96,9 +95,9 @@ VELLORA_WIDTH_TARGET VELLORA_FORCE_INLINE typename Width::Ints Encode(
 // stays. True when the register was one colour.
 template <typename Width, typename Convert>
 VELLORA_WIDTH_TARGET VELLORA_FORCE_INLINE bool ConvertedOneColour(std::uint32_t* at,
-                                                                 typename Width::Ints pixel,
-                                                                 HslColourCache& cache,
-                                                                 Convert convert) {
+                                                                  typename Width::Ints pixel,
+                                                                  HslColourCache& cache,
+                                                                  Convert convert) {
   const typename Width::Ints colours = Width::And(pixel, Width::Set32(0x00FFFFFF));
   if (!Width::SameAsFirst(colours)) return false;
   const std::uint32_t converted = cache.Find(Width::First(colours), convert);
@@ -146,10 +145,10 @@ constexpr std::int32_t kHalfUp = 5;
 
 // Protan and deutan correct green and blue by red, and keep red; tritan corrects red and green
 // by blue, and keeps blue.
-constexpr CorrectedChannel kRedGreenCorrections[2] = {
-    {SumOf(7, 20, 0, kHalfUp), 1, 0, 8}, {SumOf(7, 0, 20, kHalfUp), 2, 0, 0}};
-constexpr CorrectedChannel kBlueYellowCorrections[2] = {
-    {SumOf(20, 0, 7, kHalfUp), 0, 2, 16}, {SumOf(0, 20, 7, kHalfUp), 1, 2, 8}};
+constexpr CorrectedChannel kRedGreenCorrections[2] = {{SumOf(7, 20, 0, kHalfUp), 1, 0, 8},
+                                                      {SumOf(7, 0, 20, kHalfUp), 2, 0, 0}};
+constexpr CorrectedChannel kBlueYellowCorrections[2] = {{SumOf(20, 0, 7, kHalfUp), 0, 2, 16},
+                                                        {SumOf(0, 20, 7, kHalfUp), 1, 2, 8}};
 
 // (tenths + 5) / 10, and 0 for a negative count of tenths, in floats: the tenths lie within
 // 27 * 65535 + 17 * 1.52 * 65535 < 2^22 in magnitude, so with 0.5 added they are exact, and
@@ -180,8 +179,7 @@ VELLORA_WIDTH_TARGET void CorrectVisionOf(std::uint32_t* pixels, std::size_t cou
     const Ints pixel = Width::Load(pixels + i);
     if (ConvertedOneColour<Width>(pixels + i, pixel, cache, convert)) continue;
     const DecodedLanes<Width> linear = Decode<Width>(pixel);
-    const Ints simulated[3] = {Simulated<Width>(linear, rows[0]),
-                               Simulated<Width>(linear, rows[1]),
+    const Ints simulated[3] = {Simulated<Width>(linear, rows[0]), Simulated<Width>(linear, rows[1]),
                                Simulated<Width>(linear, rows[2])};
     Ints out = Width::And(pixel, kept);
     for (std::size_t c = 0; c < 2; ++c) {
@@ -191,8 +189,8 @@ VELLORA_WIDTH_TARGET void CorrectVisionOf(std::uint32_t* pixels, std::size_t cou
       const Ints sevenOther = Width::Subtract32(Width::ShiftLeft32(other, 3), other);
       const Ints tenths = Width::Subtract32(
           Width::Subtract32(Sum<Width>(linear, corrected[c].Linear), tenOwn), sevenOther);
-      out = Width::Or(out, Width::ShiftLeft32(Encode<Width>(TenthsRounded<Width>(tenths)),
-                                              corrected[c].Shift));
+      out = Width::Or(
+          out, Width::ShiftLeft32(Encode<Width>(TenthsRounded<Width>(tenths)), corrected[c].Shift));
     }
     Width::Store(pixels + i, out);
   }

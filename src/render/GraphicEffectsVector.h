@@ -76,8 +76,8 @@ VELLORA_WIDTH_TARGET void Gray(std::uint32_t* pixels, std::size_t count) {
     const Ints sum = Width::Add32(Width::MultiplyAdd16(blueRed, blueRedWeights),
                                   Width::MultiplyAdd16(greenAlpha, greenWeight));
     const Ints gray = Width::ShiftRight32(sum, 8);
-    const Ints grays = Width::Or(Width::Or(gray, Width::ShiftLeft32(gray, 8)),
-                                 Width::ShiftLeft32(gray, 16));
+    const Ints grays =
+        Width::Or(Width::Or(gray, Width::ShiftLeft32(gray, 8)), Width::ShiftLeft32(gray, 16));
     Width::Store(pixels + i, Width::Or(Width::And(pixel, alpha), grays));
   }
   Width::kBelow.Gray(pixels + i, count - i);
@@ -117,10 +117,9 @@ VELLORA_WIDTH_TARGET void InvertLightness(std::uint32_t* pixels, std::size_t cou
 // The four 16-bit lanes of a pixel widened from its bytes: blue, green, red and alpha.
 constexpr std::int64_t PixelLanes(std::uint32_t blue, std::uint32_t green, std::uint32_t red,
                                   std::uint32_t alpha) {
-  return static_cast<std::int64_t>(std::uint64_t{blue & 0xFFFF} |
-                                   std::uint64_t{green & 0xFFFF} << 16 |
-                                   std::uint64_t{red & 0xFFFF} << 32 |
-                                   std::uint64_t{alpha & 0xFFFF} << 48);
+  return static_cast<std::int64_t>(
+      std::uint64_t{blue & 0xFFFF} | std::uint64_t{green & 0xFFFF} << 16 |
+      std::uint64_t{red & 0xFFFF} << 32 | std::uint64_t{alpha & 0xFFFF} << 48);
 }
 
 // The luma as in Gray: 114 B + 299 R and 587 G + 0 A by two multiply-adds; the sum s with 500 is
@@ -161,10 +160,10 @@ VELLORA_WIDTH_TARGET void MixTwoColours(std::uint32_t* pixels, std::size_t count
     const Ints luma = Width::ShiftRight32(
         Width::MultiplyHigh16(Width::ShiftRight32(sum, 3), Width::Set32(33555)), 6);
     const Ints lumas = Width::SpreadLuma(luma, pixel);
-    Width::Store(pixels + i,
-                 Width::PackUnsigned16(
-                     MixedLanes<Width>(Width::WidenLowBytes(lumas), weights, offsets),
-                     MixedLanes<Width>(Width::WidenHighBytes(lumas), weights, offsets)));
+    Width::Store(
+        pixels + i,
+        Width::PackUnsigned16(MixedLanes<Width>(Width::WidenLowBytes(lumas), weights, offsets),
+                              MixedLanes<Width>(Width::WidenHighBytes(lumas), weights, offsets)));
   }
   Width::kBelow.MixTwoColours(pixels + i, count - i, text, background);
 }

@@ -10,8 +10,8 @@
 
 namespace vellora {
 
-// The 16-bit constants of the arithmetic forms, and the divisor of the hundredths: for every N
-// up to 25600, N / 100 is (N * 10486 >> 16) >> 4.
+// The division of the hundredths by 100 in 16-bit lanes: for every N up to 25600, N / 100 is
+// (N * 10486 >> 16) >> 4.
 inline constexpr int kHundredthsFactor = 10486;
 inline constexpr int kHundredthsShift = 4;
 

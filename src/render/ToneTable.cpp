@@ -39,6 +39,20 @@ std::uint8_t ByHundredths(const ToneTable& table, std::uint8_t c) {
   return static_cast<std::uint8_t>(hundredth(Low16(n + (hundredth(n) & 1) + 49)));
 }
 
+// The byte of c by the table's arithmetic, step by step as the vector code works it in 16-bit
+// lanes.
+std::uint8_t ToneByArithmetic(const ToneTable& table, std::uint8_t c) {
+  switch (table.Arithmetic) {
+    case ToneArithmetic::Line:
+      return ByLine(table, c);
+    case ToneArithmetic::Hundredths:
+      return ByHundredths(table, c);
+    case ToneArithmetic::Lookup:
+      break;
+  }
+  return table[c];
+}
+
 bool ArithmeticGivesTheTable(const ToneTable& table) {
   for (int c = 0; c < 256; ++c) {
     const auto byte = static_cast<std::uint8_t>(c);
@@ -123,18 +137,6 @@ ToneTable MakeToneTable(int brightness, int contrast) {
     FindLine(table, perByte * slope / 100);
   }
   return table;
-}
-
-std::uint8_t ToneByArithmetic(const ToneTable& table, std::uint8_t c) {
-  switch (table.Arithmetic) {
-    case ToneArithmetic::Line:
-      return ByLine(table, c);
-    case ToneArithmetic::Hundredths:
-      return ByHundredths(table, c);
-    case ToneArithmetic::Lookup:
-      break;
-  }
-  return table[c];
 }
 
 namespace {

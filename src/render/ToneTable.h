@@ -49,10 +49,6 @@ inline constexpr int kToneContrastMax = 99;
 // The table of a brightness and a contrast in percent, each clamped to its range.
 ToneTable MakeToneTable(int brightness, int contrast);
 
-// The byte of c by the table's arithmetic, step by step as the vector code works it in 16-bit
-// lanes; by the lookup for Lookup.
-std::uint8_t ToneByArithmetic(const ToneTable& table, std::uint8_t c);
-
 // Red, green and blue of every pixel through the table, with the vector instructions of the
 // level, which give the table's bytes; alpha stays.
 void ApplyToneTable(PixelRows rows, const ToneTable& table, SimdLevel level = SupportedSimdLevel());

@@ -15,7 +15,7 @@ struct ToneSse2 : Sse2Width {
 }  // namespace
 }  // namespace vellora
 
-#define VELLORA_WIDTH_TARGET 
+#define VELLORA_WIDTH_TARGET
 #include "render/ToneTableVector.h"
 
 namespace vellora {

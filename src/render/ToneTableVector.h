@@ -51,13 +51,11 @@ VELLORA_WIDTH_TARGET VELLORA_FORCE_INLINE typename Width::Ints ByLine(
     typename Width::Ints c, const LineLanes<Width>& line) {
   using Ints = typename Width::Ints;
   const Ints lowProduct = Width::MultiplyLow16(c, line.Fraction);
-  const Ints highHalf =
-      Width::Add16(Width::Add16(Width::MultiplyHigh16(c, line.Fraction),
-                                Width::MultiplyLow16(c, line.Whole)),
-                   line.High);
-  const Ints carry =
-      Width::Greater16(Width::Xor(lowProduct, Width::Set64(PixelLanes(0x8000, 0x8000))),
-                       line.CarryAbove);
+  const Ints highHalf = Width::Add16(
+      Width::Add16(Width::MultiplyHigh16(c, line.Fraction), Width::MultiplyLow16(c, line.Whole)),
+      line.High);
+  const Ints carry = Width::Greater16(
+      Width::Xor(lowProduct, Width::Set64(PixelLanes(0x8000, 0x8000))), line.CarryAbove);
   return Width::Subtract16(highHalf, carry);
 }
 
@@ -96,10 +94,10 @@ VELLORA_WIDTH_TARGET void ApplyTone(std::uint32_t* pixels, std::size_t count,
     const Ints offset = Width::Set64(PixelLanes(table.Offset, 0));
     for (; i + Width::kLanes <= count; i += Width::kLanes) {
       const Ints pixel = Width::Load(pixels + i);
-      Width::Store(pixels + i, Width::PackUnsigned16(
-                                   ByHundredths<Width>(Width::WidenLowBytes(pixel), slope, offset),
-                                   ByHundredths<Width>(Width::WidenHighBytes(pixel), slope,
-                                                       offset)));
+      Width::Store(
+          pixels + i,
+          Width::PackUnsigned16(ByHundredths<Width>(Width::WidenLowBytes(pixel), slope, offset),
+                                ByHundredths<Width>(Width::WidenHighBytes(pixel), slope, offset)));
     }
   }
   Width::kBelow.Apply(pixels + i, count - i, table);

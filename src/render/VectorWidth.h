@@ -68,7 +68,9 @@ struct Sse2Width {
   static VELLORA_FORCE_INLINE Ints Subtract32(Ints a, Ints b) { return _mm_sub_epi32(a, b); }
   static VELLORA_FORCE_INLINE Ints Add16(Ints a, Ints b) { return _mm_add_epi16(a, b); }
   static VELLORA_FORCE_INLINE Ints Subtract16(Ints a, Ints b) { return _mm_sub_epi16(a, b); }
-  static VELLORA_FORCE_INLINE Ints ShiftRight16(Ints a, int bits) { return _mm_srli_epi16(a, bits); }
+  static VELLORA_FORCE_INLINE Ints ShiftRight16(Ints a, int bits) {
+    return _mm_srli_epi16(a, bits);
+  }
   // The low halves of the 16-bit products.
   static VELLORA_FORCE_INLINE Ints MultiplyLow16(Ints a, Ints b) { return _mm_mullo_epi16(a, b); }
   // All bits set in each signed 16-bit lane of a greater than that of b.

@@ -309,13 +309,11 @@ TEST(ToneTableTest, EverySettingsArithmeticGivesItsTableAtEveryLevel) {
         ApplyToneTable(actual, table, level);
         for (int x = 0; x < original.Width(); ++x) {
           const std::uint32_t in = original.At(x, 0);
-          const std::uint32_t expected = (in & 0xFF000000u) |
-                                         std::uint32_t{table[in >> 16 & 0xFF]} << 16 |
-                                         std::uint32_t{table[in >> 8 & 0xFF]} << 8 |
-                                         table[in & 0xFF];
-          ASSERT_EQ(actual.At(x, 0), expected)
-              << std::hex << in << std::dec << " at " << brightness << "/" << contrast << ", "
-              << SimdLevelName(level);
+          const std::uint32_t expected =
+              (in & 0xFF000000u) | std::uint32_t{table[in >> 16 & 0xFF]} << 16 |
+              std::uint32_t{table[in >> 8 & 0xFF]} << 8 | table[in & 0xFF];
+          ASSERT_EQ(actual.At(x, 0), expected) << std::hex << in << std::dec << " at " << brightness
+                                               << "/" << contrast << ", " << SimdLevelName(level);
         }
       }
     }
