@@ -12,8 +12,8 @@ namespace {
 // loads at the indices stored, and the clamping is built from comparisons.
 struct VisionSse2 : Sse2Width {
   static VELLORA_FORCE_INLINE Ints Gather(const std::int32_t* table, Ints indices) {
-    alignas(16) std::int32_t at[kLanes];
-    _mm_store_si128(reinterpret_cast<__m128i*>(at), indices);
+    std::int32_t at[kLanes];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), indices);
     return _mm_setr_epi32(table[at[0]], table[at[1]], table[at[2]], table[at[3]]);
   }
   // Negatives masked to 0, then values above 65535 filled with ones and cut to 16 bits.
