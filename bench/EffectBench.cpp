@@ -91,29 +91,28 @@ int RegisterEffectBenchmarks() {
     }
   }
   // By their settings' tokens and keys; the colour-vision filters on noise, where hardly a
-  // colour repeats, and on a desktop's flat blocks. Those with vector code also at each level.
+  // colour repeats, and on a desktop's flat blocks. Each also at each level.
   const std::string filterSize = "/" + SizeName(kFilterWidth, kFilterHeight);
   const struct {
     const char* name;
     void (*filter)(PixelRows, SimdLevel);
     Bitmap32 (*makeImage)(int, int);
-    bool vector;
   } filters[] = {
-      {"INVERT_LIGHTNESS", Filter<ColourFilter::InvertLightness>, NoiseImage, true},
-      {"TWO_COLOUR", Filter<ColourFilter::TwoColour>, NoiseImage, true},
-      {"ToneBrightnessContrast", ApplyTone, NoiseImage, true},
-      {"PROTAN/Noise", Filter<ColourFilter::Protan>, NoiseImage, true},
-      {"DEUTAN/Noise", Filter<ColourFilter::Deutan>, NoiseImage, true},
-      {"TRITAN/Noise", Filter<ColourFilter::Tritan>, NoiseImage, true},
-      {"SIMULATE_PROTAN/Noise", Filter<ColourFilter::SimulateProtan>, NoiseImage, true},
-      {"SIMULATE_DEUTAN/Noise", Filter<ColourFilter::SimulateDeutan>, NoiseImage, true},
-      {"SIMULATE_TRITAN/Noise", Filter<ColourFilter::SimulateTritan>, NoiseImage, true},
-      {"PROTAN/Desktop", Filter<ColourFilter::Protan>, DesktopImage, true},
-      {"DEUTAN/Desktop", Filter<ColourFilter::Deutan>, DesktopImage, true},
-      {"TRITAN/Desktop", Filter<ColourFilter::Tritan>, DesktopImage, true},
-      {"SIMULATE_PROTAN/Desktop", Filter<ColourFilter::SimulateProtan>, DesktopImage, true},
-      {"SIMULATE_DEUTAN/Desktop", Filter<ColourFilter::SimulateDeutan>, DesktopImage, true},
-      {"SIMULATE_TRITAN/Desktop", Filter<ColourFilter::SimulateTritan>, DesktopImage, true},
+      {"INVERT_LIGHTNESS", Filter<ColourFilter::InvertLightness>, NoiseImage},
+      {"TWO_COLOUR", Filter<ColourFilter::TwoColour>, NoiseImage},
+      {"ToneBrightnessContrast", ApplyTone, NoiseImage},
+      {"PROTAN/Noise", Filter<ColourFilter::Protan>, NoiseImage},
+      {"DEUTAN/Noise", Filter<ColourFilter::Deutan>, NoiseImage},
+      {"TRITAN/Noise", Filter<ColourFilter::Tritan>, NoiseImage},
+      {"SIMULATE_PROTAN/Noise", Filter<ColourFilter::SimulateProtan>, NoiseImage},
+      {"SIMULATE_DEUTAN/Noise", Filter<ColourFilter::SimulateDeutan>, NoiseImage},
+      {"SIMULATE_TRITAN/Noise", Filter<ColourFilter::SimulateTritan>, NoiseImage},
+      {"PROTAN/Desktop", Filter<ColourFilter::Protan>, DesktopImage},
+      {"DEUTAN/Desktop", Filter<ColourFilter::Deutan>, DesktopImage},
+      {"TRITAN/Desktop", Filter<ColourFilter::Tritan>, DesktopImage},
+      {"SIMULATE_PROTAN/Desktop", Filter<ColourFilter::SimulateProtan>, DesktopImage},
+      {"SIMULATE_DEUTAN/Desktop", Filter<ColourFilter::SimulateDeutan>, DesktopImage},
+      {"SIMULATE_TRITAN/Desktop", Filter<ColourFilter::SimulateTritan>, DesktopImage},
   };
   for (const auto& f : filters) {
     const std::string name = std::string("Filter/") + f.name + filterSize;
@@ -123,7 +122,7 @@ int RegisterEffectBenchmarks() {
     };
     add(name, SupportedSimdLevel());
     for (const SimdLevel level : kSimdLevels) {
-      if (f.vector && level <= SupportedSimdLevel()) add(name + "/" + SimdLevelName(level), level);
+      if (level <= SupportedSimdLevel()) add(name + "/" + SimdLevelName(level), level);
     }
   }
   return 0;
