@@ -49,9 +49,9 @@ void ApplyFilter(benchmark::State& state, void (*filter)(PixelRows, SimdLevel),
   state.SetItemsProcessed(state.iterations() * kFilterWidth * kFilterHeight);
 }
 
-void ApplyTone(PixelRows rows, SimdLevel) {
+void ApplyTone(PixelRows rows, SimdLevel level) {
   static const ToneTable table = MakeToneTable(20, 30);
-  ApplyToneTable(rows, table);
+  ApplyToneTable(rows, table, level);
 }
 
 template <ColourFilter Chosen>
@@ -91,29 +91,28 @@ int RegisterEffectBenchmarks() {
     }
   }
   // By their settings' tokens and keys; the colour-vision filters on noise, where hardly a
-  // colour repeats, and on a desktop's flat blocks. Those with vector code also at each level.
+  // colour repeats, and on a desktop's flat blocks. Each also at each level.
   const std::string filterSize = "/" + SizeName(kFilterWidth, kFilterHeight);
   const struct {
     const char* name;
     void (*filter)(PixelRows, SimdLevel);
     Bitmap32 (*makeImage)(int, int);
-    bool vector;
   } filters[] = {
-      {"INVERT_LIGHTNESS", Filter<ColourFilter::InvertLightness>, NoiseImage, true},
-      {"TWO_COLOUR", Filter<ColourFilter::TwoColour>, NoiseImage, true},
-      {"ToneBrightnessContrast", ApplyTone, NoiseImage, false},
-      {"PROTAN/Noise", Filter<ColourFilter::Protan>, NoiseImage, false},
-      {"DEUTAN/Noise", Filter<ColourFilter::Deutan>, NoiseImage, false},
-      {"TRITAN/Noise", Filter<ColourFilter::Tritan>, NoiseImage, false},
-      {"SIMULATE_PROTAN/Noise", Filter<ColourFilter::SimulateProtan>, NoiseImage, false},
-      {"SIMULATE_DEUTAN/Noise", Filter<ColourFilter::SimulateDeutan>, NoiseImage, false},
-      {"SIMULATE_TRITAN/Noise", Filter<ColourFilter::SimulateTritan>, NoiseImage, false},
-      {"PROTAN/Desktop", Filter<ColourFilter::Protan>, DesktopImage, false},
-      {"DEUTAN/Desktop", Filter<ColourFilter::Deutan>, DesktopImage, false},
-      {"TRITAN/Desktop", Filter<ColourFilter::Tritan>, DesktopImage, false},
-      {"SIMULATE_PROTAN/Desktop", Filter<ColourFilter::SimulateProtan>, DesktopImage, false},
-      {"SIMULATE_DEUTAN/Desktop", Filter<ColourFilter::SimulateDeutan>, DesktopImage, false},
-      {"SIMULATE_TRITAN/Desktop", Filter<ColourFilter::SimulateTritan>, DesktopImage, false},
+      {"INVERT_LIGHTNESS", Filter<ColourFilter::InvertLightness>, NoiseImage},
+      {"TWO_COLOUR", Filter<ColourFilter::TwoColour>, NoiseImage},
+      {"ToneBrightnessContrast", ApplyTone, NoiseImage},
+      {"PROTAN/Noise", Filter<ColourFilter::Protan>, NoiseImage},
+      {"DEUTAN/Noise", Filter<ColourFilter::Deutan>, NoiseImage},
+      {"TRITAN/Noise", Filter<ColourFilter::Tritan>, NoiseImage},
+      {"SIMULATE_PROTAN/Noise", Filter<ColourFilter::SimulateProtan>, NoiseImage},
+      {"SIMULATE_DEUTAN/Noise", Filter<ColourFilter::SimulateDeutan>, NoiseImage},
+      {"SIMULATE_TRITAN/Noise", Filter<ColourFilter::SimulateTritan>, NoiseImage},
+      {"PROTAN/Desktop", Filter<ColourFilter::Protan>, DesktopImage},
+      {"DEUTAN/Desktop", Filter<ColourFilter::Deutan>, DesktopImage},
+      {"TRITAN/Desktop", Filter<ColourFilter::Tritan>, DesktopImage},
+      {"SIMULATE_PROTAN/Desktop", Filter<ColourFilter::SimulateProtan>, DesktopImage},
+      {"SIMULATE_DEUTAN/Desktop", Filter<ColourFilter::SimulateDeutan>, DesktopImage},
+      {"SIMULATE_TRITAN/Desktop", Filter<ColourFilter::SimulateTritan>, DesktopImage},
   };
   for (const auto& f : filters) {
     const std::string name = std::string("Filter/") + f.name + filterSize;
@@ -123,7 +122,7 @@ int RegisterEffectBenchmarks() {
     };
     add(name, SupportedSimdLevel());
     for (const SimdLevel level : kSimdLevels) {
-      if (f.vector && level <= SupportedSimdLevel()) add(name + "/" + SimdLevelName(level), level);
+      if (level <= SupportedSimdLevel()) add(name + "/" + SimdLevelName(level), level);
     }
   }
   return 0;

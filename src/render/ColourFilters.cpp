@@ -17,17 +17,17 @@ void ApplyColourFilter(PixelRows rows, ColourFilter filter, const TwoColours& co
     case ColourFilter::InvertLightness:
       return InvertLightness(rows, level);
     case ColourFilter::Protan:
-      return CorrectColourVision(rows, ColourVision::Protan);
+      return CorrectColourVision(rows, ColourVision::Protan, level);
     case ColourFilter::Deutan:
-      return CorrectColourVision(rows, ColourVision::Deutan);
+      return CorrectColourVision(rows, ColourVision::Deutan, level);
     case ColourFilter::Tritan:
-      return CorrectColourVision(rows, ColourVision::Tritan);
+      return CorrectColourVision(rows, ColourVision::Tritan, level);
     case ColourFilter::SimulateProtan:
-      return SimulateColourVision(rows, ColourVision::Protan);
+      return SimulateColourVision(rows, ColourVision::Protan, level);
     case ColourFilter::SimulateDeutan:
-      return SimulateColourVision(rows, ColourVision::Deutan);
+      return SimulateColourVision(rows, ColourVision::Deutan, level);
     case ColourFilter::SimulateTritan:
-      return SimulateColourVision(rows, ColourVision::Tritan);
+      return SimulateColourVision(rows, ColourVision::Tritan, level);
     case ColourFilter::TwoColour:
       return ApplyTwoColours(rows, colours, level);
   }

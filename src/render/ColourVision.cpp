@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/ColourVisionKernels.h"
 #include "render/HslColourCache.h"
 
 namespace vellora {
@@ -74,14 +75,35 @@ std::int32_t WithTenths(std::int32_t original, std::int32_t error, std::int32_t 
 }
 
 template <typename Convert>
-void ConvertEachColour(PixelRows rows, Convert convert) {
+void ConvertEachColour(std::uint32_t* pixels, std::size_t count, Convert convert) {
   HslColourCache cache;
-  for (std::uint32_t& pixel : rows.Pixels()) {
-    pixel = (pixel & 0xFF000000u) | cache.Find(pixel & 0xFFFFFFu, convert);
+  for (std::size_t i = 0; i < count; ++i) {
+    pixels[i] = (pixels[i] & 0xFF000000u) | cache.Find(pixels[i] & 0xFFFFFFu, convert);
   }
 }
 
+void SimulatePlain(std::uint32_t* pixels, std::size_t count, ColourVision vision) {
+  ConvertEachColour(pixels, count,
+                    [vision](std::uint32_t rgb) { return SimulateColour(rgb, vision); });
+}
+
+void CorrectPlain(std::uint32_t* pixels, std::size_t count, ColourVision vision) {
+  ConvertEachColour(pixels, count,
+                    [vision](std::uint32_t rgb) { return CorrectColour(rgb, vision); });
+}
+
+const VisionKernels& KernelsFor(SimdLevel level) {
+#ifdef VELLORA_X86
+  if (level == SimdLevel::Avx2) return kVisionKernelsAvx2;
+  if (level == SimdLevel::Sse2) return kVisionKernelsSse2;
+#endif
+  static_cast<void>(level);
+  return kVisionKernelsPlain;
+}
+
 }  // namespace
+
+const VisionKernels kVisionKernelsPlain = {SimulatePlain, CorrectPlain};
 
 const LinearOfByteTable& LinearOfByte() {
   static const LinearOfByteTable table = [] {
@@ -112,6 +134,22 @@ const ByteOfLinearTable& ByteOfLinear() {
   return table;
 }
 
+const VisionVectorTables& VectorTables() {
+  static const VisionVectorTables tables = [] {
+    VisionVectorTables words;
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+      const std::int32_t centred = LinearOfByte()[byte] - 32768;
+      words.LowLinear[byte] = centred & 0xFFFF;
+      words.HighLinear[byte] = static_cast<std::int32_t>(static_cast<std::uint32_t>(centred) << 16);
+    }
+    for (std::size_t step = 0; step < kEncodeSteps; ++step) {
+      words.ByteOfStep[step] = ByteOfLinear()[step];
+    }
+    return words;
+  }();
+  return tables;
+}
+
 VisionWeights SimulationWeights(ColourVision vision) { return WeightsFor(vision); }
 
 std::uint32_t SimulateColour(std::uint32_t rgb, ColourVision vision) {
@@ -134,12 +172,12 @@ std::uint32_t CorrectColour(std::uint32_t rgb, ColourVision vision) {
   return Encode(corrected);
 }
 
-void SimulateColourVision(PixelRows rows, ColourVision vision) {
-  ConvertEachColour(rows, [vision](std::uint32_t rgb) { return SimulateColour(rgb, vision); });
+void SimulateColourVision(PixelRows rows, ColourVision vision, SimdLevel level) {
+  KernelsFor(level).Simulate(rows.Pixels().data(), rows.Pixels().size(), vision);
 }
 
-void CorrectColourVision(PixelRows rows, ColourVision vision) {
-  ConvertEachColour(rows, [vision](std::uint32_t rgb) { return CorrectColour(rgb, vision); });
+void CorrectColourVision(PixelRows rows, ColourVision vision, SimdLevel level) {
+  KernelsFor(level).Correct(rows.Pixels().data(), rows.Pixels().size(), vision);
 }
 
 }  // namespace vellora

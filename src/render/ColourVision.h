@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "render/Bitmap32.h"
+#include "render/SimdLevel.h"
 
 namespace vellora {
 
@@ -45,8 +46,11 @@ VisionWeights SimulationWeights(ColourVision vision);
 std::uint32_t SimulateColour(std::uint32_t rgb, ColourVision vision);
 std::uint32_t CorrectColour(std::uint32_t rgb, ColourVision vision);
 
-// Every pixel simulated or corrected; alpha stays.
-void SimulateColourVision(PixelRows rows, ColourVision vision);
-void CorrectColourVision(PixelRows rows, ColourVision vision);
+// Every pixel simulated or corrected, with the vector instructions of the level, which give the
+// same bytes as the plain code; alpha stays.
+void SimulateColourVision(PixelRows rows, ColourVision vision,
+                          SimdLevel level = SupportedSimdLevel());
+void CorrectColourVision(PixelRows rows, ColourVision vision,
+                         SimdLevel level = SupportedSimdLevel());
 
 }  // namespace vellora

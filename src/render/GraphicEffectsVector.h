@@ -17,8 +17,9 @@
 namespace vellora {
 namespace {
 
-// Width is a VectorWidth with Reverse, the pixels of a register in the opposite order, and
-// kBelow, the kernels of the level below.
+// Width is a VectorWidth with Reverse, the pixels of a register in the opposite order;
+// SpreadLuma(luma, pixel), the low byte of each 32-bit lane of luma copied into the three colour
+// bytes beside the alpha of pixel; and kBelow, the kernels of the level below.
 
 template <typename Width>
 VELLORA_WIDTH_TARGET void SwapRows(std::uint32_t* a, std::uint32_t* b, std::size_t width) {
@@ -75,8 +76,8 @@ VELLORA_WIDTH_TARGET void Gray(std::uint32_t* pixels, std::size_t count) {
     const Ints sum = Width::Add32(Width::MultiplyAdd16(blueRed, blueRedWeights),
                                   Width::MultiplyAdd16(greenAlpha, greenWeight));
     const Ints gray = Width::ShiftRight32(sum, 8);
-    const Ints grays = Width::Or(Width::Or(gray, Width::ShiftLeft32(gray, 8)),
-                                 Width::ShiftLeft32(gray, 16));
+    const Ints grays =
+        Width::Or(Width::Or(gray, Width::ShiftLeft32(gray, 8)), Width::ShiftLeft32(gray, 16));
     Width::Store(pixels + i, Width::Or(Width::And(pixel, alpha), grays));
   }
   Width::kBelow.Gray(pixels + i, count - i);
@@ -113,22 +114,28 @@ VELLORA_WIDTH_TARGET void InvertLightness(std::uint32_t* pixels, std::size_t cou
   Width::kBelow.InvertLightness(pixels + i, count - i);
 }
 
-// One channel's mix of text and background, c = background + text << 16, by the luma and its
-// complement in the two 16-bit lanes of each pixel: one multiply-add gives
-// background * Y + text * (255 - Y), at most 65025; with 127 added, x / 255 is
-// (x + 1 + (x >> 8)) >> 8 for every x up to 65534.
-template <typename Width>
-VELLORA_WIDTH_TARGET VELLORA_FORCE_INLINE typename Width::Ints MixChannel(
-    typename Width::Ints lumas, typename Width::Ints channel) {
-  const typename Width::Ints x =
-      Width::Add32(Width::MultiplyAdd16(lumas, channel), Width::Set32(127));
-  return Width::ShiftRight32(
-      Width::Add32(Width::Add32(x, Width::Set32(1)), Width::ShiftRight32(x, 8)), 8);
+// The four 16-bit lanes of a pixel widened from its bytes: blue, green, red and alpha.
+constexpr std::int64_t PixelLanes(std::uint32_t blue, std::uint32_t green, std::uint32_t red,
+                                  std::uint32_t alpha) {
+  return static_cast<std::int64_t>(
+      std::uint64_t{blue & 0xFFFF} | std::uint64_t{green & 0xFFFF} << 16 |
+      std::uint64_t{red & 0xFFFF} << 32 | std::uint64_t{alpha & 0xFFFF} << 48);
 }
 
 // The luma as in Gray: 114 B + 299 R and 587 G + 0 A by two multiply-adds; the sum s with 500 is
 // at most 255500, so s >> 3 fits in 16 bits, and s / 1000 = ((s >> 3) * 33555 >> 16) >> 6 for
-// every such s.
+// every such s. The luma is spread into the three colour bytes beside the pixel's alpha, and
+// each byte widened to a 16-bit lane, where a channel's text * (255 - Y) + background * Y + 127
+// is 255 text + 127 + (background - text) * Y, within 0..65152: its low 16 bits, which the
+// lanes keep, are all of it. Alpha's lane makes 255 A + 127 of A. Then x / 255 is
+// (x + 1) * 257 >> 16 for every x below 65535, and the offsets hold the 1.
+template <typename Width>
+VELLORA_WIDTH_TARGET VELLORA_FORCE_INLINE typename Width::Ints MixedLanes(
+    typename Width::Ints lumas, typename Width::Ints weights, typename Width::Ints offsets) {
+  const typename Width::Ints x = Width::Add16(Width::MultiplyLow16(lumas, weights), offsets);
+  return Width::MultiplyHigh16(x, Width::Set32(257 << 16 | 257));
+}
+
 template <typename Width>
 VELLORA_WIDTH_TARGET void MixTwoColours(std::uint32_t* pixels, std::size_t count,
                                         std::uint32_t text, std::uint32_t background) {
@@ -136,29 +143,27 @@ VELLORA_WIDTH_TARGET void MixTwoColours(std::uint32_t* pixels, std::size_t count
   const Ints lowBytes = Width::Set32(0x00FF00FF);
   const Ints blueRedWeights = Width::Set32(299 << 16 | 114);
   const Ints greenWeight = Width::Set32(587);
-  const Ints lowByte = Width::Set32(0xFF);
-  const Ints alpha = Width::Set32(static_cast<int>(0xFF000000u));
-  const auto channel = [text, background](int shift) {
-    return static_cast<std::int32_t>((background >> shift & 0xFF) | (text >> shift & 0xFF) << 16);
+  const auto difference = [text, background](int shift) {
+    return (background >> shift & 0xFF) - (text >> shift & 0xFF);
   };
-  const Ints red = Width::Set32(channel(16));
-  const Ints green = Width::Set32(channel(8));
-  const Ints blue = Width::Set32(channel(0));
+  const auto base = [text](int shift) { return 255 * (text >> shift & 0xFF) + 128; };
+  const Ints weights = Width::Set64(PixelLanes(difference(0), difference(8), difference(16), 255));
+  const Ints offsets = Width::Set64(PixelLanes(base(0), base(8), base(16), 128));
   std::size_t i = 0;
   for (; i + Width::kLanes <= count; i += Width::kLanes) {
     const Ints pixel = Width::Load(pixels + i);
     const Ints blueRed = Width::And(pixel, lowBytes);
-    const Ints greenAlpha = Width::And(Width::ShiftRight32(pixel, 8), lowBytes);
+    const Ints greenAlpha = Width::ShiftRight16(pixel, 8);
     const Ints sum = Width::Add32(Width::Add32(Width::MultiplyAdd16(blueRed, blueRedWeights),
                                                Width::MultiplyAdd16(greenAlpha, greenWeight)),
                                   Width::Set32(500));
     const Ints luma = Width::ShiftRight32(
         Width::MultiplyHigh16(Width::ShiftRight32(sum, 3), Width::Set32(33555)), 6);
-    const Ints lumas = Width::Or(luma, Width::ShiftLeft32(Width::Xor(luma, lowByte), 16));
-    const Ints mixed = Width::Or(Width::Or(Width::ShiftLeft32(MixChannel<Width>(lumas, red), 16),
-                                           Width::ShiftLeft32(MixChannel<Width>(lumas, green), 8)),
-                                 MixChannel<Width>(lumas, blue));
-    Width::Store(pixels + i, Width::Or(Width::And(pixel, alpha), mixed));
+    const Ints lumas = Width::SpreadLuma(luma, pixel);
+    Width::Store(
+        pixels + i,
+        Width::PackUnsigned16(MixedLanes<Width>(Width::WidenLowBytes(lumas), weights, offsets),
+                              MixedLanes<Width>(Width::WidenHighBytes(lumas), weights, offsets)));
   }
   Width::kBelow.MixTwoColours(pixels + i, count - i, text, background);
 }

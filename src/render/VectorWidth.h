@@ -41,6 +41,8 @@ struct Sse2Width {
   }
   static VELLORA_FORCE_INLINE Ints Zero() { return _mm_setzero_si128(); }
   static VELLORA_FORCE_INLINE Ints Set32(std::int32_t value) { return _mm_set1_epi32(value); }
+  // The same four 16-bit lanes, a pixel's worth, all along the register.
+  static VELLORA_FORCE_INLINE Ints Set64(std::int64_t value) { return _mm_set1_epi64x(value); }
   static VELLORA_FORCE_INLINE Ints And(Ints a, Ints b) { return _mm_and_si128(a, b); }
   static VELLORA_FORCE_INLINE Ints Or(Ints a, Ints b) { return _mm_or_si128(a, b); }
   static VELLORA_FORCE_INLINE Ints Xor(Ints a, Ints b) { return _mm_xor_si128(a, b); }
@@ -64,6 +66,23 @@ struct Sse2Width {
   static VELLORA_FORCE_INLINE Ints MaxBytes(Ints a, Ints b) { return _mm_max_epu8(a, b); }
   static VELLORA_FORCE_INLINE Ints MinBytes(Ints a, Ints b) { return _mm_min_epu8(a, b); }
   static VELLORA_FORCE_INLINE Ints Subtract32(Ints a, Ints b) { return _mm_sub_epi32(a, b); }
+  static VELLORA_FORCE_INLINE Ints Add16(Ints a, Ints b) { return _mm_add_epi16(a, b); }
+  static VELLORA_FORCE_INLINE Ints Subtract16(Ints a, Ints b) { return _mm_sub_epi16(a, b); }
+  static VELLORA_FORCE_INLINE Ints ShiftRight16(Ints a, int bits) {
+    return _mm_srli_epi16(a, bits);
+  }
+  // The low halves of the 16-bit products.
+  static VELLORA_FORCE_INLINE Ints MultiplyLow16(Ints a, Ints b) { return _mm_mullo_epi16(a, b); }
+  // All bits set in each signed 16-bit lane of a greater than that of b.
+  static VELLORA_FORCE_INLINE Ints Greater16(Ints a, Ints b) { return _mm_cmpgt_epi16(a, b); }
+  // The low and the high eight bytes (at AVX2 of each 128-bit half) widened to 16 bits;
+  // PackUnsigned16 of the two gives the bytes back in their order.
+  static VELLORA_FORCE_INLINE Ints WidenLowBytes(Ints a) {
+    return _mm_unpacklo_epi8(a, _mm_setzero_si128());
+  }
+  static VELLORA_FORCE_INLINE Ints WidenHighBytes(Ints a) {
+    return _mm_unpackhi_epi8(a, _mm_setzero_si128());
+  }
 
   static VELLORA_FORCE_INLINE Floats SetFloat(float value) { return _mm_set1_ps(value); }
   static VELLORA_FORCE_INLINE Floats ZeroFloats() { return _mm_setzero_ps(); }
@@ -83,6 +102,8 @@ struct Sse2Width {
   // Holds for a NaN, as !(a < b) does.
   static VELLORA_FORCE_INLINE Floats NotLess(Floats a, Floats b) { return _mm_cmpnlt_ps(a, b); }
   static VELLORA_FORCE_INLINE Floats ToFloats(Ints a) { return _mm_cvtepi32_ps(a); }
+  // Rounded towards zero.
+  static VELLORA_FORCE_INLINE Ints TruncateToInts(Floats a) { return _mm_cvttps_epi32(a); }
   // The same bits.
   static VELLORA_FORCE_INLINE Ints AsInts(Floats a) { return _mm_castps_si128(a); }
 };
@@ -101,6 +122,9 @@ struct Avx2Width {
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Zero() { return _mm256_setzero_si256(); }
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Set32(std::int32_t value) {
     return _mm256_set1_epi32(value);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Set64(std::int64_t value) {
+    return _mm256_set1_epi64x(value);
   }
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints And(Ints a, Ints b) {
     return _mm256_and_si256(a, b);
@@ -144,6 +168,27 @@ struct Avx2Width {
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Subtract32(Ints a, Ints b) {
     return _mm256_sub_epi32(a, b);
   }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Add16(Ints a, Ints b) {
+    return _mm256_add_epi16(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Subtract16(Ints a, Ints b) {
+    return _mm256_sub_epi16(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints ShiftRight16(Ints a, int bits) {
+    return _mm256_srli_epi16(a, bits);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints MultiplyLow16(Ints a, Ints b) {
+    return _mm256_mullo_epi16(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Greater16(Ints a, Ints b) {
+    return _mm256_cmpgt_epi16(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints WidenLowBytes(Ints a) {
+    return _mm256_unpacklo_epi8(a, _mm256_setzero_si256());
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints WidenHighBytes(Ints a) {
+    return _mm256_unpackhi_epi8(a, _mm256_setzero_si256());
+  }
 
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Floats SetFloat(float value) {
     return _mm256_set1_ps(value);
@@ -186,6 +231,9 @@ struct Avx2Width {
   }
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Floats ToFloats(Ints a) {
     return _mm256_cvtepi32_ps(a);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints TruncateToInts(Floats a) {
+    return _mm256_cvttps_epi32(a);
   }
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints AsInts(Floats a) {
     return _mm256_castps_si256(a);

@@ -136,7 +136,10 @@ TEST(BandedEffects, BandsGiveTheWholeBitmapsBytes) {
        [](PixelRows rows, SimdLevel level) {
          TGraphicEffects::AdjustHsl(rows, 0.3f, -0.2f, 0.1f, level);
        }},
-      {"tone", [](PixelRows rows, SimdLevel) { ApplyToneTable(rows, MakeToneTable(30, 45)); }},
+      {"tone",
+       [](PixelRows rows, SimdLevel level) { ApplyToneTable(rows, MakeToneTable(30, 45), level); }},
+      {"tone at a contrast of 0",
+       [](PixelRows rows, SimdLevel level) { ApplyToneTable(rows, MakeToneTable(-35, 0), level); }},
   };
   for (const SimdLevel level : Levels()) {
     SCOPED_TRACE(SimdLevelName(level));

@@ -282,7 +282,55 @@ TEST(ToneTableTest, EachColourByteIsLookedUpAndAlphaStays) {
   const std::vector<ColourCase> cases = {{Rgb(0, 64, 255), Rgb(128, 160, 255)},
                                          {Rgb(127, 200, 1), Rgb(191, 228, 128)}};
   const ToneTable table = MakeToneTable(50, 0);
-  ExpectColours(cases, [&table](PixelRows rows) { ApplyToneTable(rows, table); });
+  for (const SimdLevel level : kSimdLevels) {
+    if (level > SupportedSimdLevel()) continue;
+    SCOPED_TRACE(SimdLevelName(level));
+    ExpectColours(cases, [&table, level](PixelRows rows) { ApplyToneTable(rows, table, level); });
+  }
+}
+
+// Every brightness and contrast finds an arithmetic form, so that the vector code never falls
+// back to the lookup, and gives the table's bytes at every level: each byte in each channel,
+// beside every alpha.
+TEST(ToneTableTest, EverySettingsArithmeticGivesItsTableAtEveryLevel) {
+  Bitmap32 original(263, 1);
+  for (int x = 0; x < original.Width(); ++x) {
+    const auto byte = static_cast<std::uint32_t>(x % 256);
+    original.At(x, 0) = (255 - byte) << 24 | byte << 16 | (byte * 7 % 256) << 8 | (byte ^ 0x5A);
+  }
+  Bitmap32 actual(original.Width(), 1);
+  for (int brightness = kToneBrightnessMin; brightness <= kToneBrightnessMax; ++brightness) {
+    for (int contrast = kToneContrastMin; contrast <= kToneContrastMax; ++contrast) {
+      const ToneTable table = MakeToneTable(brightness, contrast);
+      ASSERT_NE(table.Arithmetic, ToneArithmetic::Lookup) << brightness << "/" << contrast;
+      for (const SimdLevel level : kSimdLevels) {
+        if (level > SupportedSimdLevel()) continue;
+        std::ranges::copy(original.Pixels(), actual.Pixels().begin());
+        ApplyToneTable(actual, table, level);
+        for (int x = 0; x < original.Width(); ++x) {
+          const std::uint32_t in = original.At(x, 0);
+          const std::uint32_t expected =
+              (in & 0xFF000000u) | std::uint32_t{table[in >> 16 & 0xFF]} << 16 |
+              std::uint32_t{table[in >> 8 & 0xFF]} << 8 | table[in & 0xFF];
+          ASSERT_EQ(actual.At(x, 0), expected) << std::hex << in << std::dec << " at " << brightness
+                                               << "/" << contrast << ", " << SimdLevelName(level);
+        }
+      }
+    }
+  }
+}
+
+// A table whose entries no form gives keeps the lookup at every level.
+TEST(ToneTableTest, ATableWithoutAFormIsLookedUp) {
+  ToneTable table = MakeToneTable(0, 0);
+  table.Bytes[7] = 200;
+  table.Arithmetic = ToneArithmetic::Lookup;
+  for (const SimdLevel level : kSimdLevels) {
+    if (level > SupportedSimdLevel()) continue;
+    SCOPED_TRACE(SimdLevelName(level));
+    ExpectColours({{Rgb(7, 8, 7), Rgb(200, 8, 200)}, {Rgb(6, 255, 0), Rgb(6, 255, 0)}},
+                  [&table, level](PixelRows rows) { ApplyToneTable(rows, table, level); });
+  }
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "render/ColourFilters.h"
+#include "render/ColourVision.h"
 #include "render/GraphicEffects.h"
 
 namespace vellora {
@@ -80,6 +82,15 @@ const Effect kEffects[] = {
      [](Bitmap32& b, SimdLevel l) { ApplyTwoColours(b, {0x2080FF, 0xF0E010}, l); }},
     {"colour adjustment",
      [](Bitmap32& b, SimdLevel l) { TGraphicEffects::AdjustHsl(b, 0.37f, 0.21f, -0.13f, l); }},
+    {"protan", [](Bitmap32& b, SimdLevel l) { CorrectColourVision(b, ColourVision::Protan, l); }},
+    {"deutan", [](Bitmap32& b, SimdLevel l) { CorrectColourVision(b, ColourVision::Deutan, l); }},
+    {"tritan", [](Bitmap32& b, SimdLevel l) { CorrectColourVision(b, ColourVision::Tritan, l); }},
+    {"protan seen",
+     [](Bitmap32& b, SimdLevel l) { SimulateColourVision(b, ColourVision::Protan, l); }},
+    {"deutan seen",
+     [](Bitmap32& b, SimdLevel l) { SimulateColourVision(b, ColourVision::Deutan, l); }},
+    {"tritan seen",
+     [](Bitmap32& b, SimdLevel l) { SimulateColourVision(b, ColourVision::Tritan, l); }},
 };
 
 TEST(GraphicEffectsExactnessTest, EveryLevelMatchesThePlainCodeOnRandomImages) {
@@ -173,6 +184,60 @@ TEST(GraphicEffectsExactnessTest, AdjustHslMatchesThePlainCodeForAwkwardOffsets)
       Bitmap32 actual = Copy(original);
       TGraphicEffects::AdjustHsl(actual, row.hue, row.saturation, row.lightness, level);
       ExpectSamePixels(expected, actual);
+    }
+  }
+}
+
+// The colour-vision filters on the dense sample: their vector code works the correction's tenths
+// in floats and brings the linear light to 12 bits by a multiply, each exact within its bounds.
+TEST(GraphicEffectsExactnessTest, ColourVisionMatchesThePlainCodeOnADenseSample) {
+  const std::vector<std::uint32_t> colours = DenseSampleOfTheCube();
+  constexpr int kWidth = 509;
+  Bitmap32 original(kWidth, static_cast<int>((colours.size() + kWidth - 1) / kWidth));
+  std::copy(colours.begin(), colours.end(), original.Pixels().begin());
+  for (const Effect& effect : std::span(kEffects).last(6)) {
+    Bitmap32 expected = Copy(original);
+    effect.apply(expected, SimdLevel::Plain);
+    for (const SimdLevel level : VectorLevels()) {
+      SCOPED_TRACE(testing::Message() << SimdLevelName(level) << ", " << effect.name);
+      Bitmap32 actual = Copy(original);
+      effect.apply(actual, level);
+      ExpectSamePixels(expected, actual);
+    }
+  }
+}
+
+// The two-colour scheme works the luma's division by 1000 and the mix's by 255 by multiplies:
+// every colour gives its luma, and every luma every mix of a text and a background byte, as in
+// the plain code.
+TEST(GraphicEffectsExactnessTest, TwoColoursMatchThePlainCodeOnEveryColourAndEveryMix) {
+  Bitmap32 everyColour(4096, 4096);
+  std::uint32_t colour = 0;
+  for (std::uint32_t& pixel : everyColour.Pixels()) {
+    pixel = (colour * 0x9E3779B1u & 0xFF000000u) | colour;
+    ++colour;
+  }
+  Bitmap32 expected = Copy(everyColour);
+  MixTwoColours(expected, 0x000000, 0xFFFFFF, SimdLevel::Plain);
+  // A gray's luma is its byte.
+  Bitmap32 grays(256, 1);
+  for (std::uint32_t gray = 0; gray < 256; ++gray) {
+    grays.At(static_cast<int>(gray), 0) = (gray * 37 % 256) << 24 | gray * 0x010101u;
+  }
+  for (const SimdLevel level : VectorLevels()) {
+    SCOPED_TRACE(SimdLevelName(level));
+    Bitmap32 actual = Copy(everyColour);
+    MixTwoColours(actual, 0x000000, 0xFFFFFF, level);
+    ExpectSamePixels(expected, actual);
+    for (std::uint32_t text = 0; text < 256 && !HasFailure(); ++text) {
+      for (std::uint32_t background = 0; background < 256; ++background) {
+        Bitmap32 mixed = Copy(grays);
+        MixTwoColours(mixed, text * 0x010101u, background * 0x010101u, SimdLevel::Plain);
+        Bitmap32 mixedAtLevel = Copy(grays);
+        MixTwoColours(mixedAtLevel, text * 0x010101u, background * 0x010101u, level);
+        ExpectSamePixels(mixed, mixedAtLevel);
+        if (HasFailure()) break;
+      }
     }
   }
 }
