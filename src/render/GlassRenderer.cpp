@@ -147,10 +147,7 @@ void GlassRenderer::ApplyEffects() {
   const bool gray = s.Grayscale.Checked();
   const bool adjust = s.ColourAdjust.Checked();
   const bool tone = s.ToneBrightness.Position() != 0 || s.ToneContrast.Position() != 0;
-  const int filterIndex = s.ColourFilter.Value();
-  const auto filter = filterIndex > 0 && filterIndex < static_cast<int>(kColourFilters.size())
-                          ? static_cast<ColourFilter>(filterIndex)
-                          : ColourFilter::None;
+  const ColourFilter filter = s.ChosenColourFilter();
   if (!mirror && !negative && !gray && !adjust && !tone && filter == ColourFilter::None) return;
   if (tone && (s.ToneBrightness.Position() != toneBrightness_ ||
                s.ToneContrast.Position() != toneContrast_)) {
