@@ -96,6 +96,28 @@ TEST(MagnifiedPlaces, PointsAndRectanglesAtWholeAndBrokenZooms) {
   }
 }
 
+// At every zoom of 1 or more, the rectangles of the source's pixels tile the glass in their
+// order, and each holds its pixel's centre: the ring and the cursor's place agree with the
+// crosshairs.
+TEST(MagnifiedPlaces, PixelsTileTheGlassAndHoldTheirCentres) {
+  for (int source = 1; source <= 7; ++source) {
+    for (int glass = source; glass <= 3 * source + 2; ++glass) {
+      SCOPED_TRACE(testing::Message() << source << " pixels on " << glass);
+      const MagnifiedView view{Rect::FromSize(10, 20, source, source), glass, glass};
+      int next = 0;
+      for (int p = 0; p < source; ++p) {
+        const Rect r = MagnifiedRect(view, Rect::FromSize(10 + p, 20 + p, 1, 1));
+        EXPECT_EQ(r.Left, next);
+        EXPECT_EQ(r.Top, next);
+        EXPECT_FALSE(r.Empty());
+        EXPECT_TRUE(r.Contains(MagnifiedPoint(view, {10 + p, 20 + p})));
+        next = r.Right;
+      }
+      EXPECT_EQ(next, glass);
+    }
+  }
+}
+
 TEST(Crosshairs, LinesGapAndCursorOnASmallGlass) {
   const struct {
     const char* why;
