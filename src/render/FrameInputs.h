@@ -4,8 +4,7 @@
 // source, the glass and its window, the point followed (the pointer, the caret or the focus),
 // the quality, the magnified cursor, the effects, the colour filter, brightness and contrast, the
 // crosshairs, the locator ring around the followed caret or control and the text shown on the
-// glass. A window that
-// moved shows its picture anew, as some moves leave it unpainted.
+// glass. A window that moved shows its picture anew, as some moves leave it unpainted.
 // A frame whose inputs and screen copy equal the last frame's would show the same picture again.
 // Reading them costs a few calls to the system at every tick, so each is read once.
 
