@@ -105,7 +105,7 @@ class UnseenGlass final : public GlassWindow {
 class NoSystemCursors final : public SystemCursors {
  public:
   CursorLook Look() const override { return {}; }
-  void DrawCursorImage(CursorImage, Point, Bitmap32&) override {}
+  Rect DrawCursorImage(CursorImage, Point, Bitmap32&) override { return {}; }
   void SetSystemCursorsVisible(bool) override {}
 };
 

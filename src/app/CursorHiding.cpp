@@ -25,8 +25,8 @@ CursorHiding::CursorHiding(SystemCursors& cursors, FileSystem& files, Shell& she
 
 CursorLook CursorHiding::Look() const { return cursors_.Look(); }
 
-void CursorHiding::DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) {
-  cursors_.DrawCursorImage(image, sourceTopLeft, target);
+Rect CursorHiding::DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) {
+  return cursors_.DrawCursorImage(image, sourceTopLeft, target);
 }
 
 void CursorHiding::SetSystemCursorsVisible(bool visible) {

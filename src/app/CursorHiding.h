@@ -26,7 +26,7 @@ class CursorHiding final : public SystemCursors {
   CursorHiding(SystemCursors& cursors, FileSystem& files, Shell& shell, Dialogs& dialogs);
 
   CursorLook Look() const override;
-  void DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) override;
+  Rect DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) override;
   // Hiding writes the marker and starts one guard before the cursors go, so that they are never
   // hidden unwatched; hiding again while they are hidden changes nothing of that. The cursors
   // hide even when the marker cannot be written or the guard cannot start: the user is told,

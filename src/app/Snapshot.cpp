@@ -17,10 +17,12 @@ std::string SnapshotFileName(const LocalDateTime& t) {
 }
 
 Snapshot::Snapshot(const Settings& settings, const GlassState& state, GlassWindow& window,
-                   Desktop& desktop, Clock& clock, FileSystem& files, Dialogs& dialogs)
+                   const GlassMarks& marks, Desktop& desktop, Clock& clock, FileSystem& files,
+                   Dialogs& dialogs)
     : settings_(settings),
       state_(state),
       window_(window),
+      marks_(marks),
       desktop_(desktop),
       clock_(clock),
       files_(files),
@@ -60,7 +62,10 @@ Bitmap32 Snapshot::CopyRegion() {
     if (!picture.Empty()) desktop_.CopyScreen({source.Left, source.Top}, picture);
   } else {
     picture.SetSize(state_.GlassRect.Width(), state_.GlassRect.Height());
-    if (!picture.Empty()) window_.CopyShownImage(picture);
+    if (!picture.Empty()) {
+      window_.CopyShownImage(picture);
+      marks_.Erase(picture);
+    }
   }
   return picture;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 // A snapshot: the glass's picture, or the desktop region behind it, saved as a picture file
-// named by the local date and time.
+// named by the local date and time. The glass's picture is taken without the crosshairs and the
+// locator ring, which show where things are but are no part of the picture.
 
 #include <string>
 
 #include "glass/GlassState.h"
 #include "platform/Ports.h"
+#include "render/GlassMarks.h"
 #include "settings/Settings.h"
 
 namespace vellora {
@@ -20,8 +22,9 @@ std::string DefaultSnapshotFolder(const FileSystem& files);
 
 class Snapshot {
  public:
-  Snapshot(const Settings& settings, const GlassState& state, GlassWindow& window, Desktop& desktop,
-           Clock& clock, FileSystem& files, Dialogs& dialogs);
+  Snapshot(const Settings& settings, const GlassState& state, GlassWindow& window,
+           const GlassMarks& marks, Desktop& desktop, Clock& clock, FileSystem& files,
+           Dialogs& dialogs);
 
   // The picture of the "Take snapshot" button: 0 normal, 1 while a snapshot is taken.
   int ButtonPicture = 0;
@@ -40,6 +43,7 @@ class Snapshot {
   const Settings& settings_;
   const GlassState& state_;
   GlassWindow& window_;
+  const GlassMarks& marks_;
   Desktop& desktop_;
   Clock& clock_;
   FileSystem& files_;

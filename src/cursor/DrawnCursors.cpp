@@ -59,7 +59,7 @@ int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 }  // namespace
 
-void DrawArrowCursor(Bitmap32& bitmap, Point tip, int size, std::uint32_t fill,
+Rect DrawArrowCursor(Bitmap32& bitmap, Point tip, int size, std::uint32_t fill,
                      std::uint32_t outline) {
   const int far = RoundEven(size * 0.9238);
   const int near = RoundEven(size * 0.3826);
@@ -69,29 +69,33 @@ void DrawArrowCursor(Bitmap32& bitmap, Point tip, int size, std::uint32_t fill,
   Line(bitmap, tip, right, outline);
   Line(bitmap, right, down, outline);
   Line(bitmap, down, tip, outline);
+  return {tip.X, tip.Y, tip.X + far + 1, tip.Y + far + 1};
 }
 
-void DrawCrossCursor(Bitmap32& bitmap, Point c, int size, bool withCentre) {
+Rect DrawCrossCursor(Bitmap32& bitmap, Point c, int size, bool withCentre) {
+  const Rect bounds{c.X - size, c.Y - size, c.X + size + 1, c.Y + size + 1};
   if (withCentre) {
     Line(bitmap, {c.X - size, c.Y}, {c.X + size, c.Y}, kCursorBlack);
     Line(bitmap, {c.X, c.Y - size}, {c.X, c.Y + size}, kCursorBlack);
-    return;
+    return bounds;
   }
-  if (size < 1) return;
+  if (size < 1) return {};
   Line(bitmap, {c.X - size, c.Y}, {c.X - 1, c.Y}, kCursorBlack);
   Line(bitmap, {c.X + 1, c.Y}, {c.X + size, c.Y}, kCursorBlack);
   Line(bitmap, {c.X, c.Y - size}, {c.X, c.Y - 1}, kCursorBlack);
   Line(bitmap, {c.X, c.Y + 1}, {c.X, c.Y + size}, kCursorBlack);
+  return bounds;
 }
 
-void DrawGridCursor(Bitmap32& bitmap, Point c, int size) {
-  DrawCrossCursor(bitmap, c, size, false);
+Rect DrawGridCursor(Bitmap32& bitmap, Point c, int size) {
+  const Rect bounds = DrawCrossCursor(bitmap, c, size, false);
   const int lines = size / 10;
   for (int k = -lines; k <= lines; ++k) {
     if (k == 0) continue;
     Line(bitmap, {c.X - size, c.Y - 10 * k}, {c.X + size, c.Y - 10 * k}, kCursorSilver);
     Line(bitmap, {c.X - 10 * k, c.Y - size}, {c.X - 10 * k, c.Y + size}, kCursorSilver);
   }
+  return bounds;
 }
 
 }  // namespace vellora

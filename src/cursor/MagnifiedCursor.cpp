@@ -5,17 +5,17 @@
 
 namespace vellora {
 
-void DrawMagnifiedCursor(const Settings& settings, const Desktop& desktop, SystemCursors& cursors,
+Rect DrawMagnifiedCursor(const Settings& settings, const Desktop& desktop, SystemCursors& cursors,
                          const Rect& source, Bitmap32& glassBitmap) {
   const int type = settings.CursorType.Value();
-  if (type < 0) return;
+  if (type < 0) return {};
   const Point topLeft{source.Left, source.Top};
   const Point mouse = ReadCursorPos(desktop);
   const Point at{mouse.X - topLeft.X, mouse.Y - topLeft.Y};
   const int size = static_cast<int>(Round(settings.CursorSize.Value()));
   switch (static_cast<CursorType>(type)) {
     case CursorType::None:
-      return;
+      return {};
     case CursorType::CopyOriginal:
       return cursors.DrawCursorImage(CursorImage::CopyOriginal, topLeft, glassBitmap);
     case CursorType::WhiteCursor:
@@ -37,6 +37,7 @@ void DrawMagnifiedCursor(const Settings& settings, const Desktop& desktop, Syste
     case CursorType::Grid:
       return DrawGridCursor(glassBitmap, at, size);
   }
+  return {};
 }
 
 void AttachCursorReactions(Settings& settings, const Window& glassWindow,

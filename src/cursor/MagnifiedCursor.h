@@ -9,8 +9,8 @@
 namespace vellora {
 
 // Draws the cursor that CursorType chooses into the copy of the source rectangle, at the
-// mouse's place.
-void DrawMagnifiedCursor(const Settings& settings, const Desktop& desktop, SystemCursors& cursors,
+// mouse's place; the rectangle that holds it, in the copy's coordinates, empty for none.
+Rect DrawMagnifiedCursor(const Settings& settings, const Desktop& desktop, SystemCursors& cursors,
                          const Rect& source, Bitmap32& glassBitmap);
 
 // HideOriginalCursor hides or restores the system cursors while the glass shows; CursorType

@@ -13,10 +13,20 @@ struct StatusMessage {
   int TimeLeftMs = 0;
 };
 
+// The caret or the control that the glass follows, in screen coordinates.
+struct FollowedPlace {
+  Rect Bounds;
+  bool Caret = false;
+  friend bool operator==(const FollowedPlace&, const FollowedPlace&) = default;
+};
+
 // The run-time state of the glass, owned by the glass window.
 struct GlassState {
   Point TrackPoint;
   Point CaretPoint;
+  // What the glass follows while it follows the caret or the keyboard focus; nothing while it
+  // follows the mouse.
+  std::optional<FollowedPlace> Followed;
   Rect DesktopBounds;
   Rect ActiveZoneRect;
   Rect CoreRect;

@@ -33,18 +33,27 @@ void MotionLoop::MotionTick() {
   const bool followFocus = settings_.FollowKeyboardFocus.Checked();
   const AccessibleAnswers answers =
       followCaret || followFocus ? UsableAnswers(followCaret, followFocus) : AccessibleAnswers{};
-  const std::optional<Point> caret = followCaret ? FindCaretPoint(answers) : std::nullopt;
+  const std::optional<Rect> caret = followCaret ? FindCaret(answers) : std::nullopt;
+  const std::optional<Point> caretPoint =
+      caret ? std::optional(Point{caret->Left, caret->Top}) : std::nullopt;
+  state_.Followed.reset();
   if (followFocus) {
     const std::optional<FocusedControl>& focus = answers.Focus;
     state_.TrackPoint = latestMove_.Follow({
         .Mouse = *mouse,
-        .Caret = caret,
+        .Caret = caretPoint,
         .Focus = focus ? std::optional(FocusPoint(focus->Bounds, state_.SourceRect.Width()))
                        : std::nullopt,
         .FocusChange = focus ? focus->Change : 0,
     });
+    if (latestMove_.Last() == LatestMove::Mover::Caret && caret) {
+      state_.Followed = FollowedPlace{*caret, true};
+    } else if (latestMove_.Last() == LatestMove::Mover::Focus && focus) {
+      state_.Followed = FollowedPlace{focus->Bounds, false};
+    }
   } else {
-    state_.TrackPoint = caret ? *caret : *mouse;
+    state_.TrackPoint = caretPoint.value_or(*mouse);
+    if (caret) state_.Followed = FollowedPlace{*caret, true};
   }
   CutClickHole(*mouse);
   if (!settings_.FreezeOutsideActiveZone.Checked() ||
@@ -70,15 +79,17 @@ AccessibleAnswers MotionLoop::UsableAnswers(bool caret, bool focus) {
   return answers;
 }
 
-std::optional<Point> MotionLoop::FindCaretPoint(const AccessibleAnswers& answers) {
-  const bool found = desktop_.FindCaret(state_.CaretPoint);
+std::optional<Rect> MotionLoop::FindCaret(const AccessibleAnswers& answers) {
+  Rect caret;
+  const bool found = desktop_.FindCaret(caret);
   if (!found && answers.Caret) {
-    state_.CaretPoint = {answers.Caret->Bounds.Left, answers.Caret->Bounds.Top};
+    caret = answers.Caret->Bounds;
   } else if (!found) {
     return std::nullopt;
   }
-  if (state_.CaretPoint.X <= 0 || state_.CaretPoint.Y <= 0) return std::nullopt;
-  return state_.CaretPoint;
+  state_.CaretPoint = {caret.Left, caret.Top};
+  if (caret.Left <= 0 || caret.Top <= 0) return std::nullopt;
+  return caret;
 }
 
 void MotionLoop::CutClickHole(Point mouse) {

@@ -29,9 +29,9 @@ class MotionLoop {
   // The answers young enough to use, of other programs only; asks for fresh ones when those of
   // what is followed age.
   AccessibleAnswers UsableAnswers(bool caret, bool focus);
-  // The caret to follow: the system's, else the one accessibility tells; nothing at X <= 0 or
-  // Y <= 0, where the mouse is followed.
-  std::optional<Point> FindCaretPoint(const AccessibleAnswers& answers);
+  // The caret to follow, its rectangle: the system's, else the one accessibility tells; nothing
+  // at X <= 0 or Y <= 0, where the mouse is followed.
+  std::optional<Rect> FindCaret(const AccessibleAnswers& answers);
   void CutClickHole(Point mouse);
 
   const Settings& settings_;

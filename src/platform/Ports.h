@@ -217,8 +217,9 @@ class SystemCursors {
   virtual CursorLook Look() const = 0;
   // Draws the cursor image at the mouse's place into a bitmap whose pixels came from
   // Desktop::DrawablePixels and which shows the screen from sourceTopLeft on. Draws nothing
-  // when the system cannot tell the cursor, or for CopyOriginal while the cursor is hidden.
-  virtual void DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) = 0;
+  // when the system cannot tell the cursor, or for CopyOriginal while the cursor is hidden. The
+  // image's rectangle in the bitmap's coordinates, empty when nothing was drawn.
+  virtual Rect DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) = 0;
   // Hides every system cursor of the user's desktop behind a blank one, or has the system
   // reload them all from the user's cursor settings.
   virtual void SetSystemCursorsVisible(bool visible) = 0;

@@ -55,6 +55,13 @@ void ReadFrameInputs(const Settings& settings, const GlassState& state, const Re
   inputs.TwoColourBackground = settings.TwoColourBackground.Value();
   inputs.ToneBrightness = settings.ToneBrightness.Position();
   inputs.ToneContrast = settings.ToneContrast.Position();
+  inputs.Crosshairs = settings.Crosshairs.Checked();
+  inputs.CrosshairThickness = settings.CrosshairThickness.Position();
+  inputs.CrosshairColour = settings.CrosshairColour.Value();
+  inputs.CrosshairOpacity = settings.CrosshairOpacity.Position();
+  inputs.CrosshairGap = settings.CrosshairGap.Position();
+  inputs.FocusLocator = settings.FocusLocator.Checked();
+  inputs.Followed = state.Followed;
   inputs.Text = state.StatusMessage.Text;
 }
 

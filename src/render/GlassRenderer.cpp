@@ -5,7 +5,10 @@
 
 #include "cursor/MagnifiedCursor.h"
 #include "render/ColourFilters.h"
+#include "render/Crosshairs.h"
+#include "render/FocusRing.h"
 #include "render/GraphicEffects.h"
+#include "render/MagnifiedPlaces.h"
 
 namespace vellora {
 
@@ -74,13 +77,13 @@ void GlassRenderer::RenderFrame() {
   shown_ = true;
   frameZoom_ = glide_.Active() ? glide_.Shown() : AsDouble(settings_.ZoomFactor.Value());
   if (plainCopy_) {
-    if (settings_.CursorType.Value() != static_cast<int>(CursorType::None)) {
-      DrawMagnifiedCursor(settings_, desktop_, cursors_, source, GlassBitmap);
-    }
+    cursorInCopy_ = settings_.CursorType.Value() != static_cast<int>(CursorType::None)
+                        ? DrawMagnifiedCursor(settings_, desktop_, cursors_, source, GlassBitmap)
+                        : Rect{};
     ApplyEffects();
     plainCopy_ = false;
   }
-  ShowEnlarged();
+  ShowEnlarged(source);
 }
 
 // Over a still spell the render timer slows down, and the tick that finds a change brings back
@@ -172,15 +175,40 @@ void GlassRenderer::ApplyEffects() {
   });
 }
 
-void GlassRenderer::ShowEnlarged() {
+void GlassRenderer::ShowEnlarged(const Rect& source) {
   const Rect& glass = state_.GlassRect;
   enlarged_.SetSize(glass.Width(), glass.Height());
+  marks_.Begin(enlarged_.Width(), enlarged_.Height());
   if (GlassBitmap.Empty()) {
     std::fill(enlarged_.Pixels().begin(), enlarged_.Pixels().end(), kEmptyView);
   } else {
     resampler_->Stretch(GlassBitmap, enlarged_);
+    DrawMarks(source);
   }
   window_.ShowImage(enlarged_);
+}
+
+// The crosshairs through the followed point, then the ring around the followed caret or control,
+// both leaving out the cursor's place on the glass, from the inputs of the frame shown.
+void GlassRenderer::DrawMarks(const Rect& source) {
+  const FrameInputs& in = lastInputs_;
+  const bool ring = in.FocusLocator && in.Followed;
+  if (!in.Crosshairs && !ring) return;
+  const MagnifiedView view{source, enlarged_.Width(), enlarged_.Height(), in.FlipHorizontal,
+                           in.FlipVertical};
+  const Rect cursor =
+      cursorInCopy_.Empty()
+          ? Rect{}
+          : MagnifiedRect(view,
+                          {source.Left + cursorInCopy_.Left, source.Top + cursorInCopy_.Top,
+                           source.Left + cursorInCopy_.Right, source.Top + cursorInCopy_.Bottom});
+  const std::uint32_t colour = PixelOf(in.CrosshairColour);
+  if (in.Crosshairs) {
+    marks_.Draw(enlarged_,
+                CrosshairRects(view, in.Tracked, {in.CrosshairThickness, in.CrosshairGap}, cursor),
+                colour, MarkAlpha(in.CrosshairOpacity));
+  }
+  if (ring) marks_.Draw(enlarged_, FocusRingRects(view, *in.Followed, cursor), colour, 255);
 }
 
 }  // namespace vellora

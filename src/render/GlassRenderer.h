@@ -6,6 +6,7 @@
 #include "platform/Ports.h"
 #include "render/Bitmap32.h"
 #include "render/FrameInputs.h"
+#include "render/GlassMarks.h"
 #include "render/Resampler.h"
 #include "render/RowBands.h"
 #include "render/StatusMessages.h"
@@ -18,7 +19,8 @@ namespace vellora {
 
 // Every render tick: the source copied from the screen at its natural size, the magnified
 // cursor drawn into it, the effects applied in their fixed order, then brightness and contrast
-// and the colour filter, the message or readout set, and the copy enlarged onto the glass. A
+// and the colour filter, the message or readout set, the copy enlarged onto the glass, and the
+// crosshairs and the locator ring drawn over the enlarged picture, under the cursor. A
 // frame whose screen copy and inputs (FrameInputs) are those of the frame shown last is not made
 // again: the glass keeps showing that one, for a second at most, and over a still spell the
 // ticks come less often (StillScreen). The effects and the enlargement work on bands of rows on
@@ -43,11 +45,14 @@ class GlassRenderer {
   void GlideToZoom();
   // The glide timer's tick.
   void GlideFrame();
+  // The crosshairs and the ring of the picture shown last, which zoomed snapshots leave out.
+  const GlassMarks& Marks() const { return marks_; }
 
  private:
   void PaceTicks(bool changed);
   void ApplyEffects();
-  void ShowEnlarged();
+  void ShowEnlarged(const Rect& source);
+  void DrawMarks(const Rect& source);
   Rect FrameSource() const;
 
   const Settings& settings_;
@@ -63,6 +68,9 @@ class GlassRenderer {
   // The image area's picture, kept between frames so that a frame of unchanged size
   // allocates nothing.
   Bitmap32 enlarged_;
+  GlassMarks marks_;
+  // Where the magnified cursor was drawn into GlassBitmap, in its coordinates; empty for none.
+  Rect cursorInCopy_;
   // GlassBitmap holds a plain copy of the screen, without the cursor and the effects.
   bool plainCopy_ = false;
   FrameInputs inputs_;

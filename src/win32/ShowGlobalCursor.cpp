@@ -46,14 +46,20 @@ std::size_t ShapeOf(HCURSOR current) {
   return kArrowShape;
 }
 
-// The hotspot, with the icon's mask and colour bitmaps released.
-bool Hotspot(HICON icon, POINT& hotspot) {
+// The hotspot and the size that DrawIconEx draws at a width and height of 0, with the icon's
+// mask and colour bitmaps released. A cursor without colours keeps its AND and XOR masks one
+// above the other in its mask, twice its height.
+bool Hotspot(HICON icon, POINT& hotspot, SIZE& size) {
   ICONINFO info{};
   if (!GetIconInfo(icon, &info)) return false;
   hotspot = {static_cast<LONG>(info.xHotspot), static_cast<LONG>(info.yHotspot)};
+  BITMAP mask{};
+  const bool measured =
+      info.hbmMask != nullptr && GetObjectW(info.hbmMask, sizeof mask, &mask) == sizeof mask;
+  size = {mask.bmWidth, info.hbmColor != nullptr ? mask.bmHeight : mask.bmHeight / 2};
   if (info.hbmMask != nullptr) DeleteObject(info.hbmMask);
   if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
-  return true;
+  return measured;
 }
 
 }  // namespace
@@ -69,7 +75,7 @@ const ShowGlobalCursor::SetCursor& ShowGlobalCursor::SetCursorFor(CursorImage im
     const std::wstring name = std::wstring(SetLetter(image)) + kShapes[shape].Name + L"_CUR";
     cached.Cursor = static_cast<HCURSOR>(LoadImageW(
         GetModuleHandleW(nullptr), name.c_str(), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
-    if (cached.Cursor != nullptr && !Hotspot(cached.Cursor, cached.Hotspot))
+    if (cached.Cursor != nullptr && !Hotspot(cached.Cursor, cached.Hotspot, cached.Size))
       cached.Cursor = nullptr;
   }
   return cached;
@@ -84,30 +90,32 @@ CursorLook ShowGlobalCursor::Look() const {
           .Showing = (info.flags & CURSOR_SHOWING) != 0};
 }
 
-void ShowGlobalCursor::DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) {
+Rect ShowGlobalCursor::DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) {
   const DibPixelStorage* pixels = DibStorageOf(target);
-  if (pixels == nullptr || target.Empty()) return;
+  if (pixels == nullptr || target.Empty()) return {};
   CURSORINFO info{};
   info.cbSize = sizeof info;
-  if (!GetCursorInfo(&info)) return;
-  const auto draw = [&](HICON picture, POINT hotspot) {
-    DrawIconEx(pixels->DC(), info.ptScreenPos.x - hotspot.x - sourceTopLeft.X,
-               info.ptScreenPos.y - hotspot.y - sourceTopLeft.Y, picture, 0, 0, 0, nullptr,
-               DI_NORMAL);
+  if (!GetCursorInfo(&info)) return {};
+  const auto draw = [&](HICON picture, POINT hotspot, SIZE size) {
+    const Point at{info.ptScreenPos.x - hotspot.x - sourceTopLeft.X,
+                   info.ptScreenPos.y - hotspot.y - sourceTopLeft.Y};
+    DrawIconEx(pixels->DC(), at.X, at.Y, picture, 0, 0, 0, nullptr, DI_NORMAL);
     GdiFlush();
+    return Rect::FromSize(at.X, at.Y, size.cx, size.cy);
   };
   if (image != CursorImage::CopyOriginal) {
     const SetCursor& cursor = SetCursorFor(image, ShapeOf(info.hCursor));
-    if (cursor.Cursor != nullptr) draw(cursor.Cursor, cursor.Hotspot);
-    return;
+    return cursor.Cursor != nullptr ? draw(cursor.Cursor, cursor.Hotspot, cursor.Size) : Rect{};
   }
   // The application's own cursor changes at any time: a copy of it, drawn with its hotspot.
-  if ((info.flags & CURSOR_SHOWING) == 0 || info.hCursor == nullptr) return;
+  if ((info.flags & CURSOR_SHOWING) == 0 || info.hCursor == nullptr) return {};
   const HICON copy = CopyIcon(info.hCursor);
-  if (copy == nullptr) return;
+  if (copy == nullptr) return {};
   POINT hotspot{};
-  if (Hotspot(copy, hotspot)) draw(copy, hotspot);
+  SIZE size{};
+  const Rect drawn = Hotspot(copy, hotspot, size) ? draw(copy, hotspot, size) : Rect{};
   DestroyIcon(copy);
+  return drawn;
 }
 
 void ShowGlobalCursor::SetSystemCursorsVisible(bool visible) {

@@ -19,7 +19,7 @@ class ShowGlobalCursor final : public SystemCursors {
   static constexpr std::size_t kShapeCount = 14;
 
   CursorLook Look() const override;
-  void DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) override;
+  Rect DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) override;
   // Hiding gives each system cursor a fresh blank copy, which the system takes over; showing
   // has the system reload the user's cursor settings.
   void SetSystemCursorsVisible(bool visible) override;
@@ -31,6 +31,7 @@ class ShowGlobalCursor final : public SystemCursors {
   struct SetCursor {
     HCURSOR Cursor = nullptr;
     POINT Hotspot{};
+    SIZE Size{};
   };
   const SetCursor& SetCursorFor(CursorImage image, std::size_t shape);
 

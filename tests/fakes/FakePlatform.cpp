@@ -74,13 +74,14 @@ void FakeClock::ProcessPendingMessages() {
   if (onProcessPendingMessages) onProcessPendingMessages();
 }
 
-void FakeCursors::DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) {
-  if (image == CursorImage::CopyOriginal && (!cursorShowing || hidden)) return;
+Rect FakeCursors::DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) {
+  if (image == CursorImage::CopyOriginal && (!cursorShowing || hidden)) return {};
   const int x = desktop_.cursor.X - sourceTopLeft.X;
   const int y = desktop_.cursor.Y - sourceTopLeft.Y;
   if (x >= 0 && y >= 0 && x < target.Width() && y < target.Height()) {
     target.At(x, y) = Marker(image);
   }
+  return Rect::FromSize(x, y, 1, 1);
 }
 
 std::uint32_t ScreenPattern(Point p) {

@@ -259,7 +259,8 @@ class FakeComposition : public Composition {
   int switches = 0;
 };
 
-// Draws the cursor images as one pixel of a colour that names the image, at the mouse.
+// Draws the cursor images as one pixel of a colour that names the image, at the mouse: an image
+// of 1 by 1 pixels.
 class FakeCursors : public SystemCursors {
  public:
   explicit FakeCursors(const FakeDesktop& desktop) : desktop_(desktop) {}
@@ -271,7 +272,7 @@ class FakeCursors : public SystemCursors {
     if (!desktop_.inputReadable || !desktop_.cursorReadable) return {};
     return {.Position = desktop_.cursor, .Shape = shape, .Showing = cursorShowing && !hidden};
   }
-  void DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) override;
+  Rect DrawCursorImage(CursorImage image, Point sourceTopLeft, Bitmap32& target) override;
   void SetSystemCursorsVisible(bool visible) override {
     visibleCalls.push_back(visible);
     hidden = !visible;

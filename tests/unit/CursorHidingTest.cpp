@@ -80,7 +80,7 @@ class WatchedCursors final : public SystemCursors {
   WatchedCursors(const FakeSystem& system, const std::string& marker)
       : system_(system), marker_(marker) {}
   CursorLook Look() const override { return {}; }
-  void DrawCursorImage(CursorImage, Point, Bitmap32&) override {}
+  Rect DrawCursorImage(CursorImage, Point, Bitmap32&) override { return {}; }
   void SetSystemCursorsVisible(bool visible) override {
     if (!visible) {
       markerWhenHidden = system_.files.FileExists(marker_);

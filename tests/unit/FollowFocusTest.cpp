@@ -231,11 +231,24 @@ TEST_F(FollowFocusTest, TheCaretComesFromTheSystemThenFromAccessibility) {
     std::optional<Rect> systemCaret;
     std::optional<CaretSource> accessible;
     Point expected;
+    std::optional<FollowedPlace> followed;
   } cases[] = {
-      {"the system caret", Rect{300, 200, 302, 216}, CaretSource::Msaa, {300, 200}},
-      {"none but Active Accessibility's", std::nullopt, CaretSource::Msaa, {610, 420}},
-      {"none but UI Automation's", std::nullopt, CaretSource::UiAutomation, {610, 420}},
-      {"none at all", std::nullopt, std::nullopt, {200, 150}},
+      {"the system caret",
+       Rect{300, 200, 302, 216},
+       CaretSource::Msaa,
+       {300, 200},
+       FollowedPlace{{300, 200, 302, 216}, true}},
+      {"none but Active Accessibility's",
+       std::nullopt,
+       CaretSource::Msaa,
+       {610, 420},
+       FollowedPlace{{610, 420, 611, 438}, true}},
+      {"none but UI Automation's",
+       std::nullopt,
+       CaretSource::UiAutomation,
+       {610, 420},
+       FollowedPlace{{610, 420, 611, 438}, true}},
+      {"none at all", std::nullopt, std::nullopt, {200, 150}, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -244,6 +257,7 @@ TEST_F(FollowFocusTest, TheCaretComesFromTheSystemThenFromAccessibility) {
     if (c.accessible) CaretAt({610, 420, 611, 438}, *c.accessible);
     system.Advance(50);
     EXPECT_EQ(State().TrackPoint, c.expected);
+    EXPECT_EQ(State().Followed, c.followed) << "the place the locator ring goes around";
   }
 }
 
@@ -283,11 +297,13 @@ TEST_F(FollowFocusTest, TheGlassFollowsTheFocusUntilTheMouseMoves) {
   FocusOn({30, 40, 60, 60}, 1);
   system.Advance(50);
   EXPECT_EQ(State().TrackPoint, (Point{200, 150})) << "the focus had it before";
+  EXPECT_EQ(State().Followed, std::nullopt);
 
   FocusOn({800, 600, 880, 624}, 2);
   system.Advance(50);
   EXPECT_EQ(State().TrackPoint, (Point{840, 612}));
   EXPECT_TRUE(State().GlassRect.Left <= 840 && 840 < State().GlassRect.Right);
+  EXPECT_EQ(State().Followed, (FollowedPlace{{800, 600, 880, 624}, false}));
 
   FocusOn({1000, 700, 1080, 724}, 3);
   system.Advance(50);
@@ -296,6 +312,7 @@ TEST_F(FollowFocusTest, TheGlassFollowsTheFocusUntilTheMouseMoves) {
   system.desktop.cursor = {210, 160};
   system.Advance(50);
   EXPECT_EQ(State().TrackPoint, (Point{210, 160})) << "a mouse move takes the glass back";
+  EXPECT_EQ(State().Followed, std::nullopt);
   system.Advance(50);
   EXPECT_EQ(State().TrackPoint, (Point{210, 160}));
 
@@ -327,6 +344,7 @@ TEST_F(FollowFocusTest, WithoutFocusFollowingAFoundCaretAlwaysWins) {
   Options().FollowKeyboardFocus.SetChecked(true);
   system.Advance(50);
   EXPECT_EQ(State().TrackPoint, (Point{300, 200})) << "switching it on changes nothing yet";
+  EXPECT_EQ(State().Followed, (FollowedPlace{{300, 200, 302, 216}, true}));
   system.desktop.cursor = {220, 170};
   system.Advance(50);
   EXPECT_EQ(State().TrackPoint, (Point{220, 170})) << "with it, the mouse moved last";

@@ -110,5 +110,17 @@ TEST(FrameAllocationTest, TheReadoutInALanguageOfLongWordsAllocatesNothing) {
   EXPECT_NE(shown.find(" - Pointeur de la souris X : "), std::string::npos);
 }
 
+// The crosshairs move with the point in every frame, and the ring goes around a caret.
+TEST(FrameAllocationTest, TheCrosshairsAndTheRingAllocateNothing) {
+  const auto marks = [](fakes::FakeSystem& system) {
+    system.files.files[system.CurrentIniPath()] +=
+        "CheckBoxFollowCaret_Checked=TRUE\r\n"
+        "[Vellora]\r\nCrosshairs=TRUE\r\nCrosshairThickness=32\r\nFocusLocator=TRUE\r\n";
+    system.desktop.caret = Rect{600, 500, 601, 516};
+  };
+  std::string shown;
+  EXPECT_EQ(SteadyFrameAllocations(Quality::Nearest, CursorType::Grid, shown, marks), 0);
+}
+
 }  // namespace
 }  // namespace vellora

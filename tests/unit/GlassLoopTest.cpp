@@ -9,6 +9,7 @@
 #include "fakes/FakePlatform.h"
 #include "render/ColourFilters.h"
 #include "render/EffectReactions.h"
+#include "render/GlassMarks.h"
 #include "render/ToneTable.h"
 
 namespace vellora {
@@ -164,6 +165,12 @@ TEST_F(GlassLoopTest, OnlyAChangeShowsANewFrame) {
       {"the background colour of two", [&] { Options().TwoColourBackground.SetValue(clBlue); }},
       {"the brightness", [&] { Options().ToneBrightness.SetPosition(20); }},
       {"the contrast", [&] { Options().ToneContrast.SetPosition(-20); }},
+      {"the crosshairs", [&] { Options().Crosshairs.SetChecked(true); }},
+      {"their thickness", [&] { Options().CrosshairThickness.SetPosition(9); }},
+      {"their colour", [&] { Options().CrosshairColour.SetValue(clYellow); }},
+      {"their opacity", [&] { Options().CrosshairOpacity.SetPosition(40); }},
+      {"their gap", [&] { Options().CrosshairGap.SetPosition(3); }},
+      {"the locator", [&] { Options().FocusLocator.SetChecked(true); }},
       {"an effect", [&] { Options().Negative.SetChecked(true); }},
       {"the colour adjustment", [&] { Options().Brightness.SetPosition(-35); }},
       {"the quality",
@@ -267,6 +274,79 @@ TEST_F(GlassLoopTest, BrightnessContrastAndTheColourFilterFollowTheEffects) {
   pixel.At(0, 0) = ScreenPattern({source.Left, source.Top}) ^ 0x00FFFFFF;
   ApplyColourFilter(pixel, ColourFilter::SimulateDeutan, {});
   EXPECT_EQ(system.glassWindow.shownImage.At(0, 0), pixel.At(0, 0)) << "no tone at 0 and 0";
+}
+
+// At a zoom of 2 the centre of source pixel p lies on glass pixel 2·(p − source left) + 1. The
+// glass follows a caret, which moves inside the source, while the mouse stands 30 pixels left of
+// it, on the horizontal line.
+TEST_F(GlassLoopTest, CrosshairsAndTheLocatorRingOverTheEnlargedPicture) {
+  Options().Quality.SetValue(static_cast<int>(Quality::Nearest));
+  program->Renderer.ApplyQuality();
+  Options().CursorType.SetValue(static_cast<int>(CursorType::CopyOriginal));
+  Options().FollowCaret.SetChecked(true);
+  system.desktop.caret = Rect{300, 200, 302, 216};
+  system.Advance(50);
+  system.desktop.caret = Rect{240, 150, 242, 166};
+  system.desktop.cursor = {210, 150};
+  Options().Crosshairs.SetChecked(true);
+  Options().CrosshairOpacity.SetPosition(100);
+  system.Advance(50);
+  const Rect source = State().SourceRect;
+  ASSERT_TRUE(source.Contains({240, 166}) && source.Contains({210, 150}));
+  const Bitmap32& shown = system.glassWindow.shownImage;
+  const auto plain = [&](int x, int y) {
+    return ScreenPattern({source.Left + x / 2, source.Top + y / 2});
+  };
+  constexpr std::uint32_t kRed = 0xFFFF0000;
+  const Point c{2 * (240 - source.Left) + 1, 2 * (150 - source.Top) + 1};
+  const Point mouse{2 * (210 - source.Left), 2 * (150 - source.Top)};
+  // Thickness 4 covers c − 2 to c + 1; the gap of 24 leaves out c − 26 to c + 25.
+  const struct {
+    const char* why;
+    Point at;
+    bool red;
+  } pixels[] = {
+      {"the vertical line at the top", {c.X - 2, 0}, true},
+      {"its other side", {c.X + 1, 0}, true},
+      {"left of it", {c.X - 3, 0}, false},
+      {"right of it", {c.X + 2, 0}, false},
+      {"the horizontal line at the left edge", {0, c.Y - 2}, true},
+      {"below it", {0, c.Y + 2}, false},
+      {"the last row before the gap", {c.X, c.Y - 27}, true},
+      {"the gap's first row", {c.X, c.Y - 26}, false},
+      {"the gap's last column", {c.X + 25, c.Y}, false},
+      {"the first column after it", {c.X + 26, c.Y}, true},
+      {"the point itself", c, false},
+      {"the cursor on the line", mouse, false},
+  };
+  for (const auto& p : pixels) {
+    SCOPED_TRACE(p.why);
+    EXPECT_EQ(shown.At(p.at.X, p.at.Y) == kRed, p.red);
+  }
+  EXPECT_EQ(shown.At(mouse.X, mouse.Y), fakes::FakeCursors::Marker(CursorImage::CopyOriginal));
+  EXPECT_EQ(shown.At(mouse.X - 1, mouse.Y), kRed) << "the line goes on each side of the cursor";
+  EXPECT_EQ(shown.At(mouse.X + 2, mouse.Y), kRed);
+
+  // The ring's left side lies in columns 2·(240 − left) − 3 to − 1.
+  const Point ring{2 * (240 - source.Left) - 3, 2 * (150 - source.Top) + 10};
+  ASSERT_GE(ring.X, 1);
+  EXPECT_EQ(shown.At(ring.X, ring.Y), plain(ring.X, ring.Y)) << "no locator yet";
+  Options().FocusLocator.SetChecked(true);
+  system.Advance(50);
+  EXPECT_EQ(shown.At(ring.X, ring.Y), kRed);
+  EXPECT_EQ(shown.At(ring.X - 1, ring.Y), plain(ring.X - 1, ring.Y));
+
+  Options().Crosshairs.SetChecked(false);
+  Options().CrosshairColour.SetValue(clBlue);
+  system.Advance(50);
+  EXPECT_EQ(shown.At(c.X - 2, 0), plain(c.X - 2, 0));
+  EXPECT_EQ(shown.At(ring.X, ring.Y), 0xFF0000FFu) << "the ring in the crosshairs' colour";
+
+  Options().Crosshairs.SetChecked(true);
+  Options().CrosshairOpacity.SetPosition(10);
+  system.Advance(50);
+  EXPECT_EQ(shown.At(c.X - 2, 0), BlendMark(plain(c.X - 2, 0), 0x0000FF, 26));
+  EXPECT_EQ(shown.At(ring.X, ring.Y), 0xFF0000FFu) << "the ring at full opacity";
 }
 
 TEST_F(GlassLoopTest, APostedMessageShowsForFourCountdownTicks) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "app/Snapshot.h"
 #include "fakes/FakePlatform.h"
 #include "render/GraphicEffects.h"
@@ -56,6 +59,28 @@ TEST_F(SnapshotTest, TheZoomedRegionIsWhatTheGlassShows) {
                                                               {clTeal, start + 120}}));
   EXPECT_EQ(system.clock.now, start + 120 + 50);
   ASSERT_TRUE(system.files.FileExists(kBmp));
+  EXPECT_EQ(system.files.files[kBmp], EncodeBmp(system.glassWindow.shownImage));
+}
+
+// The glass follows a caret with the crosshairs and the locator ring on; the snapshot holds the
+// picture that the glass shows once both are off again.
+TEST_F(SnapshotTest, TheZoomedRegionLeavesOutTheCrosshairsAndTheRing) {
+  Options().FollowCaret.SetChecked(true);
+  system.desktop.caret = Rect{300, 200, 302, 216};
+  Options().Crosshairs.SetChecked(true);
+  Options().FocusLocator.SetChecked(true);
+  system.Advance(200);
+  const auto pixels = [&] {
+    const auto shown = system.glassWindow.shownImage.Pixels();
+    return std::vector<std::uint32_t>(shown.begin(), shown.end());
+  };
+  const std::vector<std::uint32_t> marked = pixels();
+  Take();
+  ASSERT_TRUE(system.files.FileExists(kBmp));
+  Options().Crosshairs.SetChecked(false);
+  Options().FocusLocator.SetChecked(false);
+  system.Advance(200);
+  ASSERT_NE(pixels(), marked) << "the glass showed them";
   EXPECT_EQ(system.files.files[kBmp], EncodeBmp(system.glassWindow.shownImage));
 }
 

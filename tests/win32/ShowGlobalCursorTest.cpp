@@ -49,7 +49,16 @@ TEST_F(CursorImageTest, TheColouredSetsDrawTheirArrowWithItsTipOnTheMouse) {
   for (const auto& set : sets) {
     SCOPED_TRACE(static_cast<int>(set.image));
     std::fill(source.Pixels().begin(), source.Pixels().end(), kGrey);
-    cursors.DrawCursorImage(set.image, TopLeft(), source);
+    const Rect drawn = cursors.DrawCursorImage(set.image, TopLeft(), source);
+    EXPECT_EQ(drawn.Width(), GetSystemMetrics(SM_CXCURSOR)) << "the system's cursor size";
+    EXPECT_EQ(drawn.Height(), GetSystemMetrics(SM_CYCURSOR));
+    for (int y = 0; y < source.Height(); ++y) {
+      for (int x = 0; x < source.Width(); ++x) {
+        if ((source.At(x, y) & 0xFFFFFF) != kGrey) {
+          ASSERT_TRUE(drawn.Contains({x, y})) << "a pixel drawn at " << x << "," << y;
+        }
+      }
+    }
     EXPECT_GT(Count(set.fill), 20);
     EXPECT_GT(Count(set.outline), 10);
     EXPECT_NE(source.At(16, 16) & 0xFFFFFF, kGrey) << "the hotspot on the mouse";
@@ -59,8 +68,10 @@ TEST_F(CursorImageTest, TheColouredSetsDrawTheirArrowWithItsTipOnTheMouse) {
 }
 
 TEST_F(CursorImageTest, NothingIsDrawnOutsideTheBitmap) {
-  cursors.DrawCursorImage(CursorImage::WhiteSet, {TopLeft().X + 500, TopLeft().Y}, source);
+  const Rect drawn =
+      cursors.DrawCursorImage(CursorImage::WhiteSet, {TopLeft().X + 500, TopLeft().Y}, source);
   EXPECT_EQ(Count(kGrey), 64 * 64);
+  EXPECT_LT(drawn.Right, 0) << "its rectangle lies left of the bitmap";
 }
 
 }  // namespace
