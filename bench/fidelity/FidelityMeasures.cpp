@@ -63,7 +63,8 @@ GreyImage Luma(const Bitmap32& image) {
   GreyImage luma(image.Width(), image.Height());
   for (std::size_t i = 0; i < luma.Levels.size(); ++i) {
     const std::uint32_t pixel = image.Pixels()[i];
-    luma.Levels[i] = 0.299 * (pixel >> 16 & 0xFF) + 0.587 * (pixel >> 8 & 0xFF) + 0.114 * (pixel & 0xFF);
+    luma.Levels[i] =
+        0.299 * (pixel >> 16 & 0xFF) + 0.587 * (pixel >> 8 & 0xFF) + 0.114 * (pixel & 0xFF);
   }
   return luma;
 }

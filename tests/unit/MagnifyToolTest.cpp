@@ -26,9 +26,10 @@ namespace fs = std::filesystem;
 class TempFolder {
  public:
   TempFolder() {
-    path_ = fs::temp_directory_path() /
-            ("vellora-magnify-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    path_ =
+        fs::temp_directory_path() /
+        ("vellora-magnify-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(path_);
   }
   ~TempFolder() { fs::remove_all(path_); }
@@ -59,12 +60,18 @@ TEST(MagnifyToolTest, ReadsTheRequestInAnyOrder) {
     std::optional<PixelSize> Size;
   };
   const Case cases[] = {
-      {{"in.png", "out.png", "--zoom", "2", "--quality", "KernelLanczos"}, 2,
-       Quality::KernelLanczos, std::nullopt},
-      {{"--quality", "Nearest", "in.png", "--size", "640x480", "--zoom", "1.5", "out.png"}, 1.5,
-       Quality::Nearest, PixelSize{640, 480}},
-      {{"in.png", "out.png", "--zoom", "99", "--quality", "KernelLinear", "--size", "1x1"}, 99,
-       Quality::KernelLinear, PixelSize{1, 1}},
+      {{"in.png", "out.png", "--zoom", "2", "--quality", "KernelLanczos"},
+       2,
+       Quality::KernelLanczos,
+       std::nullopt},
+      {{"--quality", "Nearest", "in.png", "--size", "640x480", "--zoom", "1.5", "out.png"},
+       1.5,
+       Quality::Nearest,
+       PixelSize{640, 480}},
+      {{"in.png", "out.png", "--zoom", "99", "--quality", "KernelLinear", "--size", "1x1"},
+       99,
+       Quality::KernelLinear,
+       PixelSize{1, 1}},
   };
   for (const Case& c : cases) {
     const auto parsed = Parse(c.Arguments);
@@ -101,8 +108,10 @@ TEST(MagnifyToolTest, TellsWhatIsWrongWithTheArguments) {
       {{"in.png", "out.png", "--zoom", "2", "--quality", "KernelTriangle"}, "unknown quality"},
       {{"in.png", "out.png", "--zoom", "2", "--quality", "Draft", "--size", "0x5"}, "--size takes"},
       {{"in.png", "out.png", "--zoom", "2", "--quality", "Draft", "--size", "10x"}, "--size takes"},
-      {{"in.png", "out.png", "--zoom", "2", "--quality", "Draft", "--size", "-3x4"}, "--size takes"},
-      {{"in.png", "out.png", "--zoom", "2", "--quality", "Draft", "--size", "3x4x5"}, "--size takes"},
+      {{"in.png", "out.png", "--zoom", "2", "--quality", "Draft", "--size", "-3x4"},
+       "--size takes"},
+      {{"in.png", "out.png", "--zoom", "2", "--quality", "Draft", "--size", "3x4x5"},
+       "--size takes"},
       {{"in.png", "out.png", "--zoom", "2", "--quality", "Draft", "--scale", "2"},
        "unknown option --scale"},
   };
@@ -121,12 +130,9 @@ TEST(MagnifyToolTest, OutputIsTheSourceTimesTheZoomRounded) {
     PixelSize Output;
   };
   const Case cases[] = {
-      {{960, 540}, 2, {1920, 1080}},
-      {{7, 5}, 1.5, {11, 8}},  // 10.5 and 7.5 round away from zero
-      {{3, 3}, 1.25, {4, 4}},  // 3.75
-      {{10, 10}, 1.1, {11, 11}},
-      {{1, 1}, 1, {1, 1}},
-      {{1, 2}, 99, {99, 198}},
+      {{960, 540}, 2, {1920, 1080}}, {{7, 5}, 1.5, {11, 8}},  // 10.5 and 7.5 round away from zero
+      {{3, 3}, 1.25, {4, 4}},                                 // 3.75
+      {{10, 10}, 1.1, {11, 11}},     {{1, 1}, 1, {1, 1}},    {{1, 2}, 99, {99, 198}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MagnifiedSize(c.Source, c.Zoom), c.Output)
@@ -184,10 +190,12 @@ TEST(MagnifyToolTest, ReadsEveryKindOfPngAsAScreenCopy) {
       // 0x12FF scales to 0x13 with rounding, where taking the high byte would give 0x12.
       {"grey of 16 bits", {1, 1, PNG_COLOR_TYPE_GRAY, 16, {0x12, 0xFF}}, {0x131313}},
       {"grey and alpha, transparent", {1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {0x40, 0}}, {0x404040}},
-      {"RGB", {2, 1, PNG_COLOR_TYPE_RGB, 8, {0x11, 0x22, 0x33, 0xFE, 0xDC, 0xBA}},
+      {"RGB",
+       {2, 1, PNG_COLOR_TYPE_RGB, 8, {0x11, 0x22, 0x33, 0xFE, 0xDC, 0xBA}},
        {0x112233, 0xFEDCBA}},
       {"RGBA", {1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {0x11, 0x22, 0x33, 0x80}}, {0x112233}},
-      {"RGB of 16 bits", {1, 1, PNG_COLOR_TYPE_RGB, 16, {0x11, 0xFF, 0x22, 0x00, 0x33, 0x80}},
+      {"RGB of 16 bits",
+       {1, 1, PNG_COLOR_TYPE_RGB, 16, {0x11, 0xFF, 0x22, 0x00, 0x33, 0x80}},
        {0x122233}},
       {"RGBA of 16 bits",
        {1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 16, {0xFF, 0xFF, 0x00, 0x00, 0x80, 0x00, 0, 0}},
@@ -292,8 +300,8 @@ TEST(MagnifyToolTest, EnlargesAsTheGlassDoes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Quality) + " " + c.Options);
-    const Outcome outcome = RunTool(
-        folder, input + " " + output + " --quality " + c.Quality + " " + c.Options);
+    const Outcome outcome =
+        RunTool(folder, input + " " + output + " --quality " + c.Quality + " " + c.Options);
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Errors;
     EXPECT_EQ(outcome.Errors, "");
     Bitmap32 expected(c.Size.Width, c.Size.Height);
@@ -321,7 +329,8 @@ TEST(MagnifyToolTest, ABadFileOrArgumentGivesOneLineAndExitCode2) {
        "is not a PNG file"},
       {folder / "in.png" + " " + folder / "none/out.png" + " --zoom 2 --quality Draft",
        "cannot create"},
-      {folder / "in.png" + " " + folder / "out.png" + " --zoom 2 --quality Draft --size 20000x20000",
+      {folder / "in.png" + " " + folder / "out.png" +
+           " --zoom 2 --quality Draft --size 20000x20000",
        "too large"},
   };
   for (const auto& [arguments, message] : cases) {

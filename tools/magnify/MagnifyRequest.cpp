@@ -74,19 +74,22 @@ std::variant<MagnifyRequest, std::string> ParseArguments(
     if (argument == "--zoom") {
       if (zoomGiven) return std::string("--zoom is given twice");
       zoomGiven = true;
-      if (!ParseWhole(value, request.Zoom) || !(request.Zoom >= kMinZoom && request.Zoom <= kMaxZoom)) {
+      if (!ParseWhole(value, request.Zoom) ||
+          !(request.Zoom >= kMinZoom && request.Zoom <= kMaxZoom)) {
         return "--zoom takes a number from 1 to 99, not " + std::string(value);
       }
     } else if (argument == "--quality") {
       if (qualityGiven) return std::string("--quality is given twice");
       qualityGiven = true;
       const std::optional<Quality> quality = QualityNamed(value);
-      if (!quality) return "unknown quality " + std::string(value) + " (one of " + QualityList() + ")";
+      if (!quality)
+        return "unknown quality " + std::string(value) + " (one of " + QualityList() + ")";
       request.Quality = *quality;
     } else {
       if (request.Size) return std::string("--size is given twice");
       request.Size = ParseSize(value);
-      if (!request.Size) return "--size takes WIDTHxHEIGHT, each at least 1, not " + std::string(value);
+      if (!request.Size)
+        return "--size takes WIDTHxHEIGHT, each at least 1, not " + std::string(value);
     }
   }
   if (files.size() != 2) return std::string("give one input and one output file");

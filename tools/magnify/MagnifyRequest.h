@@ -42,7 +42,8 @@ std::optional<PixelSize> ParseSize(std::string_view text);
 
 // The arguments after the program's name: the request, or a one-line message that tells what is
 // wrong with them.
-std::variant<MagnifyRequest, std::string> ParseArguments(std::span<const std::string_view> arguments);
+std::variant<MagnifyRequest, std::string> ParseArguments(
+    std::span<const std::string_view> arguments);
 
 // The glass's size for a source of `source` at `zoom`: round(zoom x width) by
 // round(zoom x height), halves away from zero.

@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const auto parsed = ParseArguments(arguments);
   if (const auto* message = std::get_if<std::string>(&parsed)) {
-    return Fail(*message +
-                " (usage: vellora_magnify INPUT.png OUTPUT.png --zoom Z --quality NAME [--size WxH])");
+    return Fail(
+        *message +
+        " (usage: vellora_magnify INPUT.png OUTPUT.png --zoom Z --quality NAME [--size WxH])");
   }
   const MagnifyRequest& request = std::get<MagnifyRequest>(parsed);
   try {

@@ -113,7 +113,8 @@ Bitmap32 ReadPng(const std::string& path) {
     Bitmap32 image(static_cast<int>(width), static_cast<int>(height));
     std::uint32_t* pixel = image.Pixels().data();
     for (std::size_t i = 0; i < samples.size(); i += 3) {
-      *pixel++ = std::uint32_t{samples[i]} << 16 | std::uint32_t{samples[i + 1]} << 8 | samples[i + 2];
+      *pixel++ =
+          std::uint32_t{samples[i]} << 16 | std::uint32_t{samples[i + 1]} << 8 | samples[i + 2];
     }
     return image;
   } catch (const PngError& error) {
