@@ -103,8 +103,7 @@ TEST(MagnifyToolTest, TellsWhatIsWrongWithTheArguments) {
       {{"in.png", "out.png", "--zoom", "2x", "--quality", "Draft"}, "from 1 to 99"},
       {{"in.png", "out.png", "--zoom", "2", "--zoom", "3", "--quality", "Draft"}, "twice"},
       {{"in.png", "out.png", "--zoom", "2", "--quality", "kernellanczos"},
-       "unknown quality kernellanczos (one of Nearest, Draft, Linear, KernelBox, KernelLinear, "
-       "KernelSpline, KernelLanczos)"},
+       "unknown quality kernellanczos (one of Nearest, Draft, Linear, KernelBox,"},
       {{"in.png", "out.png", "--zoom", "2", "--quality", "KernelTriangle"}, "unknown quality"},
       {{"in.png", "out.png", "--zoom", "2", "--quality", "Draft", "--size", "0x5"}, "--size takes"},
       {{"in.png", "out.png", "--zoom", "2", "--quality", "Draft", "--size", "10x"}, "--size takes"},

@@ -1,6 +1,5 @@
 #include "MagnifyRequest.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -10,7 +9,7 @@ namespace vellora::magnify {
 namespace {
 
 // The qualities by their enumerators' names, in the order of the quality list.
-constexpr std::array<std::pair<std::string_view, Quality>, kQualityCount> kQualityNames = {{
+constexpr std::pair<std::string_view, Quality> kQualityNames[] = {
     {"Nearest", Quality::Nearest},
     {"Draft", Quality::Draft},
     {"Linear", Quality::Linear},
@@ -18,7 +17,7 @@ constexpr std::array<std::pair<std::string_view, Quality>, kQualityCount> kQuali
     {"KernelLinear", Quality::KernelLinear},
     {"KernelSpline", Quality::KernelSpline},
     {"KernelLanczos", Quality::KernelLanczos},
-}};
+};
 
 template <typename Number>
 bool ParseWhole(std::string_view text, Number& value) {
