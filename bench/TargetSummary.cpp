@@ -54,7 +54,15 @@ struct Target {
   std::string Peer;  // for RatioToPeer
   // Times on the wall clock rather than in processor time, for cases on several threads.
   bool Wall = false;
+  // The quality the case is of, when the bench may not have it yet: until kQualities holds it,
+  // the target shows "not met yet".
+  std::string Quality = "";
 };
+
+bool QualityBuilt(const std::string& name) {
+  return std::ranges::any_of(kQualities,
+                             [&](const NamedQuality& quality) { return quality.Name == name; });
+}
 
 std::vector<Target> Targets() {
   std::vector<Target> targets;
@@ -119,6 +127,11 @@ std::vector<Target> Targets() {
     targets.push_back({everyThread, Limit::RatioToPeer, 0.6, frame4K(1), true});
   }
   limit(everyThread, Limit::NoAllocations, 0);
+
+  // Sharp text enlarges a full-HD glass's source in at most 2.5 times Kernel Lanczos' time.
+  const std::string fullHd = "/" + StretchName(kEnlargements[1]);
+  targets.push_back({"Resample/SharpText" + fullHd, Limit::RatioToPeer, 2.5,
+                     "Resample/KernelLanczos" + fullHd, false, "SharpText"});
   return targets;
 }
 
@@ -137,7 +150,11 @@ const char* Verdict(bool met) { return met ? "PASS" : "MISS"; }
 
 std::optional<Row> RowFor(const Target& target, const std::map<std::string, Measure>& measures) {
   const auto ours = measures.find(target.Case);
-  if (ours == measures.end()) return std::nullopt;
+  if (ours == measures.end()) {
+    if (target.Quality.empty() || QualityBuilt(target.Quality)) return std::nullopt;
+    return Row{target.Case,  "-", target.Peer, "-", "-", Format("<= %.2f x", target.Bound),
+               "not met yet"};
+  }
   const auto time = [&target](const Measure& measure) {
     return target.Wall ? measure.WallMilliseconds : measure.Milliseconds;
   };
@@ -214,17 +231,18 @@ void PrintTargetSummary(std::ostream& out, const std::map<std::string, Measure>&
                   row.Ratio.c_str(), row.Bound.c_str(), row.Verdict.c_str());
     out << line;
   };
-  int met = 0, missed = 0;
+  int met = 0, missed = 0, awaited = 0;
   for (const Row& row : rows) {
     met += row.Verdict == "PASS";
     missed += row.Verdict == "MISS";
+    awaited += row.Verdict == "not met yet";
   }
   out << "\nTargets (median processor time of each case's repetitions, or wall-clock time where "
          "marked; ratio = ours / peer)\n";
   print(header);
   for (const Row& row : rows) print(row);
-  out << met << " PASS, " << missed << " MISS, " << rows.size() - met - missed
-      << " without the peer's figure\n";
+  out << met << " PASS, " << missed << " MISS, " << awaited << " not met yet, "
+      << rows.size() - met - missed - awaited << " without the peer's figure\n";
 }
 
 }  // namespace vellora::bench

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   wine64 fonts-wine fonts-dejavu-core xvfb xauth xdotool imagemagick x11-utils jq
-  gettext googletest libgtest-dev libbenchmark-dev libjpeg-dev
+  gettext googletest libgtest-dev libbenchmark-dev libjpeg-dev libpng-dev
   clang libclang-rt-dev
   dpkg-dev nasm fp-utils
   nsis zip unzip osslsigncode openssl
