@@ -26,20 +26,9 @@ inline constexpr Stretch kEnlargements[] = {
 // The fullscreen thumbnail reduces the full-HD source with the draft resampler.
 inline constexpr Stretch kThumbnailReduction{1920, 1080, 320, 180};
 
-// The qualities by their names in the settings.
-struct NamedQuality {
-  const char* Name;
-  Quality Value;
-};
-inline constexpr NamedQuality kQualities[] = {
-    {"Nearest", Quality::Nearest},
-    {"Draft", Quality::Draft},
-    {"Linear", Quality::Linear},
-    {"KernelBox", Quality::KernelBox},
-    {"KernelLinear", Quality::KernelLinear},
-    {"KernelSpline", Quality::KernelSpline},
-    {"KernelLanczos", Quality::KernelLanczos},
-};
+// The qualities the cases time and measure.
+using vellora::NamedQuality;
+inline constexpr const auto& kQualities = kQualityNames;
 
 // The frames of a 4K glass are timed on one thread and on a thread for each processor; the
 // case names end in "/threads:<count>".

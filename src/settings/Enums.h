@@ -23,6 +23,22 @@ enum class Quality {
 };
 inline constexpr int kQualityCount = 7;
 
+// The qualities by their enumerators' names, which the command-line tools and the benches take
+// and report, in the order of the quality list.
+struct NamedQuality {
+  const char* Name;
+  Quality Value;
+};
+inline constexpr NamedQuality kQualityNames[] = {
+    {"Nearest", Quality::Nearest},
+    {"Draft", Quality::Draft},
+    {"Linear", Quality::Linear},
+    {"KernelBox", Quality::KernelBox},
+    {"KernelLinear", Quality::KernelLinear},
+    {"KernelSpline", Quality::KernelSpline},
+    {"KernelLanczos", Quality::KernelLanczos},
+};
+
 enum class CursorType {
   None,
   CopyOriginal,

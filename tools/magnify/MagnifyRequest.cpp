@@ -8,17 +8,6 @@
 namespace vellora::magnify {
 namespace {
 
-// The qualities by their enumerators' names, in the order of the quality list.
-constexpr std::pair<std::string_view, Quality> kQualityNames[] = {
-    {"Nearest", Quality::Nearest},
-    {"Draft", Quality::Draft},
-    {"Linear", Quality::Linear},
-    {"KernelBox", Quality::KernelBox},
-    {"KernelLinear", Quality::KernelLinear},
-    {"KernelSpline", Quality::KernelSpline},
-    {"KernelLanczos", Quality::KernelLanczos},
-};
-
 template <typename Number>
 bool ParseWhole(std::string_view text, Number& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
