@@ -124,6 +124,7 @@ std::unique_ptr<RowResampler> MakeRowResampler(ResamplerKind kind, SimdLevel lev
     case ResamplerKind::KernelSpline:
       return std::make_unique<KernelResampler>(Kernel::Spline, level);
     case ResamplerKind::KernelLanczos:
+    case ResamplerKind::SharpText:
       return std::make_unique<KernelResampler>(Kernel::Lanczos, level);
   }
   return std::make_unique<NearestResampler>(level);
@@ -186,6 +187,8 @@ ResamplerKind ResamplerFor(Quality quality) {
       return ResamplerKind::KernelSpline;
     case Quality::KernelLanczos:
       return ResamplerKind::KernelLanczos;
+    case Quality::SharpText:
+      return ResamplerKind::SharpText;
   }
   return ResamplerKind::Nearest;
 }

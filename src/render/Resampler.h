@@ -21,6 +21,7 @@ enum class ResamplerKind {
   KernelTriangle,  // ... the triangle kernel
   KernelSpline,    // ... the cubic B-spline kernel
   KernelLanczos,   // ... the Lanczos kernel of width 3
+  SharpText,       // enlarged screen text with the edges of text rendered large
 };
 
 // The resampler that a quality setting selects.

@@ -20,8 +20,9 @@ enum class Quality {
   KernelLinear,
   KernelSpline,
   KernelLanczos,
+  SharpText,
 };
-inline constexpr int kQualityCount = 7;
+inline constexpr int kQualityCount = 8;
 
 // The qualities by their enumerators' names, which the command-line tools and the benches take
 // and report, in the order of the quality list.
@@ -37,6 +38,7 @@ inline constexpr NamedQuality kQualityNames[] = {
     {"KernelLinear", Quality::KernelLinear},
     {"KernelSpline", Quality::KernelSpline},
     {"KernelLanczos", Quality::KernelLanczos},
+    {"SharpText", Quality::SharpText},
 };
 
 enum class CursorType {

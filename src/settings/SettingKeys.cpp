@@ -221,7 +221,7 @@ constexpr std::array kSettingKeys = {
     Caption<&S::ZoneHeight>("LabelZoneHeight_Caption", "100"),
     Visible<&S::ChangeSelectedRange>("LabelChangeSelectedRange_Visible", false),
     ItemIndex<&S::Quality>("ComboBoxQuality_ItemIndex", static_cast<int>(Quality::Draft),
-                           kQualityCount),
+                           static_cast<int>(Quality::SharpText)),
     EnabledFlag<&S::GlassWidth>("JvSpinEditGlassWidth_Enabled", true),
     Value<&S::GlassWidth>("JvSpinEditGlassWidth_Value", 300, {10, 9999}),
     Increment<&S::GlassWidth>("JvSpinEditGlassWidth_Increment", 1),
