@@ -99,6 +99,7 @@ void Program::RestoreDefaults() {
       ToInitial("CrosshairOpacity"),
       ToInitial("CrosshairGap"),
       ToInitial("FocusLocator"),
+      ToInitial("SharpText"),
       ToInitial("FullscreenTracking"),
 
       Run([this] { Glass.ComputeGeometry(true); }),

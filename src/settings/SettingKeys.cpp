@@ -86,6 +86,46 @@ constexpr SettingKey ItemIndex(std::string_view key, std::int32_t initial, int e
       });
 }
 
+// The quality list's index holds the seven resamplers of earlier versions: Sharp text, the list's
+// last entry, is stored as its nearest kin Kernel Lanczos, with SharpText=TRUE beside it. An
+// index read from a file therefore always clears Sharp text.
+constexpr int kStoredQualityCount = static_cast<int>(Quality::SharpText);
+
+constexpr SettingKey QualityIndex(std::string_view key) {
+  return Row(
+      key, ValueKind::Int, static_cast<std::int32_t>(Quality::Draft),
+      [](const Settings& s) -> SettingValue {
+        return s.Quality.Value() == static_cast<int>(Quality::SharpText)
+                   ? static_cast<std::int32_t>(Quality::KernelLanczos)
+                   : s.Quality.Value();
+      },
+      [](Settings& s, const SettingValue& v) {
+        const std::int32_t index = std::get<std::int32_t>(v);
+        s.Quality.SetValue(index >= 0 && index < kStoredQualityCount ? index : -1);
+      },
+      Bounds{0, kStoredQualityCount - 1},
+      [](Settings& s, const Bounds&) { s.Quality.SetEntryCount(kQualityCount); });
+}
+
+// Read after the index: it selects Sharp text only beside Kernel Lanczos, so a stale TRUE beside
+// another index is ignored.
+constexpr SettingKey SharpTextFlag(std::string_view key) {
+  return Row(
+      key, ValueKind::Bool, false,
+      [](const Settings& s) -> SettingValue {
+        return s.Quality.Value() == static_cast<int>(Quality::SharpText);
+      },
+      [](Settings& s, const SettingValue& v) {
+        const bool sharp = std::get<bool>(v);
+        const int value = s.Quality.Value();
+        if (sharp && value == static_cast<int>(Quality::KernelLanczos)) {
+          s.Quality.SetValue(static_cast<int>(Quality::SharpText));
+        } else if (!sharp && value == static_cast<int>(Quality::SharpText)) {
+          s.Quality.SetValue(static_cast<int>(Quality::KernelLanczos));
+        }
+      });
+}
+
 template <auto Member>
 constexpr SettingKey Selected(std::string_view key, Colour initial) {
   return Row(
@@ -220,8 +260,7 @@ constexpr std::array kSettingKeys = {
     Caption<&S::ZoneWidth>("LabelZoneWidth_Caption", "100"),
     Caption<&S::ZoneHeight>("LabelZoneHeight_Caption", "100"),
     Visible<&S::ChangeSelectedRange>("LabelChangeSelectedRange_Visible", false),
-    ItemIndex<&S::Quality>("ComboBoxQuality_ItemIndex", static_cast<int>(Quality::Draft),
-                           static_cast<int>(Quality::SharpText)),
+    QualityIndex("ComboBoxQuality_ItemIndex"),
     EnabledFlag<&S::GlassWidth>("JvSpinEditGlassWidth_Enabled", true),
     Value<&S::GlassWidth>("JvSpinEditGlassWidth_Value", 300, {10, 9999}),
     Increment<&S::GlassWidth>("JvSpinEditGlassWidth_Increment", 1),
@@ -355,6 +394,7 @@ constexpr std::array kSettingKeys = {
     InVelloraSection(Position<&S::CrosshairOpacity>("CrosshairOpacity", 66, 10, 100)),
     InVelloraSection(Position<&S::CrosshairGap>("CrosshairGap", 24, 0, 200)),
     InVelloraSection(Checked<&S::FocusLocator>("FocusLocator", false)),
+    InVelloraSection(SharpTextFlag("SharpText")),
     InVelloraSection(
         Token<&S::FullscreenTracking, kFullscreenTrackings>("FullscreenTracking", "DEADZONE")),
 };

@@ -7,14 +7,19 @@
 
 #include "app/Program.h"
 #include "glass/GlassOptions.h"
+#include "settings/Enums.h"
 #include "win32/ContrastTheme.h"
 #include "win32/Text.h"
 
 namespace vellora::win32 {
 namespace {
 
-constexpr std::array<std::string_view, 7> kQualities = {
-    "Nearest", "Draft", "Linear", "Kernel Box", "Kernel Linear", "Kernel Spline", "Kernel Lanczos"};
+// The resamplers' names are the same in every language, and found in no catalogue; the last
+// entry says what it is for, and is translated.
+constexpr std::array<std::string_view, kQualityCount> kQualities = {
+    "Nearest",       "Draft",         "Linear",
+    "Kernel Box",    "Kernel Linear", "Kernel Spline",
+    "Kernel Lanczos", English("Sharp text")};
 constexpr std::array<std::string_view, 11> kCursorTypes = {
     English("None"),         English("Copy original cursor"),
     English("White cursor"), English("Yellow cursor"),
@@ -221,7 +226,7 @@ void GlassPage::AddQualityGroup(Settings& s) {
   constexpr int kQualityLabelWidth = 56;
   AddEditorLabel("Quality", {kRightInner, 222 + kLabelDrop, kQualityLabelWidth, kTextHeight},
                  s.Quality);
-  AddDropDown({kRightEnd - kListWidth, 222, kListWidth, kEditHeight}, kQualities, s.Quality, false);
+  AddDropDown({kRightEnd - kListWidth, 222, kListWidth, kEditHeight}, kQualities, s.Quality);
   // Three lines, which a longer translation may need.
   AddEditorLabel("From worst and faster(top) to better and slower (bottom)",
                  {kRightInner, 246, kRightEnd - kRightInner, kThreeLinesHeight}, s.Quality,

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The glass as a user sees it: the magnified picture exact to the pixel for each quality,
-# effect and colour filter, also while the glass follows the pointer; the filter's hotkey;
-# zooming with the mouse wheel, and the zoom's message in the user's way of writing decimals;
-# the colour readout for web designers; the dead-zone movement under the pointer; and clicks
-# that pass through the glass at the pointer's hotspot and beside it.
+# The glass as a user sees it: the magnified picture exact to the pixel for each quality, Sharp
+# text among them, effect and colour filter, also while the glass follows the pointer; the
+# filter's hotkey; zooming with the mouse wheel, and the zoom's message in the user's way of
+# writing decimals; the colour readout for web designers; the dead-zone movement under the
+# pointer; and clicks that pass through the glass at the pointer's hotspot and beside it.
 #
 # Wine's screen copy includes every window and it has no capture exclusion, so a glass over its
 # own source would magnify itself. The pixel-exact cases therefore use a glass at a fixed place,
@@ -18,6 +18,7 @@ source "$(dirname "$0")/lib.sh"
 
 E2E_DIST=${E2E_DIST:-$E2E_ROOT/build/win64/dist}
 E2E_EXPECTED_GLASS=${E2E_EXPECTED_GLASS:-$E2E_ROOT/build/native/tests/vellora_expected_glass}
+E2E_MAGNIFY=${E2E_MAGNIFY:-$E2E_ROOT/build/native/vellora_magnify}
 # Where the pictures of a case that failed are kept for inspection, and those to look at.
 kept=$E2E_ROOT/build/e2e-glass
 shots=$E2E_ROOT/build/screenshots
@@ -27,7 +28,9 @@ image_geometry=300x300+600+400
 source_rect=(200 200 150 150)
 pointer_away=(1100 900)
 
-[[ -x $E2E_EXPECTED_GLASS ]] || { echo "e2e: no $E2E_EXPECTED_GLASS (native build)" >&2; exit 1; }
+for tool in "$E2E_EXPECTED_GLASS" "$E2E_MAGNIFY"; do
+  [[ -x $tool ]] || { echo "e2e: no $tool (native build)" >&2; exit 1; }
+done
 e2e_begin || exit 1
 e2e_copy_prefix "$E2E_TMP/prefix" || exit 1
 e2e_start_backdrop "$E2E_TMP/clicks.log" || exit 1
@@ -140,6 +143,24 @@ CASES
 }
 
 # Ctrl+Alt+Win+I turns the lightness inversion on, as no filter was chosen before, and off again.
+# Sharp text, kept as Kernel Lanczos' index beside SharpText=TRUE, shows what the command-line
+# magnifier makes of the source as it is on the screen, enlarged to the glass's size.
+scenario_sharp_text() {
+  local desktop=$E2E_TMP/sharp-text-desktop.png source=$E2E_TMP/sharp-text-source.png
+  e2e_move_pointer "${pointer_away[@]}"
+  e2e_start_case sharp-text "${E2E_FIXED_GLASS[@]}" ComboBoxQuality_ItemIndex=6 SharpText=TRUE
+  e2e_screenshot "$desktop" &&
+    convert "$desktop" -crop "${source_rect[2]}x${source_rect[3]}+${source_rect[0]}+${source_rect[1]}" \
+      +repage -alpha off "$source" &&
+    "$E2E_MAGNIFY" "$source" "$E2E_TMP/sharp-text-magnified.png" --zoom 2 --quality SharpText \
+      --size 300x300 &&
+    convert "$E2E_TMP/sharp-text-magnified.png" "$E2E_TMP/sharp-text-expected.ppm"
+  e2e_expect "sharp-text: the glass shows what the command-line magnifier makes of its source" \
+    glass_shows sharp-text "$E2E_TMP/sharp-text-expected.ppm"
+  mkdir -p "$shots" && cp "$E2E_TMP/sharp-text-crop.png" "$shots/glass-sharp-text.png"
+  e2e_stop_vellora
+}
+
 scenario_filter_hotkey() {
   local plain=$E2E_TMP/filter-plain-expected.ppm inverted=$E2E_TMP/filter-inverted-expected.ppm
   e2e_move_pointer "${pointer_away[@]}"
@@ -308,6 +329,7 @@ scenario_decimal_comma() {
 }
 
 scenario_fixed_pictures
+scenario_sharp_text
 scenario_filter_hotkey
 scenario_wheel_zoom
 scenario_decimal_comma

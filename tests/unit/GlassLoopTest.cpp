@@ -175,6 +175,8 @@ TEST_F(GlassLoopTest, OnlyAChangeShowsANewFrame) {
       {"the colour adjustment", [&] { Options().Brightness.SetPosition(-35); }},
       {"the quality",
        [&] { Options().Quality.SetValue(static_cast<int>(Quality::KernelLanczos)); }},
+      {"sharp text after Kernel Lanczos",
+       [&] { Options().Quality.SetValue(static_cast<int>(Quality::SharpText)); }},
       {"the glass's size", [&] { Options().GlassWidth.SetValue(320); }},
       {"the text on the glass", [&] { State().StatusMessage.Text = "Zoom X3"; }},
   };

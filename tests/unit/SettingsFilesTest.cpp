@@ -52,7 +52,6 @@ TEST_F(SettingsFilesTest, EveryKeyRoundTrips) {
   settings.PlacementMode.Select(2);
   settings.ZoneLeft.Caption = "-1280";
   settings.BorderColor.SetValue(0x123456);
-  settings.Quality.SetValue(6);
   settings.Brightness.SetPosition(-35);
   settings.SnapshotFolder.Text = "C:\\Users\\Zoë\\Bilder";
   settings.HotkeyFor(HotkeyAction::Web).ModifierName = "CTRL";
@@ -65,8 +64,11 @@ TEST_F(SettingsFilesTest, EveryKeyRoundTrips) {
   settings.TwoColourBackground.SetValue(clWhite);
   settings.ToneBrightness.SetPosition(-100);
   settings.ToneContrast.SetPosition(99);
+  settings.Quality.SetValue(static_cast<int>(Quality::SharpText));
   files.SaveSettings(kCurrentSettingsFile, settings);
   const std::string written = Current();
+  EXPECT_NE(written.find("ComboBoxQuality_ItemIndex=6\r\n"), std::string::npos);
+  EXPECT_NE(written.find("SharpText=TRUE\r\n"), std::string::npos);
 
   Settings loaded;
   files.LoadSettings(kCurrentSettingsFile, loaded);
@@ -106,6 +108,15 @@ TEST_F(SettingsFilesTest, HandEditedValues) {
        [](const Settings& s) { return s.Quality.Value() == 1; }},
       {"a quality beyond the list selects none", "ComboBoxQuality_ItemIndex=9",
        [](const Settings& s) { return s.Quality.Value() == -1; }},
+      {"the eighth entry is no index of the file", "ComboBoxQuality_ItemIndex=7",
+       [](const Settings& s) { return s.Quality.Value() == -1; }},
+      {"sharp text beside Kernel Lanczos' index", "ComboBoxQuality_ItemIndex=6\r\n[Vellora]\r\nSharpText=TRUE",
+       [](const Settings& s) { return s.Quality.Value() == static_cast<int>(Quality::SharpText); }},
+      {"a stale sharp text beside another index is ignored",
+       "ComboBoxQuality_ItemIndex=5\r\n[Vellora]\r\nSharpText=TRUE",
+       [](const Settings& s) { return s.Quality.Value() == 5; }},
+      {"a profile without the key loads as its index says", "ComboBoxQuality_ItemIndex=6",
+       [](const Settings& s) { return s.Quality.Value() == 6; }},
       {"colour names in any case", "ColorBoxBorder_Selected=CLRED",
        [](const Settings& s) { return s.BorderColor.Value() == clRed; }},
       {"keys in another case", "checkboxshowglassatstart_checked=TRUE",
