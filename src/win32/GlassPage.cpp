@@ -17,9 +17,8 @@ namespace {
 // The resamplers' names are the same in every language, and found in no catalogue; the last
 // entry says what it is for, and is translated.
 constexpr std::array<std::string_view, kQualityCount> kQualities = {
-    "Nearest",       "Draft",         "Linear",
-    "Kernel Box",    "Kernel Linear", "Kernel Spline",
-    "Kernel Lanczos", English("Sharp text")};
+    "Nearest",       "Draft",         "Linear",         "Kernel Box",
+    "Kernel Linear", "Kernel Spline", "Kernel Lanczos", English("Sharp text")};
 constexpr std::array<std::string_view, 11> kCursorTypes = {
     English("None"),         English("Copy original cursor"),
     English("White cursor"), English("Yellow cursor"),
@@ -150,14 +149,14 @@ void GlassPage::AddPositionGroup(Program& program) {
               s.DoNotFollowCursor);
   AddCheckBox("Never cursor under glass", {kDependent, 289, kDependentWidth, kCheckHeight},
               s.NeverCursorUnderGlass);
-  AddWarning(kGlassTooBigWarning, {kDependent, 308, kDependentWidth, kTextHeight},
-             kOneLine, context_.BoldFont, program.GlassOptions.FixedWarningVisible);
+  AddWarning(kGlassTooBigWarning, {kDependent, 308, kDependentWidth, kTextHeight}, kOneLine,
+             context_.BoldFont, program.GlassOptions.FixedWarningVisible);
 
   AddRadioButton("Follow the mouse securely", {kLeftInner, 326, kDependentWidth, kCheckHeight},
                  s.PlacementMode, 2);
   addDistance(English("Distance"), 345, s.SecureDistance);
-  AddWarning(kGlassTooBigWarning, {kDependent, 369, kDependentWidth, kTextHeight},
-             kOneLine, context_.BoldFont, program.GlassOptions.SecureWarningVisible);
+  AddWarning(kGlassTooBigWarning, {kDependent, 369, kDependentWidth, kTextHeight}, kOneLine,
+             context_.BoldFont, program.GlassOptions.SecureWarningVisible);
 
   // The caption wraps onto two lines, the box beside the first.
   AddCheckBox("Freeze glass position when you are NOT in active zone",
