@@ -1,8 +1,8 @@
 #include "render/ResamplerSharpText.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
-#include <cstring>
 
 #include "render/ResamplerArithmetic.h"
 
@@ -63,8 +63,6 @@ void SharpTextSampling::Steepen(const Bitmap32& source, Bitmap32& target, int ro
   const std::size_t sourceBytes = 4 * static_cast<std::size_t>(source.Width());
   columnLow_.resize(sourceBytes);
   columnHigh_.resize(sourceBytes);
-  pairLow_.resize(sourceBytes);
-  pairHigh_.resize(sourceBytes);
   const std::size_t cells = static_cast<std::size_t>(std::max(source.Width() - 1, 1));
   cellLow_.resize(cells);
   cellHigh_.resize(cells);
@@ -85,44 +83,18 @@ void SharpTextSampling::Steepen(const Bitmap32& source, Bitmap32& target, int ro
 
 void SharpTextSampling::MakeLevels(const Bitmap32& source, int cellRow) {
   levelsRow_ = cellRow;
-  const std::size_t bytes = columnLow_.size();
-  // Over the rows: the lowest and highest of each channel of each source column.
+  // The rows from the one before the cell to the second after it, within the source.
   const int firstRow = std::max(cellRow - 1, 0);
   const int lastRow = std::min(cellRow + 2, source.Height() - 1);
-  const auto* first = reinterpret_cast<const std::uint8_t*>(source.Row(firstRow));
-  std::memcpy(columnLow_.data(), first, bytes);
-  std::memcpy(columnHigh_.data(), first, bytes);
-  for (int y = firstRow + 1; y <= lastRow; ++y) {
-    const auto* row = reinterpret_cast<const std::uint8_t*>(source.Row(y));
-    for (std::size_t i = 0; i < bytes; ++i) {
-      columnLow_[i] = std::min(columnLow_[i], row[i]);
-      columnHigh_[i] = std::max(columnHigh_[i], row[i]);
-    }
+  std::array<const std::uint8_t*, 4> rows{};
+  for (int y = firstRow; y <= lastRow; ++y) {
+    rows[static_cast<std::size_t>(y - firstRow)] =
+        reinterpret_cast<const std::uint8_t*>(source.Row(y));
   }
-  // Over pairs of neighbouring columns, then over the two pairs that make each cell's window of
-  // the columns from the one before the cell to the second after it, within the source.
-  const std::size_t pairs = bytes > 4 ? bytes - 4 : bytes;
-  for (std::size_t i = 0; i < pairs; ++i) {
-    const std::size_t next = bytes > 4 ? i + 4 : i;
-    pairLow_[i] = std::min(columnLow_[i], columnLow_[next]);
-    pairHigh_[i] = std::max(columnHigh_[i], columnHigh_[next]);
-  }
-  const std::size_t cells = cellLow_.size();
-  std::uint8_t* low = Bytes(cellLow_);
-  std::uint8_t* high = Bytes(cellHigh_);
-  std::uint8_t* weight = Bytes(cellWeight_);
-  for (std::size_t cell = 0; cell < cells; ++cell) {
-    const std::size_t before = 4 * (cell > 0 ? cell - 1 : 0);
-    const std::size_t after = 4 * std::min(cell + 1, cells - 1);
-    for (int c = 0; c < 4; ++c) {
-      const std::size_t i = 4 * cell + c;
-      low[i] = std::min(pairLow_[before + c], pairLow_[after + c]);
-      high[i] = std::max(pairHigh_[before + c], pairHigh_[after + c]);
-      const int contrast =
-          std::clamp(high[i] - low[i] - kSharpContrastFloor, 0, kSharpContrastRamp);
-      weight[i] = static_cast<std::uint8_t>(contrast * 128 / kSharpContrastRamp);
-    }
-  }
+  steps_->spanRows(rows.data(), lastRow - firstRow + 1, columnLow_.size(), columnLow_.data(),
+                   columnHigh_.data());
+  steps_->spanCells(columnLow_.data(), columnHigh_.data(), source.Width(), Bytes(cellLow_),
+                    Bytes(cellHigh_), Bytes(cellWeight_));
   // For each destination column, its cell's.
   for (std::size_t x = 0; x < low_.size(); ++x) {
     const auto cell = static_cast<std::size_t>((*columns_)[x]);

@@ -42,9 +42,8 @@ class SharpTextSampling {
   const std::vector<int>* columns_ = nullptr;  // this frame's column cells
   // The levels of one row of cells, four bytes a pixel: the lowest and highest of the 4 x 4
   // source pixels around each cell in each channel, first per source column over the rows, then
-  // per pair of columns, then per cell with the cell's weight, then for each destination column.
+  // per cell with the cell's weight, then for each destination column.
   std::vector<std::uint8_t> columnLow_, columnHigh_;
-  std::vector<std::uint8_t> pairLow_, pairHigh_;
   std::vector<std::uint32_t> cellLow_, cellHigh_, cellWeight_;
   std::vector<std::uint32_t> low_, high_, weight_;
   int levelsRow_ = -1;  // the row of cells in low_ and high_, -1 for none this frame

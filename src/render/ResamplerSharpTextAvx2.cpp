@@ -7,7 +7,9 @@
 
 namespace vellora {
 
-const SharpTextRowSteps kSharpTextRowsAvx2 = {.steepenRow = SteepenRow<Avx2Width>};
+const SharpTextRowSteps kSharpTextRowsAvx2 = {.spanRows = SpanRows<Avx2Width>,
+                                              .spanCells = SpanCells<Avx2Width>,
+                                              .steepenRow = SteepenRow<Avx2Width>};
 
 }  // namespace vellora
 

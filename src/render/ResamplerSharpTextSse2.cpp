@@ -7,7 +7,9 @@
 
 namespace vellora {
 
-const SharpTextRowSteps kSharpTextRowsSse2 = {.steepenRow = SteepenRow<Sse2Width>};
+const SharpTextRowSteps kSharpTextRowsSse2 = {.spanRows = SpanRows<Sse2Width>,
+                                              .spanCells = SpanCells<Sse2Width>,
+                                              .steepenRow = SteepenRow<Sse2Width>};
 
 }  // namespace vellora
 

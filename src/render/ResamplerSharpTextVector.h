@@ -1,12 +1,13 @@
 #pragma once
 
-// The row step of Sharp text that is the same at either vector width. Included by the file of
+// The row steps of Sharp text that are the same at either vector width. Included by the file of
 // each width after it defines VELLORA_WIDTH_TARGET (see VectorWidth.h).
 
 #ifndef VELLORA_WIDTH_TARGET
 #error "VELLORA_WIDTH_TARGET is the target of the width that includes this file"
 #endif
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -35,6 +36,54 @@ VELLORA_WIDTH_TARGET VELLORA_FORCE_INLINE typename Width::Ints SteepenHalf(
   const typename Width::Ints steep = Width::Min16(Width::Max16(ramp, low), high);
   const typename Width::Ints change = Width::MultiplyLow16(Width::Subtract16(steep, value), weight);
   return Width::Add16(value, Width::ShiftRightSigned16(change, 7));
+}
+
+template <typename Width>
+VELLORA_WIDTH_TARGET void SpanRows(const std::uint8_t* const* rows, int count, std::size_t bytes,
+                                   std::uint8_t* low, std::uint8_t* high) {
+  constexpr std::size_t kBytes = 4 * Width::kLanes;
+  const std::size_t blocked = bytes & ~(kBytes - 1);
+  for (std::size_t i = 0; i < blocked; i += kBytes) {
+    typename Width::Ints lowest = Width::Load(rows[0] + i);
+    typename Width::Ints highest = lowest;
+    for (int k = 1; k < count; ++k) {
+      const typename Width::Ints level = Width::Load(rows[k] + i);
+      lowest = Width::MinBytes(lowest, level);
+      highest = Width::MaxBytes(highest, level);
+    }
+    Width::Store(low + i, lowest);
+    Width::Store(high + i, highest);
+  }
+  SpanRowsTail(rows, count, blocked, bytes, low, high);
+}
+
+// The cells whose four columns all lie in the row, a register of bytes at a time: the first cell
+// and the last ones are left to the plain step.
+template <typename Width>
+VELLORA_WIDTH_TARGET void SpanCells(const std::uint8_t* columnLow, const std::uint8_t* columnHigh,
+                                    int width, std::uint8_t* low, std::uint8_t* high,
+                                    std::uint8_t* weight) {
+  constexpr int kCells = Width::kLanes;
+  const typename Width::Ints floor = Width::Set8(kSharpContrastFloor);
+  const typename Width::Ints ramp = Width::Set8(kSharpContrastRamp);
+  int cell = 1;
+  for (; cell + kCells <= width - 2; cell += kCells) {
+    const std::size_t i = 4 * static_cast<std::size_t>(cell);
+    const typename Width::Ints lowest = Width::MinBytes(
+        Width::MinBytes(Width::Load(columnLow + i - 4), Width::Load(columnLow + i)),
+        Width::MinBytes(Width::Load(columnLow + i + 4), Width::Load(columnLow + i + 8)));
+    const typename Width::Ints highest = Width::MaxBytes(
+        Width::MaxBytes(Width::Load(columnHigh + i - 4), Width::Load(columnHigh + i)),
+        Width::MaxBytes(Width::Load(columnHigh + i + 4), Width::Load(columnHigh + i + 8)));
+    const typename Width::Ints contrast = Width::MinBytes(
+        Width::SubtractBytesSaturated(Width::SubtractBytes(highest, lowest), floor), ramp);
+    Width::Store(low + i, lowest);
+    Width::Store(high + i, highest);
+    Width::Store(weight + i, Width::AddBytes(contrast, contrast));
+  }
+  SpanCellsTail(columnLow, columnHigh, width, 0, 1, low, high, weight);
+  SpanCellsTail(columnLow, columnHigh, width, std::max(cell, 1), std::max(width - 1, 1), low, high,
+                weight);
 }
 
 template <typename Width>

@@ -65,6 +65,14 @@ struct Sse2Width {
   // The larger and the smaller of each pair of unsigned bytes.
   static VELLORA_FORCE_INLINE Ints MaxBytes(Ints a, Ints b) { return _mm_max_epu8(a, b); }
   static VELLORA_FORCE_INLINE Ints MinBytes(Ints a, Ints b) { return _mm_min_epu8(a, b); }
+  // Each byte alike; bytes added and subtracted with wrapping, and subtracted with saturation
+  // at 0.
+  static VELLORA_FORCE_INLINE Ints Set8(std::int8_t value) { return _mm_set1_epi8(value); }
+  static VELLORA_FORCE_INLINE Ints AddBytes(Ints a, Ints b) { return _mm_add_epi8(a, b); }
+  static VELLORA_FORCE_INLINE Ints SubtractBytes(Ints a, Ints b) { return _mm_sub_epi8(a, b); }
+  static VELLORA_FORCE_INLINE Ints SubtractBytesSaturated(Ints a, Ints b) {
+    return _mm_subs_epu8(a, b);
+  }
   static VELLORA_FORCE_INLINE Ints Subtract32(Ints a, Ints b) { return _mm_sub_epi32(a, b); }
   static VELLORA_FORCE_INLINE Ints Add16(Ints a, Ints b) { return _mm_add_epi16(a, b); }
   static VELLORA_FORCE_INLINE Ints Subtract16(Ints a, Ints b) { return _mm_sub_epi16(a, b); }
@@ -179,6 +187,18 @@ struct Avx2Width {
   }
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints MinBytes(Ints a, Ints b) {
     return _mm256_min_epu8(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Set8(std::int8_t value) {
+    return _mm256_set1_epi8(value);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints AddBytes(Ints a, Ints b) {
+    return _mm256_add_epi8(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints SubtractBytes(Ints a, Ints b) {
+    return _mm256_sub_epi8(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints SubtractBytesSaturated(Ints a, Ints b) {
+    return _mm256_subs_epu8(a, b);
   }
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Subtract32(Ints a, Ints b) {
     return _mm256_sub_epi32(a, b);

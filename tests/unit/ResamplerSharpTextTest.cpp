@@ -11,13 +11,16 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "fakes/HeapAllocations.h"
 #include "fidelity/FidelityMeasures.h"
 #include "fixtures/SharpTextGlyphs.h"
 #include "render/Resampler.h"
+#include "render/RowBands.h"
 
 namespace vellora {
 namespace {
@@ -144,6 +147,25 @@ TEST(SharpTextTest, LowContrastsAndOtherZoomsKeepLanczosBytes) {
     const Bitmap32 sharp = Stretched(ResamplerKind::SharpText, c.source, c.width, c.height);
     const Bitmap32 lanczos = Stretched(ResamplerKind::KernelLanczos, c.source, c.width, c.height);
     EXPECT_TRUE(std::ranges::equal(sharp.Pixels(), lanczos.Pixels()));
+  }
+}
+
+// Frames of unchanged sizes reuse the buffers of the first, on one thread and in bands.
+TEST(SharpTextTest, FramesOfUnchangedSizeAllocateNothing) {
+  const Bitmap32 text = Picture([](int x, int y) { return (x * 5 + y * 3) % 4 == 0 ? 0 : 255; });
+  const Bitmap32 other = Picture([](int x, int y) { return (x + y) % 3 == 0 ? 30 : 200; });
+  Bitmap32 target(48, 36);
+  RowBands bands(3, 64);
+  for (const int threads : {1, 3}) {
+    SCOPED_TRACE(std::to_string(threads) + " threads");
+    const std::unique_ptr<Resampler> resampler =
+        threads == 1 ? MakeResampler(ResamplerKind::SharpText)
+                     : MakeResampler(ResamplerKind::SharpText, bands);
+    resampler->Stretch(text, target);
+    const long long before = fakes::HeapAllocations();
+    resampler->Stretch(other, target);
+    resampler->Stretch(text, target);
+    EXPECT_EQ(fakes::HeapAllocations() - before, 0);
   }
 }
 
