@@ -32,7 +32,7 @@ using fidelity::Ssim;
 
 constexpr double kPi = 3.14159265358979323846;
 
-// How much of a shape covers the point (x, y), in small pixels.
+// Whether a shape covers the point (x, y), in small pixels.
 using Shape = std::function<bool(double x, double y)>;
 
 // The shape as ink on paper at zoom times the small size, each pixel the coverage of 8 x 8
