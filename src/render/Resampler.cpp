@@ -7,6 +7,7 @@
 #include "render/ResamplerBoxAverage.h"
 #include "render/ResamplerKernelSampling.h"
 #include "render/ResamplerNearest.h"
+#include "render/ResamplerSharpText.h"
 
 namespace vellora {
 namespace {
@@ -109,6 +110,18 @@ class KernelResampler final : public RowResampler {
   KernelSampling kernel_;
 };
 
+class SharpTextResampler final : public RowResampler {
+ public:
+  explicit SharpTextResampler(SimdLevel level) : sharp_(level) {}
+
+  void ResampleRows(const Bitmap32& source, Bitmap32& target, int rowBegin, int rowEnd) override {
+    sharp_.Stretch(source, target, rowBegin, rowEnd);
+  }
+
+ private:
+  SharpTextSampling sharp_;
+};
+
 std::unique_ptr<RowResampler> MakeRowResampler(ResamplerKind kind, SimdLevel level) {
   switch (kind) {
     case ResamplerKind::Nearest:
@@ -124,8 +137,9 @@ std::unique_ptr<RowResampler> MakeRowResampler(ResamplerKind kind, SimdLevel lev
     case ResamplerKind::KernelSpline:
       return std::make_unique<KernelResampler>(Kernel::Spline, level);
     case ResamplerKind::KernelLanczos:
-    case ResamplerKind::SharpText:
       return std::make_unique<KernelResampler>(Kernel::Lanczos, level);
+    case ResamplerKind::SharpText:
+      return std::make_unique<SharpTextResampler>(level);
   }
   return std::make_unique<NearestResampler>(level);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The enlargement of the glass image: seven resamplers, each exact to the byte, the same on
+// The enlargement of the glass image: eight resamplers, each exact to the byte, the same on
 // every compiler. A resampler keeps the weight tables of the last sizes it stretched, so a
 // frame of unchanged size computes no weights.
 

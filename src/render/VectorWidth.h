@@ -65,6 +65,14 @@ struct Sse2Width {
   // The larger and the smaller of each pair of unsigned bytes.
   static VELLORA_FORCE_INLINE Ints MaxBytes(Ints a, Ints b) { return _mm_max_epu8(a, b); }
   static VELLORA_FORCE_INLINE Ints MinBytes(Ints a, Ints b) { return _mm_min_epu8(a, b); }
+  // Each byte alike; bytes added and subtracted with wrapping, and subtracted with saturation
+  // at 0.
+  static VELLORA_FORCE_INLINE Ints Set8(std::int8_t value) { return _mm_set1_epi8(value); }
+  static VELLORA_FORCE_INLINE Ints AddBytes(Ints a, Ints b) { return _mm_add_epi8(a, b); }
+  static VELLORA_FORCE_INLINE Ints SubtractBytes(Ints a, Ints b) { return _mm_sub_epi8(a, b); }
+  static VELLORA_FORCE_INLINE Ints SubtractBytesSaturated(Ints a, Ints b) {
+    return _mm_subs_epu8(a, b);
+  }
   static VELLORA_FORCE_INLINE Ints Subtract32(Ints a, Ints b) { return _mm_sub_epi32(a, b); }
   static VELLORA_FORCE_INLINE Ints Add16(Ints a, Ints b) { return _mm_add_epi16(a, b); }
   static VELLORA_FORCE_INLINE Ints Subtract16(Ints a, Ints b) { return _mm_sub_epi16(a, b); }
@@ -75,6 +83,21 @@ struct Sse2Width {
   static VELLORA_FORCE_INLINE Ints MultiplyLow16(Ints a, Ints b) { return _mm_mullo_epi16(a, b); }
   // All bits set in each signed 16-bit lane of a greater than that of b.
   static VELLORA_FORCE_INLINE Ints Greater16(Ints a, Ints b) { return _mm_cmpgt_epi16(a, b); }
+  // The larger and the smaller of each pair of signed 16-bit lanes.
+  static VELLORA_FORCE_INLINE Ints Max16(Ints a, Ints b) { return _mm_max_epi16(a, b); }
+  static VELLORA_FORCE_INLINE Ints Min16(Ints a, Ints b) { return _mm_min_epi16(a, b); }
+  static VELLORA_FORCE_INLINE Ints ShiftRightSigned16(Ints a, int bits) {
+    return _mm_srai_epi16(a, bits);
+  }
+  // The low and the high four 16-bit lanes (at AVX2 of each 128-bit half) of a and b
+  // interleaved, a's first; PackSigned32 of the two sums that pmaddwd makes of the results gives
+  // the lanes back in their order.
+  static VELLORA_FORCE_INLINE Ints InterleaveLow16(Ints a, Ints b) {
+    return _mm_unpacklo_epi16(a, b);
+  }
+  static VELLORA_FORCE_INLINE Ints InterleaveHigh16(Ints a, Ints b) {
+    return _mm_unpackhi_epi16(a, b);
+  }
   // The low and the high eight bytes (at AVX2 of each 128-bit half) widened to 16 bits;
   // PackUnsigned16 of the two gives the bytes back in their order.
   static VELLORA_FORCE_INLINE Ints WidenLowBytes(Ints a) {
@@ -165,6 +188,18 @@ struct Avx2Width {
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints MinBytes(Ints a, Ints b) {
     return _mm256_min_epu8(a, b);
   }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Set8(std::int8_t value) {
+    return _mm256_set1_epi8(value);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints AddBytes(Ints a, Ints b) {
+    return _mm256_add_epi8(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints SubtractBytes(Ints a, Ints b) {
+    return _mm256_sub_epi8(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints SubtractBytesSaturated(Ints a, Ints b) {
+    return _mm256_subs_epu8(a, b);
+  }
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Subtract32(Ints a, Ints b) {
     return _mm256_sub_epi32(a, b);
   }
@@ -182,6 +217,21 @@ struct Avx2Width {
   }
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Greater16(Ints a, Ints b) {
     return _mm256_cmpgt_epi16(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Max16(Ints a, Ints b) {
+    return _mm256_max_epi16(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints Min16(Ints a, Ints b) {
+    return _mm256_min_epi16(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints ShiftRightSigned16(Ints a, int bits) {
+    return _mm256_srai_epi16(a, bits);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints InterleaveLow16(Ints a, Ints b) {
+    return _mm256_unpacklo_epi16(a, b);
+  }
+  VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints InterleaveHigh16(Ints a, Ints b) {
+    return _mm256_unpackhi_epi16(a, b);
   }
   VELLORA_TARGET_AVX2 static VELLORA_FORCE_INLINE Ints WidenLowBytes(Ints a) {
     return _mm256_unpacklo_epi8(a, _mm256_setzero_si256());

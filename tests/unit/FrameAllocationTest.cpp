@@ -81,6 +81,7 @@ TEST(FrameAllocationTest, FramesOfUnchangedSizeAllocateNothing) {
       {"Lanczos with an arrow", Quality::KernelLanczos, CursorType::WhiteArrow},
       {"nearest with the grid", Quality::Nearest, CursorType::Grid},
       {"linear with a cursor set's image", Quality::Linear, CursorType::YellowCursor},
+      {"sharp text with an arrow", Quality::SharpText, CursorType::WhiteArrow},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

@@ -295,6 +295,7 @@ TEST(MagnifyToolTest, EnlargesAsTheGlassDoes) {
       {"KernelSpline", ResamplerKind::KernelSpline, "--zoom 2.5", {18, 13}},
       {"KernelLanczos", ResamplerKind::KernelLanczos, "--zoom 2.5", {18, 13}},
       {"KernelLanczos", ResamplerKind::KernelLanczos, "--zoom 3 --size 20x9", {20, 9}},
+      {"SharpText", ResamplerKind::SharpText, "--zoom 2.5", {18, 13}},
       {"Draft", ResamplerKind::Draft, "--zoom 1", {7, 5}},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The seven resamplers, for tests that run over every one, and their names in test reports.
+// The eight resamplers, for tests that run over every one, and their names in test reports.
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,13 @@ namespace vellora::testing_kinds {
 inline constexpr ResamplerKind kAllKinds[] = {
     ResamplerKind::Nearest,       ResamplerKind::Draft,          ResamplerKind::Linear,
     ResamplerKind::KernelBox,     ResamplerKind::KernelTriangle, ResamplerKind::KernelSpline,
-    ResamplerKind::KernelLanczos,
+    ResamplerKind::KernelLanczos, ResamplerKind::SharpText,
 };
 
 inline std::string KindName(ResamplerKind kind) {
   static const char* const kNames[] = {
-      "Nearest", "Draft", "Linear", "KernelBox", "KernelTriangle", "KernelSpline", "KernelLanczos"};
+      "Nearest", "Draft", "Linear", "KernelBox", "KernelTriangle", "KernelSpline", "KernelLanczos",
+                                      "SharpText"};
   return kNames[static_cast<int>(kind)];
 }
 
