@@ -187,6 +187,10 @@ BENCHMARK_CAPTURE(RenderFrames, Fullscreen1080Zoom2Lanczos,
                   FrameSettings{Quality::KernelLanczos, false})
     ->Name("Frame/Fullscreen1080Zoom2Lanczos")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderFrames, Fullscreen1080Zoom2SharpText,
+                  FrameSettings{Quality::SharpText, false})
+    ->Name("Frame/Fullscreen1080Zoom2SharpText")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderFrames, Fullscreen1080Zoom2LanczosAllEffects,
                   FrameSettings{Quality::KernelLanczos, true})
     ->Name("Frame/Fullscreen1080Zoom2LanczosAllEffects")

@@ -128,10 +128,13 @@ std::vector<Target> Targets() {
   }
   limit(everyThread, Limit::NoAllocations, 0);
 
-  // Sharp text enlarges a full-HD glass's source in at most 2.5 times Kernel Lanczos' time.
+  // With Sharp text, a full-HD glass's frame takes at most 2.5 times its time with Kernel
+  // Lanczos, and its enlargement alone likewise.
   const std::string fullHd = "/" + StretchName(kEnlargements[1]);
   targets.push_back({"Resample/SharpText" + fullHd, Limit::RatioToPeer, 2.5,
                      "Resample/KernelLanczos" + fullHd, false, "SharpText"});
+  targets.push_back({"Frame/Fullscreen1080Zoom2SharpText", Limit::RatioToPeer, 2.5,
+                     "Frame/Fullscreen1080Zoom2Lanczos", false, "SharpText"});
   return targets;
 }
 
