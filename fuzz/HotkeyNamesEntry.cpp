@@ -1,7 +1,8 @@
 // Hotkey names of any text, as an edited settings file can hold them: the bytes up to the
 // first line break are a modifier name, the rest a key name. Names become system codes of
 // their kinds, every listed name comes back from its code, and a pass of registrations
-// registers exactly the codes of the names or reports the hotkey.
+// registers exactly the codes of the names or reports the hotkey, for each hotkey held for the
+// whole run.
 
 #include <algorithm>
 #include <map>
@@ -69,7 +70,8 @@ class CountedDialogs : public Dialogs {
   int messages = 0;
 };
 
-// Every hotkey holds the names; none is refused by the system.
+// Every hotkey holds the names; none is refused by the system. The pass leaves the hotkeys of
+// the view alone.
 std::string CheckRegistration(std::string_view modifier, std::string_view key) {
   Settings settings;
   for (Hotkey& hotkey : settings.Hotkeys) {
@@ -81,12 +83,12 @@ std::string CheckRegistration(std::string_view modifier, std::string_view key) {
   RegisterAllHotkeys(settings, registrar, dialogs);
   const unsigned code = KeyCodeFromName(key);
   if (code == 0) {
-    if (!registrar.registered.empty() || dialogs.messages != kHotkeyCount) {
+    if (!registrar.registered.empty() || dialogs.messages != kStandingHotkeyCount) {
       return "a hotkey without a key is registered or not reported";
     }
     return {};
   }
-  if (dialogs.messages != 0 || registrar.registered.size() != kHotkeyCount) {
+  if (dialogs.messages != 0 || registrar.registered.size() != kStandingHotkeyCount) {
     return "a hotkey with a key is not registered";
   }
   for (const auto& [id, combination] : registrar.registered) {

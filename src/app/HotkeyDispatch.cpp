@@ -83,6 +83,24 @@ void DispatchHotkey(Program& program, int id) {
     case HotkeyAction::ColourFilter:
       program.ColourFilterHotkey.Toggle();
       break;
+    case HotkeyAction::PanLeft:
+      program.PanView(PanDirection::Left);
+      break;
+    case HotkeyAction::PanRight:
+      program.PanView(PanDirection::Right);
+      break;
+    case HotkeyAction::PanUp:
+      program.PanView(PanDirection::Up);
+      break;
+    case HotkeyAction::PanDown:
+      program.PanView(PanDirection::Down);
+      break;
+    case HotkeyAction::PanBack:
+      program.PanBack();
+      break;
+    case HotkeyAction::Peek:
+      program.StartPeek();
+      break;
   }
 }
 

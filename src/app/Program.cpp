@@ -9,10 +9,12 @@
 #include "glass/DisplayChange.h"
 #include "glass/GlassGeometry.h"
 #include "hotkeys/DefaultHotkeys.h"
+#include "hotkeys/HeldCombination.h"
 #include "hotkeys/HotkeyRegistration.h"
 #include "i18n/DecimalSeparator.h"
 #include "i18n/Language.h"
 #include "i18n/Translation.h"
+#include "platform/CursorPosition.h"
 #include "render/EffectReactions.h"
 #include "settings/IniDocument.h"
 #include "settings/ValueCodecs.h"
@@ -55,6 +57,7 @@ Program::Program(Platform& platform)
       HotkeyEditor(Options, platform.HotkeyEditorWindow, platform.Hotkeys, platform.Dialogs),
       WheelZoom(Options, platform.Wheel, platform.GlassWindow),
       Accessibility(Options, platform.Accessibility, platform.GlassWindow, Messages),
+      ViewHotkeys(Options, platform.GlassWindow, platform.Hotkeys, Messages),
       platform_(platform),
       settingsFiles_(platform.Files, platform.Desktop, platform.OptionsWindow, platform.ZoneWindow),
       profileListStore_(platform.Files, platform.Desktop, platform.OptionsWindow) {
@@ -65,7 +68,10 @@ Program::Program(Platform& platform)
   }
   Glass.State.CompositionWasOn = platform.Composition.Enabled();
   Glass.State.StatusMessage.TimeLeftMs = StatusMessage::kTimeAtRest;
-  platform.TimerMotion.OnTick = [this] { Motion.MotionTick(); };
+  platform.TimerMotion.OnTick = [this] {
+    Motion.MotionTick();
+    ViewTick();
+  };
   platform.TimerRender.OnTick = [this] { Renderer.RenderFrame(); };
   platform.TimerHint.OnTick = [this] { Thumbnail.Refresh(); };
   platform.TimerGlide.SetInterval(ZoomGlide::kFrameMs);
@@ -172,6 +178,9 @@ void Program::OnGlassShown() {
   CursorHiding.SetSystemCursorsVisible(!Options.HideOriginalCursor.Checked());
   RunReaction(platform_.Dialogs, [this] { WheelZoom.Update(); });
   RunReaction(platform_.Dialogs, [this] { Accessibility.Update(); });
+  // During the start-up the motion tick that follows takes them, once the glass's mode is known
+  // and the start-up's clearing of the glass's text is done.
+  if (Glass.State.StartupDone) ViewHotkeys.Update();
 }
 
 void Program::ShowGlass() {
@@ -190,6 +199,9 @@ void Program::ToggleGlass() {
     if (Options.HideOriginalCursor.Checked()) CursorHiding.SetSystemCursorsVisible(true);
     WheelZoom.Stop();
     Accessibility.Stop();
+    ViewHotkeys.Update();
+    Glass.State.Pan.reset();
+    Glass.State.Peeking = false;
   } else {
     ToggleGlassButton = ToggleGlassButtonFor(true);
     platform_.TimerMotion.Start();
@@ -221,6 +233,7 @@ void Program::OnGlassClosing() {
     platform_.Composition.Enable(true);
   }
   UnregisterAllHotkeys(platform_.Hotkeys);
+  ViewHotkeys.Release();
   WheelZoom.Stop();
   Accessibility.Stop();
   if (Options.HideOriginalCursor.Checked()) CursorHiding.SetSystemCursorsVisible(true);
@@ -234,6 +247,32 @@ void Program::OnProgramEnd() {
 void Program::ChooseZoomPreset(int preset) {
   Options.ZoomFactor.SetValue(kZoomPresets.at(static_cast<std::size_t>(preset)).Factor);
   CheckedZoomPreset = preset;
+}
+
+void Program::PanView(PanDirection direction) {
+  if (!platform_.GlassWindow.Visible() || !PanningApplies(Options)) return;
+  const std::optional<Point> pointer = ReadPointer(platform_.Desktop);
+  if (pointer) vellora::PanView(Glass.State, direction, *pointer);
+}
+
+void Program::PanBack() {
+  Glass.State.Pan.reset();
+  ShowPannedSource(Glass.State);
+}
+
+void Program::StartPeek() {
+  if (platform_.GlassWindow.Visible() && Options.FullscreenMode.Checked()) {
+    Glass.State.Peeking = true;
+  }
+}
+
+void Program::ViewTick() {
+  ViewHotkeys.Update();
+  GlassState& state = Glass.State;
+  if (state.Peeking && (!Options.FullscreenMode.Checked() ||
+                        !CombinationHeld(Options.HotkeyFor(HotkeyAction::Peek), platform_.Keys))) {
+    state.Peeking = false;
+  }
 }
 
 void Program::DisplayChanged() {

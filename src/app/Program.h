@@ -11,9 +11,11 @@
 #include "app/CursorHiding.h"
 #include "app/HelpLinks.h"
 #include "app/Snapshot.h"
+#include "app/ViewHotkeys.h"
 #include "app/WheelZoomControl.h"
 #include "glass/Glass.h"
 #include "glass/GlassOptions.h"
+#include "glass/KeyboardPan.h"
 #include "glass/MotionLoop.h"
 #include "glass/ZoneSelection.h"
 #include "hotkeys/HotkeyEditor.h"
@@ -58,6 +60,7 @@ struct Platform {
   LanguageView& Language;
   WheelWatch& Wheel;
   AccessibilityWatch& Accessibility;
+  KeyState& Keys;
 };
 
 // A button of the options window whose caption and picture the program changes.
@@ -96,6 +99,7 @@ class Program {
   vellora::HotkeyEditor HotkeyEditor;
   WheelZoomControl WheelZoom;
   AccessibilityControl Accessibility;
+  vellora::ViewHotkeys ViewHotkeys;
   PictureButton ToggleGlassButton{std::string(English("Toggle glass")), kGlassHiddenPicture};
   std::string CurrentProfileName{kCurrentProfileName};
   // The result of the last profile action, as the Profiles page shows it.
@@ -160,6 +164,17 @@ class Program {
 
   // Sets the zoom to a preset of the tray menu and checks that preset.
   void ChooseZoomPreset(int preset);
+
+  // The panning keys: a step of the view that way, or the view back at the tracked point at
+  // once; nothing unless the glass shows and panning applies.
+  void PanView(PanDirection direction);
+  void PanBack();
+  // The peek's keys were pressed: a fullscreen glass shows the whole active zone until a motion
+  // tick finds them up.
+  void StartPeek();
+  // After each motion tick: the hotkeys of the view as the glass now wants them, and the end of
+  // a peek whose keys are up or whose glass is no longer fullscreen.
+  void ViewTick();
 
  private:
   std::string SelectedProfileName() const;

@@ -101,6 +101,7 @@ void Program::RestoreDefaults() {
       ToInitial("FocusLocator"),
       ToInitial("SharpText"),
       ToInitial("FullscreenTracking"),
+      ToInitial("KeyboardPanning"),
 
       Run([this] { Glass.ComputeGeometry(true); }),
       Run([this] { Renderer.ApplyQuality(); }),

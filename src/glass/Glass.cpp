@@ -2,6 +2,7 @@
 
 #include "glass/DisplayChange.h"
 #include "glass/GlassGeometry.h"
+#include "glass/KeyboardPan.h"
 
 namespace vellora {
 
@@ -30,7 +31,8 @@ void Glass::ComputeGeometry(bool apply) {
   });
   State.ActiveZoneRect = zone;
   State.CoreRect = rects.Core;
-  State.SourceRect = rects.Source;
+  State.TrackedSource = rects.Source;
+  ShowPannedSource(State);
   State.GlassRect = rects.Glass;
   if (apply) ApplyGlassWindow();
 }

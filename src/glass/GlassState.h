@@ -20,6 +20,14 @@ struct FollowedPlace {
   friend bool operator==(const FollowedPlace&, const FollowedPlace&) = default;
 };
 
+// A view moved by the panning keys: the offset from the tracked source, and the pointer and the
+// followed place at the last press, whose moves end it.
+struct PanHold {
+  Point Offset;
+  Point Pointer;
+  std::optional<FollowedPlace> Followed;
+};
+
 // The run-time state of the glass, owned by the glass window.
 struct GlassState {
   Point TrackPoint;
@@ -31,6 +39,11 @@ struct GlassState {
   Rect ActiveZoneRect;
   Rect CoreRect;
   Rect SourceRect;
+  // Where the tracking puts the source; SourceRect differs from it while the view is panned.
+  Rect TrackedSource;
+  std::optional<PanHold> Pan;
+  // The glass shows the whole active zone while the peek's keys are held.
+  bool Peeking = false;
   Rect GlassRect;
   vellora::StatusMessage StatusMessage;
   bool StartupDone = false;

@@ -1,5 +1,6 @@
 #include "glass/MotionLoop.h"
 
+#include "glass/KeyboardPan.h"
 #include "glass/Placement.h"
 #include "platform/CursorPosition.h"
 
@@ -54,6 +55,11 @@ void MotionLoop::MotionTick() {
   } else {
     state_.TrackPoint = caretPoint.value_or(*mouse);
     if (caret) state_.Followed = FollowedPlace{*caret, true};
+  }
+  if (state_.Pan &&
+      (!PanningApplies(settings_) || PanReleased(*state_.Pan, *mouse, state_.Followed))) {
+    state_.Pan.reset();
+    ShowPannedSource(state_);
   }
   CutClickHole(*mouse);
   if (!settings_.FreezeOutsideActiveZone.Checked() ||
@@ -121,7 +127,8 @@ void MotionLoop::UpdatePlacement() {
       .Glass = state_.GlassRect,
   });
   state_.CoreRect = placed.Core;
-  state_.SourceRect = placed.Source;
+  state_.TrackedSource = placed.Source;
+  ShowPannedSource(state_);
   state_.GlassRect = placed.Glass;
   if (placed.Window) glassWindow_.MoveTo(*placed.Window);
 }

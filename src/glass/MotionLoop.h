@@ -9,8 +9,9 @@
 
 namespace vellora {
 
-// Each motion tick: the point the glass follows, the click hole under the mouse, the
-// rectangles moved by the dead-zone rule, and the window placed by the placement mode.
+// Each motion tick: the point the glass follows, the end of a panned view whose pointer or
+// followed place moved, the click hole under the mouse, the rectangles moved by the dead-zone
+// rule, and the window placed by the placement mode.
 class MotionLoop {
  public:
   // Answers of other programs' accessibility older than this are not used.

@@ -9,7 +9,7 @@ namespace vellora {
 void UseDefaultCombinations(Settings& settings) {
   for (const HotkeyDescription& row : kHotkeyTable) {
     Hotkey& hotkey = settings.HotkeyFor(row.Action);
-    hotkey.ModifierName = kDefaultModifier;
+    hotkey.ModifierName = row.DefaultModifier;
     hotkey.KeyName = row.DefaultKey;
   }
 }

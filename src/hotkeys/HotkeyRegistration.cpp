@@ -25,12 +25,18 @@ unsigned ModifierFlagsFromName(std::string_view name) {
 }
 
 bool HotkeyRepeats(HotkeyAction action) {
-  return action >= HotkeyAction::ZoomInc && action <= HotkeyAction::LensHeightDec;
+  return (action >= HotkeyAction::ZoomInc && action <= HotkeyAction::LensHeightDec) ||
+         (action >= HotkeyAction::PanLeft && action <= HotkeyAction::PanBack);
 }
 
 unsigned KeyCodeFromName(std::string_view name) {
   for (unsigned n = 1; n <= 12; ++n) {
     if (name == "F" + std::to_string(n)) return 0x6F + n;
+  }
+  static constexpr std::pair<std::string_view, unsigned> kNamedKeys[] = {
+      {"HOME", 0x24}, {"LEFT", 0x25}, {"UP", 0x26}, {"RIGHT", 0x27}, {"DOWN", 0x28}};
+  for (const auto& [keyName, code] : kNamedKeys) {
+    if (name == keyName) return code;
   }
   return name.empty() ? 0 : static_cast<unsigned char>(name.front());
 }
@@ -57,27 +63,38 @@ std::string_view HotkeyFailureMessage(HotkeyAction action) {
       English("Unable to assign \"Load next profile\" hotkey."),
       English("Unable to assign \"Load previous profile\" hotkey."),
       English("Unable to assign \"Toggle colour filter\" hotkey."),
+      English("Unable to assign \"Pan left\" hotkey."),
+      English("Unable to assign \"Pan right\" hotkey."),
+      English("Unable to assign \"Pan up\" hotkey."),
+      English("Unable to assign \"Pan down\" hotkey."),
+      English("Unable to assign \"Back to the tracked point\" hotkey."),
+      English("Unable to assign \"Peek at the whole screen\" hotkey."),
   };
   return kMessages[HotkeyIndex(action)];
+}
+
+bool RegisterHotkey(HotkeyAction action, const Hotkey& hotkey, HotkeyRegistrar& registrar) {
+  const unsigned key = KeyCodeFromName(hotkey.KeyName);
+  return key != 0 && registrar.Register(HotkeyId(action),
+                                        ModifierFlagsFromName(hotkey.ModifierName) |
+                                            (HotkeyRepeats(action) ? 0 : kModNoRepeat),
+                                        key);
 }
 
 void RegisterAllHotkeys(const Settings& settings, HotkeyRegistrar& registrar, Dialogs& dialogs) {
   for (const HotkeyDescription& row : kHotkeyTable) {
     const Hotkey& hotkey = settings.Hotkeys[HotkeyIndex(row.Action)];
-    if (!hotkey.Enabled) continue;
-    const unsigned key = KeyCodeFromName(hotkey.KeyName);
-    const bool registered =
-        key != 0 &&
-        registrar.Register(HotkeyId(row.Action),
-                           ModifierFlagsFromName(hotkey.ModifierName) |
-                               (HotkeyRepeats(row.Action) ? 0 : kModNoRepeat),
-                           key);
-    if (!registered) dialogs.ShowMessage(Tr(HotkeyFailureMessage(row.Action)));
+    if (!hotkey.Enabled || HeldWhileViewShows(row.Action)) continue;
+    if (!RegisterHotkey(row.Action, hotkey, registrar)) {
+      dialogs.ShowMessage(Tr(HotkeyFailureMessage(row.Action)));
+    }
   }
 }
 
 void UnregisterAllHotkeys(HotkeyRegistrar& registrar) {
-  for (const HotkeyDescription& row : kHotkeyTable) registrar.Unregister(HotkeyId(row.Action));
+  for (const HotkeyDescription& row : kHotkeyTable) {
+    if (!HeldWhileViewShows(row.Action)) registrar.Unregister(HotkeyId(row.Action));
+  }
 }
 
 }  // namespace vellora

@@ -18,15 +18,22 @@ inline constexpr unsigned kModNoRepeat = 0x4000;
 // "NONE" 0, "ALT" 1, "CTRL" 2, "SHIFT" 4, "WIN" 8, and each combination of the editor's list the
 // sum of its keys' flags, such as "CTRL+ALT" 3; any other text the Windows key 8; case-sensitive.
 unsigned ModifierFlagsFromName(std::string_view name);
-// "F1" to "F12" give 0x70 to 0x7B; any other text the code of its first character. An empty
-// name has no key.
+// "F1" to "F12" give 0x70 to 0x7B, "HOME" 0x24, "LEFT", "UP", "RIGHT" and "DOWN" 0x25 to 0x28;
+// any other text the code of its first character. An empty name has no key.
 unsigned KeyCodeFromName(std::string_view name);
 
-// Whether holding the hotkey down repeats its action: only the zoom and the glass size step.
+// Whether holding the hotkey down repeats its action: only the zoom, the glass size step and the
+// panning keys.
 bool HotkeyRepeats(HotkeyAction action);
 
-// Registers each enabled hotkey in id order, the ones that do not repeat with kModNoRepeat; each failure shows its own message and the pass
-// goes on. A hotkey without a key name cannot be registered and reports like any failure.
+// Registers the hotkey's combination under the action's id, without kModNoRepeat where it
+// repeats; false when its key name has no key or the system refuses.
+bool RegisterHotkey(HotkeyAction action, const Hotkey& hotkey, HotkeyRegistrar& registrar);
+
+// Registers each enabled hotkey in id order, the ones that do not repeat with kModNoRepeat; each
+// failure shows its own message and the pass goes on. A hotkey without a key name cannot be
+// registered and reports like any failure. The hotkeys held only while a view shows are left to
+// ViewHotkeys.
 void RegisterAllHotkeys(const Settings& settings, HotkeyRegistrar& registrar, Dialogs& dialogs);
 void UnregisterAllHotkeys(HotkeyRegistrar& registrar);
 

@@ -341,6 +341,15 @@ class HotkeyRegistrar {
   virtual void Unregister(int id) = 0;
 };
 
+// The keyboard as it is now, whatever window has the focus: a hotkey tells only its press, so
+// whether its keys are still held is read here.
+class KeyState {
+ public:
+  virtual ~KeyState() = default;
+  // Whether the key of that virtual-key code is down now.
+  virtual bool Down(unsigned keyCode) const = 0;
+};
+
 // What the program asks of the Windows shell.
 class Shell {
  public:

@@ -3,10 +3,11 @@
 // What a frame of the glass is made from: the screen's copy, by its digest, the places of the
 // source, the glass and its window, the point followed (the pointer, the caret or the focus),
 // the quality, the magnified cursor, the effects, the colour filter, brightness and contrast, the
-// crosshairs, the locator ring around the followed caret or control and the text shown on the
-// glass. A window that moved shows its picture anew, as some moves leave it unpainted.
-// A frame whose inputs and screen copy equal the last frame's would show the same picture again.
-// Reading them costs a few calls to the system at every tick, so each is read once.
+// crosshairs, the locator ring around the followed caret or control, the peek's outline and the
+// text shown on the glass. A window that moved shows its picture anew, as some moves leave it
+// unpainted. A frame whose inputs and screen copy equal the last frame's would show the same
+// picture again. Reading them costs a few calls to the system at every tick, so each is read
+// once.
 
 #include <cstdint>
 #include <optional>
@@ -50,6 +51,8 @@ struct FrameInputs {
   int CrosshairGap = 0;
   bool FocusLocator = false;
   std::optional<FollowedPlace> Followed;
+  // While the glass peeks at the whole zone: the source it magnifies, outlined in the peek.
+  std::optional<Rect> PeekOutline;
   std::string Text;
 
   bool operator==(const FrameInputs&) const = default;

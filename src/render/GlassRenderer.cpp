@@ -9,6 +9,7 @@
 #include "render/FocusRing.h"
 #include "render/GraphicEffects.h"
 #include "render/MagnifiedPlaces.h"
+#include "render/PeekView.h"
 
 namespace vellora {
 
@@ -39,6 +40,7 @@ GlassRenderer::GlassRenderer(const Settings& settings, GlassState& state, GlassW
       timerGlide_(timerGlide),
       bands_(threads),
       resampler_(MakeResampler(ResamplerKind::Nearest, bands_)),
+      peekResampler_(MakeResampler(ResamplerKind::Draft, bands_)),
       enlarged_(desktop.DrawablePixels()) {}
 
 void GlassRenderer::ApplyQuality() {
@@ -48,7 +50,8 @@ void GlassRenderer::ApplyQuality() {
 }
 
 void GlassRenderer::RenderFrame() {
-  const Rect source = FrameSource();
+  const bool peeking = state_.Peeking;
+  const Rect source = peeking ? state_.ActiveZoneRect : FrameSource();
   // A new size gives new pixels, which are no copy.
   if (GlassBitmap.Width() != source.Width() || GlassBitmap.Height() != source.Height()) {
     plainCopy_ = false;
@@ -65,6 +68,7 @@ void GlassRenderer::RenderFrame() {
   }
   if (!state_.StatusMessage.Text.empty()) messages_.ShowStatusMessage();
   ReadFrameInputs(settings_, state_, source, window_, cursors_, inputs_);
+  inputs_.PeekOutline = peeking ? std::optional(state_.SourceRect) : std::nullopt;
   inputs_.Screen = copied ? PixelDigest(GlassBitmap.Pixels()) : lastInputs_.Screen;
   const bool changed = !shown_ || inputs_ != lastInputs_;
   const int sinceLastTickMs = timerRender_.Interval();
@@ -77,13 +81,18 @@ void GlassRenderer::RenderFrame() {
   shown_ = true;
   frameZoom_ = glide_.Active() ? glide_.Shown() : AsDouble(settings_.ZoomFactor.Value());
   if (plainCopy_) {
-    cursorInCopy_ = settings_.CursorType.Value() != static_cast<int>(CursorType::None)
+    // The peek shows the pointer where the screen shows it, not magnified.
+    cursorInCopy_ = !peeking && settings_.CursorType.Value() != static_cast<int>(CursorType::None)
                         ? DrawMagnifiedCursor(settings_, desktop_, cursors_, source, GlassBitmap)
                         : Rect{};
     ApplyEffects();
     plainCopy_ = false;
   }
-  ShowEnlarged(source);
+  if (peeking) {
+    ShowPeek(source);
+  } else {
+    ShowEnlarged(source);
+  }
 }
 
 // Over a still spell the render timer slows down, and the tick that finds a change brings back
@@ -184,6 +193,25 @@ void GlassRenderer::ShowEnlarged(const Rect& source) {
   } else {
     resampler_->Stretch(GlassBitmap, enlarged_);
     DrawMarks(source);
+  }
+  window_.ShowImage(enlarged_);
+}
+
+// The zone reduced with the draft quality whatever the glass's own, letterboxed in black, with
+// the source it magnifies outlined in the snapshots' flash colour.
+void GlassRenderer::ShowPeek(const Rect& zone) {
+  const Rect& glass = state_.GlassRect;
+  enlarged_.SetSize(glass.Width(), glass.Height());
+  marks_.Begin(enlarged_.Width(), enlarged_.Height());
+  std::fill(enlarged_.Pixels().begin(), enlarged_.Pixels().end(), kEmptyView);
+  if (!GlassBitmap.Empty()) {
+    const PeekLayout layout =
+        LayOutPeek(zone, state_.SourceRect, enlarged_.Width(), enlarged_.Height());
+    peek_.SetSize(layout.Picture.Width(), layout.Picture.Height());
+    peekResampler_->Stretch(GlassBitmap, peek_);
+    PlacePicture(peek_, {layout.Picture.Left, layout.Picture.Top}, enlarged_);
+    DrawFrame(enlarged_, layout.Outline, kPeekOutlineWidth,
+              0xFF000000 | PixelOf(settings_.FlashColor.Value()));
   }
   window_.ShowImage(enlarged_);
 }

@@ -52,6 +52,7 @@ class GlassRenderer {
   void PaceTicks(bool changed);
   void ApplyEffects();
   void ShowEnlarged(const Rect& source);
+  void ShowPeek(const Rect& zone);
   void DrawMarks(const Rect& source);
   Rect FrameSource() const;
 
@@ -65,9 +66,12 @@ class GlassRenderer {
   Timer& timerGlide_;
   RowBands bands_;
   std::unique_ptr<Resampler> resampler_;
+  std::unique_ptr<Resampler> peekResampler_;
   // The image area's picture, kept between frames so that a frame of unchanged size
   // allocates nothing.
   Bitmap32 enlarged_;
+  // The reduced zone of the peek.
+  Bitmap32 peek_;
   GlassMarks marks_;
   // Where the magnified cursor was drawn into GlassBitmap, in its coordinates; empty for none.
   Rect cursorInCopy_;

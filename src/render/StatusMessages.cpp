@@ -16,7 +16,10 @@ StatusMessages::StatusMessages(const Settings& settings, GlassState& state, Glas
 }
 
 void StatusMessages::PostStatusMessage(std::string_view text) {
-  if (!settings_.ShowInfoOnGlass.Checked()) return;
+  if (settings_.ShowInfoOnGlass.Checked()) PostFailureMessage(text);
+}
+
+void StatusMessages::PostFailureMessage(std::string_view text) {
   state_.StatusMessage.Text = text;
   window_.Announce(text);
 }

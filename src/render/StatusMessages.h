@@ -23,6 +23,9 @@ class StatusMessages {
   // Takes the text for the next frame when the user wants information on the glass, and tells
   // it to screen readers then.
   void PostStatusMessage(std::string_view text);
+  // Takes a failure's text for the next frame and tells it to screen readers, also when the user
+  // wants no information on the glass: the user must learn of it.
+  void PostFailureMessage(std::string_view text);
   // Called by every frame that has a text: the label shows it, and the countdown starts unless
   // it is already running (a newer text does not lengthen it).
   void ShowStatusMessage();

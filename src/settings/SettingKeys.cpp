@@ -191,7 +191,8 @@ constexpr SettingKey HotkeyName(std::string_view key, std::string_view initial) 
 
 template <HotkeyAction Action>
 constexpr SettingKey ModifierName(std::string_view key) {
-  return HotkeyName<Action, &Hotkey::ModifierName>(key, kDefaultModifier);
+  return HotkeyName<Action, &Hotkey::ModifierName>(
+      key, kHotkeyTable[HotkeyIndex(Action)].DefaultModifier);
 }
 
 template <HotkeyAction Action>
@@ -397,6 +398,25 @@ constexpr std::array kSettingKeys = {
     InVelloraSection(SharpTextFlag("SharpText")),
     InVelloraSection(
         Token<&S::FullscreenTracking, kFullscreenTrackings>("FullscreenTracking", "DEADZONE")),
+    InVelloraSection(Checked<&S::KeyboardPanning>("KeyboardPanning", true)),
+    InVelloraSection(ModifierName<A::PanLeft>("PanLeftHotkeyModifier")),
+    InVelloraSection(KeyName<A::PanLeft>("PanLeftHotkeyKey")),
+    InVelloraSection(HotkeyEnabled<A::PanLeft>("PanLeftHotkeyEnabled")),
+    InVelloraSection(ModifierName<A::PanRight>("PanRightHotkeyModifier")),
+    InVelloraSection(KeyName<A::PanRight>("PanRightHotkeyKey")),
+    InVelloraSection(HotkeyEnabled<A::PanRight>("PanRightHotkeyEnabled")),
+    InVelloraSection(ModifierName<A::PanUp>("PanUpHotkeyModifier")),
+    InVelloraSection(KeyName<A::PanUp>("PanUpHotkeyKey")),
+    InVelloraSection(HotkeyEnabled<A::PanUp>("PanUpHotkeyEnabled")),
+    InVelloraSection(ModifierName<A::PanDown>("PanDownHotkeyModifier")),
+    InVelloraSection(KeyName<A::PanDown>("PanDownHotkeyKey")),
+    InVelloraSection(HotkeyEnabled<A::PanDown>("PanDownHotkeyEnabled")),
+    InVelloraSection(ModifierName<A::PanBack>("PanBackHotkeyModifier")),
+    InVelloraSection(KeyName<A::PanBack>("PanBackHotkeyKey")),
+    InVelloraSection(HotkeyEnabled<A::PanBack>("PanBackHotkeyEnabled")),
+    InVelloraSection(ModifierName<A::Peek>("PeekHotkeyModifier")),
+    InVelloraSection(KeyName<A::Peek>("PeekHotkeyKey")),
+    InVelloraSection(HotkeyEnabled<A::Peek>("PeekHotkeyEnabled")),
 };
 
 std::string Encode(ValueKind kind, const SettingValue& value) {

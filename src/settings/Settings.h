@@ -139,6 +139,8 @@ struct Settings {
 
   // How a fullscreen glass follows the tracked point.
   ListEditor FullscreenTracking;  // an index into kFullscreenTrackings
+  // Whether the panning keys move a fullscreen glass's or a fixed glass's view.
+  CheckBox KeyboardPanning;
 
   vellora::PlacementMode Placement() const {
     return static_cast<vellora::PlacementMode>(PlacementMode.Selected());

@@ -22,14 +22,14 @@ constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
 constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
 constexpr int kFontPoints = 8;
 
-// Sizes at 96 pixels per inch, scaled to the screen's resolution. The modifier list is as wide
+// Sizes at 96 pixels per inch, scaled to the screen's resolution. Each list is as wide
 // as its longest name, and the window as wide as the lists need.
 constexpr int kClientHeight = 118;
 constexpr int kModifierLeft = 176;
 constexpr int kMinModifierWidth = 74;
 // A drop-down list's arrow and edges beside its text.
 constexpr int kListRoom = 26;
-constexpr int kKeyWidth = 50;
+constexpr int kMinKeyWidth = 50;
 constexpr int kRightMargin = 11;
 constexpr int kButtonWidth = 140;
 constexpr int kPicture = 16;
@@ -56,8 +56,11 @@ int ModifierListWidth() {
   return std::max(kMinModifierWidth, WidestBoldToken(kModifierNames) + kListRoom);
 }
 
+// Wide enough for the names of the arrows as well as the letters.
+int KeyListWidth() { return std::max(kMinKeyWidth, WidestBoldToken(kKeyNames) + kListRoom); }
+
 int ClientWidth() {
-  return kModifierLeft + ModifierListWidth() + 10 + 21 + kKeyWidth + kRightMargin;
+  return kModifierLeft + ModifierListWidth() + 10 + 21 + KeyListWidth() + kRightMargin;
 }
 
 }  // namespace
@@ -140,14 +143,15 @@ void HotkeyForm::CreateControls() {
   const int modifierWidth = ModifierListWidth();
   const int plusLeft = kModifierLeft + modifierWidth + 10;
   const int keyLeft = plusLeft + 21;
-  const int clientWidth = keyLeft + kKeyWidth + kRightMargin;
+  const int keyWidth = KeyListWidth();
+  const int clientWidth = keyLeft + keyWidth + kRightMargin;
   modifierList_ = CreateControl(L"COMBOBOX", {}, list, kIdModifier,
                                 {kModifierLeft, 22, modifierWidth, 21 + kDroppedHeight});
   AddEntries(modifierList_, kModifierNames);
   SetWindowTextW(CreateControl(L"STATIC", {}, SS_LEFT | SS_NOPREFIX, 0, {plusLeft, 25, 14, 17}),
                  L"+");
   keyList_ =
-      CreateControl(L"COMBOBOX", {}, list, kIdKey, {keyLeft, 22, kKeyWidth, 21 + kDroppedHeight});
+      CreateControl(L"COMBOBOX", {}, list, kIdKey, {keyLeft, 22, keyWidth, 21 + kDroppedHeight});
   AddEntries(keyList_, kKeyNames);
   // Two lines between the lists and the buttons, shown only for a combination that takes typing.
   warning_ = CreateControl(L"STATIC", {}, SS_LEFT | SS_NOPREFIX, 0, {8, 49, clientWidth - 16, 27});

@@ -16,7 +16,8 @@ namespace {
 // The framed box that holds the rows, across the page.
 constexpr Box kRowsBox{8, 32, 473, 441};
 constexpr int kInset = 4;
-constexpr int kRowHeight = 19;
+// Every row fits in the box: 26 rows of 16 pixels, a little more than the font's line.
+constexpr int kRowHeight = 16;
 // The columns from left to right: action name, modifier, "+", key, edit link. The names take the
 // width of the longest in the present language, the modifiers and keys that of the longest
 // token, the links what is left.

@@ -15,6 +15,7 @@
 #include "i18n/Language.h"
 #include "win32/AccessibilityThread.h"
 #include "win32/ApplicationWindow.h"
+#include "win32/AsyncKeyState.h"
 #include "win32/CursorGuardProcess.h"
 #include "win32/DwmComposition.h"
 #include "win32/ExecutableCaption.h"
@@ -123,6 +124,7 @@ int Run() {
   WindowsLanguage language(options, zone, hotkeys);
   WheelZoomHook wheel(glass.Handle());
   AccessibilityThread accessibility;
+  AsyncKeyState keys;
   Platform platform{.GlassWindow = glass,
                     .OptionsWindow = options,
                     .HotkeyEditorWindow = hotkeys,
@@ -144,7 +146,8 @@ int Run() {
                     .Shell = shell,
                     .Language = language,
                     .Wheel = wheel,
-                    .Accessibility = accessibility};
+                    .Accessibility = accessibility,
+                    .Keys = keys};
 
   Program program(platform);
   zone.BindEditors(program.Zone.Top, program.Zone.Left, program.Zone.Width, program.Zone.Height);

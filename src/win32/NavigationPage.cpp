@@ -24,6 +24,8 @@ NavigationPage::NavigationPage(HWND form, const PageContext& context, Program& p
   AddGroup("Fullscreen mode", {26, 38, 437, 64}, OptionsPicture::Position);
   AddEditorLabel("The view follows the pointer", {40, 66, 186, 14}, s.FullscreenTracking);
   AddDropDown({228, 62, 228, 24}, kTrackingNames, s.FullscreenTracking);
+  AddGroup("Keyboard panning", {26, 108, 437, 60}, OptionsPicture::KeyboardFocus);
+  AddCheckBox("&Pan the view with the keyboard", {40, 138, 400, 17}, s.KeyboardPanning);
 }
 
 }  // namespace vellora::win32

@@ -68,6 +68,46 @@ scenario_proportional() {
   e2e_stop_vellora
 }
 
+# The panning keys and the peek on a proportional fullscreen glass with the pointer at the
+# top-left, whose 640 x 512 source starts at (0, 0). Ctrl+Alt+Right moves it right by an eighth
+# of its width, 80 pixels; while Ctrl+Alt+Win+P is held the glass shows the whole desktop at its
+# own size with the source outlined in the flash colour, yellow.
+scenario_pan_and_peek() {
+  e2e_move_pointer 0 0
+  e2e_start_case pan TntCheckBoxEnableFullscreenMode_Checked=TRUE \
+    TntCheckBoxEnableThumbnail_Checked=TRUE ComboBoxQuality_ItemIndex=0 \
+    FullscreenTracking=PROPORTIONAL
+  e2e_expect "pan: the source starts at the top-left" \
+    e2e_screenshot_until 10 "$E2E_TMP/fullscreen.png" frame_at $((16 / 6)) $((16 / 6))
+  setxkbmap -option srvrkeys:none 2>/dev/null
+  e2e_key ctrl+alt+Right
+  e2e_expect "pan: Ctrl+Alt+Right moves the picture by an eighth of the source" \
+    e2e_screenshot_until 10 "$E2E_TMP/fullscreen.png" frame_at $(((80 + 16) / 6)) $((16 / 6))
+  mkdir -p "$E2E_ROOT/build/screenshots" &&
+    cp "$E2E_TMP/fullscreen.png" "$E2E_ROOT/build/screenshots/pan-right.png"
+  xdotool keydown ctrl alt super p
+  e2e_expect "peek: the whole desktop with the panned source outlined" \
+    e2e_screenshot_until 10 "$E2E_TMP/peek.png" peek_outline 80 0 720 512
+  cp "$E2E_TMP/peek.png" "$E2E_ROOT/build/screenshots/peek.png"
+  xdotool keyup p super alt ctrl
+  e2e_expect "peek: ends when the keys are released" \
+    e2e_screenshot_until 10 "$E2E_TMP/peek.png" no_peek_outline 80 0 720 512
+  e2e_stop_vellora
+}
+
+# peek_outline <left> <top> <right> <bottom>: the screenshot shows the rectangle's edges in
+# yellow, two pixels wide, inside it.
+peek_outline() {
+  local x y xy colour
+  for xy in "$1 $((($2 + $4) / 2))" "$(($3 - 2)) $((($2 + $4) / 2))" "$((($1 + $3) / 2)) $2" \
+    "$((($1 + $3) / 2)) $(($4 - 1))"; do
+    read -r x y <<<"$xy"
+    colour=$(e2e_pixel "$E2E_TMP/peek.png" "$x" "$y")
+    [[ $colour == FFFF00 ]] || { echo "($x, $y) is $colour, not yellow"; return 1; }
+  done
+}
+no_peek_outline() { ! peek_outline "$@" >/dev/null; }
+
 # frame_at <x> <y>: in the thumbnail of the fullscreen screenshot, the red frame of a 640 x 512
 # source, less 32 pixels at the right and bottom, starts within a pixel or two of (x, y).
 frame_at() {
@@ -175,6 +215,7 @@ scenario_zone_window() {
 
 scenario_fullscreen
 scenario_proportional
+scenario_pan_and_peek
 scenario_never_under_glass
 scenario_follow_securely
 scenario_selected_range

@@ -219,7 +219,7 @@ FakeSystem::FakeSystem()
                composition, dialogs,       hotkeys,
                files,       cursors,       clock,
                shell,       language,      wheel,
-               accessibility} {
+               accessibility, keys} {
   glassWindow.clockNow = &clock.now;
   for (FakeTimer* timer : {&startupTimer, &timerMotion, &timerRender, &timerMessage, &timerHint,
                            &timerGlide, &timerZone}) {

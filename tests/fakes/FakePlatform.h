@@ -311,6 +311,13 @@ class FakeHotkeys : public HotkeyRegistrar {
   std::set<std::pair<unsigned, unsigned>> heldElsewhere;    // combinations other programs own
 };
 
+// The keys held down, by virtual-key code.
+class FakeKeyState : public KeyState {
+ public:
+  bool Down(unsigned keyCode) const override { return down.contains(keyCode); }
+  std::set<unsigned> down;
+};
+
 // Files by full path. Writes fail into a folder that does not exist and onto read-only files.
 class FakeFileSystem : public FileSystem {
  public:
@@ -390,6 +397,7 @@ struct FakeSystem {
   FakeLanguageView language;
   FakeWheelWatch wheel;
   FakeAccessibilityWatch accessibility;
+  FakeKeyState keys;
   Platform platform;
 
   // Creates the program as the Windows layer does at start, after the cursors that an earlier

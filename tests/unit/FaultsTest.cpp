@@ -89,7 +89,7 @@ TEST(Faults, StartUpGoesOnWhateverStateTheProfilesFolderIsIn) {
     fresh.Advance(1000);
 
     EXPECT_TRUE(started->Glass.State.StartupDone);
-    EXPECT_EQ(fresh.hotkeys.registered.size(), std::size_t{kHotkeyCount});
+    EXPECT_EQ(fresh.hotkeys.registered.size(), std::size_t{kStandingHotkeyCount});
     // The start-up's rewrite only tidies what it read: failing it loses nothing.
     EXPECT_TRUE(fresh.dialogs.messages.empty());
     EXPECT_EQ(fresh.files.files, filesBefore);
@@ -181,7 +181,7 @@ TEST(Faults, AProfileDeletedAfterTheListWasReadIsReportedNotLoaded) {
   EXPECT_EQ(run.program->Options.ZoomFactor.Value(), 2) << "the settings stay as they were";
   EXPECT_EQ(run.program->CurrentProfileName, "Current");
   EXPECT_EQ(run.system.files.files, filesBefore) << "no empty file of that name is left behind";
-  EXPECT_EQ(run.system.hotkeys.registered.size(), std::size_t{kHotkeyCount});
+  EXPECT_EQ(run.system.hotkeys.registered.size(), std::size_t{kStandingHotkeyCount});
 
   // The next step goes past the missing profile.
   run.React([&] { DispatchHotkey(*run.program, HotkeyId(HotkeyAction::ProfileNext)); });

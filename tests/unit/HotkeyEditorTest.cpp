@@ -86,7 +86,8 @@ TEST_F(HotkeyEditorTest, TheEditedHotkeysOwnCombinationIsAccepted) {
   Edit(HotkeyAction::Glass, kCtrlAltWin, kKeyG);
   editor().ConfirmHotkeyEdit();
   EXPECT_TRUE(system.dialogs.messages.empty());
-  EXPECT_EQ(system.hotkeys.registered.size(), std::size_t{kHotkeyCount}) << "every hotkey is registered again";
+  EXPECT_EQ(system.hotkeys.registered.size(), std::size_t{kStandingHotkeyCount})
+      << "every hotkey is registered again";
 }
 
 TEST_F(HotkeyEditorTest, ADisabledHotkeysCombinationIsFreeUntilItIsEnabledAgain) {

@@ -31,8 +31,11 @@ TEST(HotkeyNames, ModifiersAndKeysByTheirNames) {
   const struct {
     const char* name;
     unsigned code;
-  } keys[] = {{"F1", 0x70}, {"F12", 0x7B}, {"f1", 0x66}, {"F13", 'F'}, {"S", 'S'},
-              {"7", '7'},   {"", 0}};
+  } keys[] = {{"F1", 0x70},   {"F12", 0x7B},  {"f1", 0x66},   {"F13", 'F'},
+              {"S", 'S'},     {"7", '7'},     {"", 0},        {"HOME", 0x24},
+              {"LEFT", 0x25}, {"UP", 0x26},   {"RIGHT", 0x27}, {"DOWN", 0x28},
+              // Only the list's own names: "Left" is the key L.
+              {"Left", 'L'}};
   for (const auto& k : keys) EXPECT_EQ(KeyCodeFromName(k.name), k.code) << k.name;
 }
 
@@ -76,7 +79,7 @@ TEST_F(HotkeyRegistrationTest, FailuresAreReportedOnePerHotkeyInIdOrder) {
                                       "Unable to assign \"Toggle cursor\" hotkey.",
                                       "Unable to assign \"Exit\" hotkey.",
                                       "Unable to assign \"Follow caret\" hotkey."}));
-  EXPECT_EQ(system.hotkeys.registered.size(), std::size_t{kHotkeyCount} - 4);
+  EXPECT_EQ(system.hotkeys.registered.size(), std::size_t{kStandingHotkeyCount} - 4);
   EXPECT_EQ(system.hotkeys.registered.at(HotkeyId(HotkeyAction::Negative)),
             (std::pair<unsigned, unsigned>{11 | kModNoRepeat, 'N'}))
       << "the lower id keeps the combination";
@@ -86,7 +89,7 @@ TEST_F(HotkeyRegistrationTest, ADisabledHotkeyIsNeitherRegisteredNorReported) {
   Start("\r\n" + LinkColour("TntBitBtnTakeSnapshot", "clRed"));
   EXPECT_TRUE(system.dialogs.messages.empty());
   EXPECT_FALSE(system.hotkeys.registered.contains(HotkeyId(HotkeyAction::Snapshot)));
-  EXPECT_EQ(system.hotkeys.registered.size(), std::size_t{kHotkeyCount} - 1);
+  EXPECT_EQ(system.hotkeys.registered.size(), std::size_t{kStandingHotkeyCount} - 1);
 
   system.Close(*program);
   const std::string& saved = system.files.files[system.CurrentIniPath()];
@@ -112,15 +115,21 @@ TEST_F(HotkeyRegistrationTest, RestoreDefaultsKeepsWhatIsDisabled) {
   EXPECT_TRUE(system.hotkeys.registered.empty()) << "the end of the program releases them all";
 }
 
-// A held toggle would switch on and off at the keyboard's repeat rate; a held zoom or size step
-// goes on stepping.
-TEST_F(HotkeyRegistrationTest, OnlyTheZoomAndSizeStepsRepeatWhileHeld) {
+// A held toggle would switch on and off at the keyboard's repeat rate; a held zoom, size or
+// panning step goes on stepping. The panning keys and the peek wait for a glass that pans.
+TEST_F(HotkeyRegistrationTest, OnlyTheStepsRepeatWhileHeld) {
   Start("");
-  ASSERT_EQ(system.hotkeys.registered.size(), std::size_t{kHotkeyCount});
+  ASSERT_EQ(system.hotkeys.registered.size(), std::size_t{kStandingHotkeyCount});
   for (const HotkeyDescription& row : kHotkeyTable) {
     SCOPED_TRACE(row.ControlStem);
-    const bool steps = row.Action >= HotkeyAction::ZoomInc && row.Action <= HotkeyAction::LensHeightDec;
+    const bool steps =
+        (row.Action >= HotkeyAction::ZoomInc && row.Action <= HotkeyAction::LensHeightDec) ||
+        (row.Action >= HotkeyAction::PanLeft && row.Action <= HotkeyAction::PanBack);
     EXPECT_EQ(HotkeyRepeats(row.Action), steps);
+    if (HeldWhileViewShows(row.Action)) {
+      EXPECT_FALSE(system.hotkeys.registered.contains(HotkeyId(row.Action)));
+      continue;
+    }
     EXPECT_EQ(system.hotkeys.registered.at(HotkeyId(row.Action)),
               (std::pair<unsigned, unsigned>{11 | (steps ? 0 : kModNoRepeat),
                                              KeyCodeFromName(row.DefaultKey)}));

@@ -50,7 +50,7 @@ TEST_F(ProfileStepsTest, NextStopsAtTheLastProfile) {
   program->LoadNextProfile();
   EXPECT_EQ(program->Options.ZoomFactor.Value(), 4) << "the last profile is loaded again";
   EXPECT_EQ(Posted(), "Home is the last profile");
-  EXPECT_EQ(system.hotkeys.registered.size(), std::size_t{kHotkeyCount});
+  EXPECT_EQ(system.hotkeys.registered.size(), std::size_t{kStandingHotkeyCount});
 }
 
 TEST_F(ProfileStepsTest, PreviousOnTheFirstReloadsCurrent) {

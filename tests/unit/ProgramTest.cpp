@@ -35,7 +35,7 @@ TEST_F(ProgramTest, StartsOneSecondAfterTheWindowsExist) {
   EXPECT_FALSE(system.glassWindow.visible);
   EXPECT_FALSE(system.timerMotion.Running());
   EXPECT_FALSE(system.timerRender.Running());
-  EXPECT_EQ(system.hotkeys.registered.size(), std::size_t{kHotkeyCount});
+  EXPECT_EQ(system.hotkeys.registered.size(), std::size_t{kStandingHotkeyCount});
   EXPECT_TRUE(system.dialogs.messages.empty());
 }
 
@@ -270,7 +270,8 @@ TEST_F(ProgramTest, RestoreDefaults) {
       "\r\n[Vellora]\r\nWheelZoom=FALSE\r\nWheelZoomModifier=WIN\r\nSmoothZoom=FALSE\r\n"
       "ColourFilter=TWO_COLOUR\r\nTwoColourText=clRed\r\nTwoColourBackground=clWhite\r\n"
       "ToneBrightness=-40\r\nToneContrast=30\r\nColourFilterHotkeyKey=J\r\n"
-      "ColourFilterHotkeyEnabled=FALSE\r\nCrosshairs=TRUE\r\nCrosshairGap=0\r\n");
+      "ColourFilterHotkeyEnabled=FALSE\r\nCrosshairs=TRUE\r\nCrosshairGap=0\r\n"
+      "KeyboardPanning=FALSE\r\nPanRightHotkeyModifier=CTRL+SHIFT\r\nPeekHotkeyKey=Q\r\n");
   auto program = system.Start();
   system.Advance(1000);
   Settings& s = program->Options;
@@ -308,7 +309,12 @@ TEST_F(ProgramTest, RestoreDefaults) {
   EXPECT_FALSE(s.HotkeyFor(HotkeyAction::ColourFilter).Enabled);
   EXPECT_FALSE(s.Crosshairs.Checked());
   EXPECT_EQ(s.CrosshairGap.Position(), 24);
-  EXPECT_EQ(system.hotkeys.registered.size(), std::size_t{kHotkeyCount} - 2);
+  EXPECT_TRUE(s.KeyboardPanning.Checked());
+  EXPECT_EQ(s.HotkeyFor(HotkeyAction::PanRight).ModifierName, "CTRL+ALT")
+      << "the panning keys' own default modifier";
+  EXPECT_EQ(s.HotkeyFor(HotkeyAction::Peek).ModifierName, "CTRL+ALT+WIN");
+  EXPECT_EQ(s.HotkeyFor(HotkeyAction::Peek).KeyName, "P");
+  EXPECT_EQ(system.hotkeys.registered.size(), std::size_t{kStandingHotkeyCount} - 2);
   EXPECT_EQ(checkBoxReactions, 1) << "only ShowGlassAtStart changed";
 
   const std::size_t writesBefore = system.hotkeys.registered.size();

@@ -157,6 +157,15 @@ TEST_F(SettingsFilesTest, HandEditedValues) {
          const Hotkey& hotkey = s.Hotkeys[HotkeyIndex(HotkeyAction::ColourFilter)];
          return hotkey.ModifierName == "CTRL+SHIFT" && hotkey.KeyName == "F9" && !hotkey.Enabled;
        }},
+      {"keyboard panning off, and a panning key of the user's own",
+       "[Vellora]\r\nKeyboardPanning=FALSE\r\nPanLeftHotkeyModifier=CTRL+SHIFT\r\n"
+       "PanLeftHotkeyKey=F7\r\nPeekHotkeyEnabled=FALSE",
+       [](const Settings& s) {
+         const Hotkey& left = s.Hotkeys[HotkeyIndex(HotkeyAction::PanLeft)];
+         return !s.KeyboardPanning.Checked() && left.ModifierName == "CTRL+SHIFT" &&
+                left.KeyName == "F7" && left.Enabled &&
+                !s.Hotkeys[HotkeyIndex(HotkeyAction::Peek)].Enabled;
+       }},
       {"a crosshair thicker than 32 arrives as 32", "[Vellora]\r\nCrosshairThickness=40",
        [](const Settings& s) { return s.CrosshairThickness.Position() == 32; }},
       {"a crosshair opacity below 10 arrives as 10", "[Vellora]\r\nCrosshairOpacity=0",

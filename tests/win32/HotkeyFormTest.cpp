@@ -84,9 +84,12 @@ class HotkeyFormTest : public ::testing::Test {
 
 TEST_F(HotkeyFormTest, HoldsItsControlsAtTheirPlacesInTahoma) {
   editor.OpenHotkeyEditor(HotkeyAction::FlipHor);
-  // The modifier list is as wide as its longest name needs; what follows it moves with it.
+  // Each list is as wide as its longest name needs, the key list 50 pixels at least; what follows
+  // a list moves with it.
   const int modifierRight = ClientBounds(ModifierList()).right;
-  const int right = modifierRight + 10 + 21 + 50 + 11;
+  const int keyRight = ClientBounds(KeyList()).right;
+  EXPECT_GE(keyRight - (modifierRight + 31), 50);
+  const int right = keyRight + 11;
   RECT client{};
   GetClientRect(form.Handle(), &client);
   EXPECT_EQ(client.right, right);
@@ -100,7 +103,7 @@ TEST_F(HotkeyFormTest, HoldsItsControlsAtTheirPlacesInTahoma) {
       {Child(L"Enable"), L"Button", L"Enable", {26, 4, 123, 21}},
       {ModifierList(), L"ComboBox", L"CTRL+ALT+WIN", {176, 22, modifierRight, 0}},
       {Child(L"+"), L"Static", L"+", {modifierRight + 10, 25, modifierRight + 24, 42}},
-      {KeyList(), L"ComboBox", L"H", {modifierRight + 31, 22, modifierRight + 81, 0}},
+      {KeyList(), L"ComboBox", L"H", {modifierRight + 31, 22, keyRight, 0}},
       {Child(L"Confirm"), L"Button", L"Confirm", {8, 80, 148, 105}},
       {Child(L"Abort"), L"Button", L"Abort", {right - 151, 80, right - 11, 105}},
   };
