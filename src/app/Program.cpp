@@ -44,10 +44,10 @@ Program::Program(Platform& platform)
       GlassOptions(Options, Glass, Messages, platform.GlassWindow, platform.TimerMotion,
                    platform.TimerRender, platform.TimerHint),
       Motion(Options, Glass.State, platform.GlassWindow, platform.OptionsWindow, platform.Desktop,
-             platform.Accessibility),
+             platform.Accessibility, platform.Clock),
       CursorHiding(platform.Cursors, platform.Files, platform.Shell, platform.Dialogs),
-      Renderer(Options, Glass.State, platform.GlassWindow, platform.Desktop, CursorHiding,
-               Messages, platform.TimerRender, platform.TimerGlide),
+      Renderer(Options, Glass.State, platform.GlassWindow, platform.Desktop, CursorHiding, Messages,
+               platform.Clock, platform.TimerRender, platform.TimerGlide),
       Thumbnail(Options, Glass.State, platform.GlassWindow, platform.Desktop),
       Zone(Options, Glass, GlassOptions, platform.ZoneWindow, platform.TimerZone),
       Snapshot(Options, Glass.State, platform.GlassWindow, Renderer.Marks(), platform.Desktop,
@@ -70,6 +70,7 @@ Program::Program(Platform& platform)
   platform.TimerHint.OnTick = [this] { Thumbnail.Refresh(); };
   platform.TimerGlide.SetInterval(ZoomGlide::kFrameMs);
   platform.TimerGlide.OnTick = [this] { Renderer.GlideFrame(); };
+  Motion.JumpEased = [this] { Renderer.GlideOverJump(); };
   GlassOptions.ZoomChanged = [this] {
     Renderer.GlideToZoom();
     WheelZoom.Update();

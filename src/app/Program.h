@@ -43,7 +43,7 @@ struct Platform {
   Timer& TimerRender;
   Timer& TimerMessage;
   Timer& TimerHint;
-  // Drives the picture's glide to a new zoom.
+  // Drives the picture's glide to a new zoom and the source's over a jump.
   Timer& TimerGlide;
   // The zone window's own timer.
   Timer& TimerZone;

@@ -100,6 +100,7 @@ void Program::RestoreDefaults() {
       ToInitial("CrosshairGap"),
       ToInitial("FocusLocator"),
       ToInitial("FullscreenTracking"),
+      ToInitial("EaseJumps"),
 
       Run([this] { Glass.ComputeGeometry(true); }),
       Run([this] { Renderer.ApplyQuality(); }),

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "glass/EasedJump.h"
 #include "platform/Geometry.h"
 
 namespace vellora {
@@ -41,6 +42,8 @@ struct GlassState {
   // Where a fixed glass's image area stands instead of at its fixed position, while no monitor
   // shows the glass there.
   std::optional<Point> FixedStandIn;
+  // The glide of the source over the last jump of the followed caret or focus, while it lasts.
+  std::optional<EasedJump> Jump;
 };
 
 }  // namespace vellora

@@ -313,6 +313,8 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual LocalDateTime Now() const = 0;
+  // Milliseconds since some fixed moment, never going back, for timing what moves on the glass.
+  virtual std::int64_t MonotonicMs() const = 0;
   // Blocks the user-interface thread: no timer tick, hotkey or click runs meanwhile.
   virtual void Wait(int milliseconds) = 0;
   // Handles the messages that wait in the queue, once, so that changes get painted.

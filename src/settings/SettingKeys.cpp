@@ -357,6 +357,7 @@ constexpr std::array kSettingKeys = {
     InVelloraSection(Checked<&S::FocusLocator>("FocusLocator", false)),
     InVelloraSection(
         Token<&S::FullscreenTracking, kFullscreenTrackings>("FullscreenTracking", "DEADZONE")),
+    InVelloraSection(Checked<&S::EaseJumps>("EaseJumps", true)),
 };
 
 std::string Encode(ValueKind kind, const SettingValue& value) {

@@ -139,6 +139,8 @@ struct Settings {
 
   // How a fullscreen glass follows the tracked point.
   ListEditor FullscreenTracking;  // an index into kFullscreenTrackings
+  // Whether the source glides over a jump of the followed caret or focus.
+  CheckBox EaseJumps;
 
   vellora::PlacementMode Placement() const {
     return static_cast<vellora::PlacementMode>(PlacementMode.Selected());

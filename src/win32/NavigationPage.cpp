@@ -24,6 +24,9 @@ NavigationPage::NavigationPage(HWND form, const PageContext& context, Program& p
   AddGroup("Fullscreen mode", {26, 38, 437, 64}, OptionsPicture::Position);
   AddEditorLabel("The view follows the pointer", {40, 66, 186, 14}, s.FullscreenTracking);
   AddDropDown({228, 62, 228, 24}, kTrackingNames, s.FullscreenTracking);
+
+  AddGroup("Jumps of the view", {26, 108, 437, 52}, OptionsPicture::KeyboardFocus);
+  AddCheckBox("Glide to a new focus or a far caret", {40, 132, 410, 17}, s.EaseJumps);
 }
 
 }  // namespace vellora::win32

@@ -197,6 +197,7 @@ class FakeClock : public Clock {
   void Add(FakeTimer& timer) { timers_.push_back(&timer); }
   void Advance(long long milliseconds, Dialogs& dialogs);
   LocalDateTime Now() const override { return localTime; }
+  std::int64_t MonotonicMs() const override { return now; }
   void Wait(int milliseconds) override { now += milliseconds; }
   void ProcessPendingMessages() override;
   void KeepTimersPrecise(bool value) override { precise = value; }
