@@ -43,6 +43,7 @@ Program::Program(Platform& platform)
       ColourFilterHotkey(Options, Messages),
       GlassOptions(Options, Glass, Messages, platform.GlassWindow, platform.TimerMotion,
                    platform.TimerRender, platform.TimerHint),
+      Dock(Options, Glass, platform.GlassWindow, platform.AppBar, platform.Desktop),
       Motion(Options, Glass.State, platform.GlassWindow, platform.OptionsWindow, platform.Desktop,
              platform.Accessibility, platform.Clock),
       CursorHiding(platform.Cursors, platform.Files, platform.Shell, platform.Dialogs),
@@ -79,6 +80,16 @@ Program::Program(Platform& platform)
     RunReaction(platform_.Dialogs, [this, notches] { WheelZoom.Zoom(notches); });
   };
   GlassOptions.ApplyPlacementStyle = [this] { ApplyPlacementStyle(); };
+  Options.Docked.SetReaction([this] { Dock.DockChanged(); });
+  Options.DockSize.SetReaction([this] { Dock.Update(); });
+  Dock.Undocked = [this] {
+    GlassOptions.ApplyPlacementOptions();
+    Glass.ComputeGeometry(true);
+    if (Options.Placement() == PlacementMode::UnderCursor && Options.FullscreenMode.Checked()) {
+      GlassOptions.ApplyFullscreenMode(false);
+    }
+    Motion.UpdatePlacement();
+  };
   GlassOptions.ShowGlass = [this] { ShowGlass(); };
   AttachEffectReactions(Options, Messages);
   AttachCursorReactions(Options, platform.GlassWindow, CursorHiding);
@@ -136,6 +147,7 @@ void Program::StartupSequence() {
   ResumeReactions(Options);
   OfferDefaultHotkeys(Options, platform_.Dialogs);
   GlassOptions.ApplySizeStep();
+  Dock.Apply();
 
   platform_.TimerMotion.SetInterval(static_cast<int>(Trunc(Options.MotionIntervalMs.Value())));
   platform_.TimerRender.SetInterval(static_cast<int>(Trunc(Options.RenderIntervalMs.Value())));
@@ -173,6 +185,7 @@ void Program::OnGlassShown() {
   CursorHiding.SetSystemCursorsVisible(!Options.HideOriginalCursor.Checked());
   RunReaction(platform_.Dialogs, [this] { WheelZoom.Update(); });
   RunReaction(platform_.Dialogs, [this] { Accessibility.Update(); });
+  RunReaction(platform_.Dialogs, [this] { Dock.Update(); });
 }
 
 void Program::ShowGlass() {
@@ -191,6 +204,7 @@ void Program::ToggleGlass() {
     if (Options.HideOriginalCursor.Checked()) CursorHiding.SetSystemCursorsVisible(true);
     WheelZoom.Stop();
     Accessibility.Stop();
+    Dock.Release();
   } else {
     ToggleGlassButton = ToggleGlassButtonFor(true);
     platform_.TimerMotion.Start();
@@ -222,6 +236,7 @@ void Program::OnGlassClosing() {
     platform_.Composition.Enable(true);
   }
   UnregisterAllHotkeys(platform_.Hotkeys);
+  Dock.Release();
   WheelZoom.Stop();
   Accessibility.Stop();
   if (Options.HideOriginalCursor.Checked()) CursorHiding.SetSystemCursorsVisible(true);
@@ -252,10 +267,19 @@ void Program::DisplayChanged() {
                                       platform_.Desktop.PrimaryWorkArea());
   }
   Glass.ComputeGeometry(true);
-  // As turning fullscreen on would on the new desktop, within its zone computed just now.
-  if (Options.FullscreenMode.Checked()) GlassOptions.ApplyFullscreenMode(false);
+  if (Glass.State.Dock) {
+    Dock.DisplayChanged();
+  } else if (Options.FullscreenMode.Checked()) {
+    // As turning fullscreen on would on the new desktop, within its zone computed just now.
+    GlassOptions.ApplyFullscreenMode(false);
+  }
   // Placed at once, not at the next motion tick: a glass frozen outside its zone waits for none.
   Motion.UpdatePlacement();
+}
+
+void Program::WorkAreaChanged() {
+  if (Dock.OwnWorkAreaChange(platform_.Desktop.Monitors())) return;
+  DisplayChanged();
 }
 
 void Program::ApplyPlacementStyle() {

@@ -9,6 +9,7 @@
 
 #include "app/AccessibilityControl.h"
 #include "app/CursorHiding.h"
+#include "app/DockControl.h"
 #include "app/HelpLinks.h"
 #include "app/Snapshot.h"
 #include "app/WheelZoomControl.h"
@@ -58,6 +59,7 @@ struct Platform {
   LanguageView& Language;
   WheelWatch& Wheel;
   AccessibilityWatch& Accessibility;
+  vellora::AppBar& AppBar;
 };
 
 // A button of the options window whose caption and picture the program changes.
@@ -85,6 +87,7 @@ class Program {
   StatusMessages Messages;
   ColourFilterSwitch ColourFilterHotkey;
   vellora::GlassOptions GlassOptions;
+  DockControl Dock;
   MotionLoop Motion;
   // The system cursors as the program hides and shows them.
   vellora::CursorHiding CursorHiding;
@@ -136,6 +139,8 @@ class Program {
   // used where it lies on it, and a fixed glass that no monitor shows any more stands at the
   // primary monitor's work area. The settings keep their values.
   void DisplayChanged();
+  // The work area changed: a change that a docked glass's own strip made is no display change.
+  void WorkAreaChanged();
 
   // Loads the selected profile with every reaction attached, then registers the hotkeys it
   // holds and applies its geometry and quality. A name that is no plain file name in the

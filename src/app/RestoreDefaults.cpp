@@ -101,6 +101,9 @@ void Program::RestoreDefaults() {
       ToInitial("FocusLocator"),
       ToInitial("FullscreenTracking"),
       ToInitial("EaseJumps"),
+      ToInitial("Docked"),
+      ToInitial("DockSize"),
+      Run([this] { Dock.Apply(); }),
 
       Run([this] { Glass.ComputeGeometry(true); }),
       Run([this] { Renderer.ApplyQuality(); }),

@@ -21,6 +21,14 @@ struct FollowedPlace {
   friend bool operator==(const FollowedPlace&, const FollowedPlace&) = default;
 };
 
+// Where a docked glass is: the strip its window fills, and the rest of its monitor, where its
+// source lies.
+struct DockPlace {
+  Rect Strip;
+  Rect Zone;
+  friend bool operator==(const DockPlace&, const DockPlace&) = default;
+};
+
 // The run-time state of the glass, owned by the glass window.
 struct GlassState {
   Point TrackPoint;
@@ -44,6 +52,8 @@ struct GlassState {
   std::optional<Point> FixedStandIn;
   // The glide of the source over the last jump of the followed caret or focus, while it lasts.
   std::optional<EasedJump> Jump;
+  // Set while the glass is docked: it takes the place of the placement mode.
+  std::optional<DockPlace> Dock;
 };
 
 }  // namespace vellora

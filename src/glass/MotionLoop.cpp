@@ -129,12 +129,14 @@ void MotionLoop::EaseJump(Point from, Point shown, bool pointerLeads) {
 void MotionLoop::UpdatePlacement() {
   const Settings& s = settings_;
   const bool fixed = s.Placement() == PlacementMode::FixedPosition;
+  const bool docked = state_.Dock.has_value();
   const PlacementResult placed = vellora::UpdatePlacement({
       .Mode = s.Placement(),
       .DoNotFollowCursor = s.DoNotFollowCursor.Checked(),
       .NeverCursorUnderGlass = s.NeverCursorUnderGlass.Checked(),
       .FullscreenMode = s.FullscreenMode.Checked(),
-      .Tracking = s.Tracking(),
+      .Tracking = docked ? FullscreenTracking::Centred : s.Tracking(),
+      .Docked = docked,
       .Zoom = AsDouble(s.ZoomFactor.Value()),
       .BorderDistance =
           static_cast<int>(Trunc(fixed ? s.FixedBorderDistance.Value() : s.BorderDistance.Value())),

@@ -324,6 +324,21 @@ class Clock {
   virtual void KeepTimersPrecise(bool precise) = 0;
 };
 
+// The shell's application desktop toolbars: windows that hold a strip at an edge of a monitor,
+// which the shell keeps out of the work area where maximised windows go.
+class AppBar {
+ public:
+  virtual ~AppBar() = default;
+  // Puts the glass window on the shell's list of toolbars; false when the shell refuses.
+  virtual bool Register() = 0;
+  // The part of the strip at the edge that the shell would grant, other toolbars left out.
+  virtual Rect QueryPosition(DockEdge edge, const Rect& strip) = 0;
+  // Takes the strip out of the work area: the rectangle the shell granted.
+  virtual Rect SetPosition(DockEdge edge, const Rect& strip) = 0;
+  // Gives the strip back and takes the window off the list.
+  virtual void Remove() = 0;
+};
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;

@@ -24,6 +24,7 @@
 #include "win32/MessageBoxDialogs.h"
 #include "win32/ModuleFileName.h"
 #include "win32/OptionsForm.h"
+#include "win32/ShellAppBar.h"
 #include "win32/ShowGlobalCursor.h"
 #include "win32/SystemDesktop.h"
 #include "win32/Text.h"
@@ -123,6 +124,7 @@ int Run() {
   WindowsLanguage language(options, zone, hotkeys);
   WheelZoomHook wheel(glass.Handle());
   AccessibilityThread accessibility;
+  ShellAppBar appBar(glass.Handle());
   Platform platform{.GlassWindow = glass,
                     .OptionsWindow = options,
                     .HotkeyEditorWindow = hotkeys,
@@ -144,7 +146,8 @@ int Run() {
                     .Shell = shell,
                     .Language = language,
                     .Wheel = wheel,
-                    .Accessibility = accessibility};
+                    .Accessibility = accessibility,
+                    .AppBar = appBar};
 
   Program program(platform);
   zone.BindEditors(program.Zone.Top, program.Zone.Left, program.Zone.Width, program.Zone.Height);
@@ -158,6 +161,8 @@ int Run() {
     if (wheel.OnNotches) wheel.OnNotches(notches);
   };
   glass.OnDisplayChange = [&] { RunReaction(dialogs, [&] { program.DisplayChanged(); }); };
+  glass.OnWorkAreaChange = [&] { RunReaction(dialogs, [&] { program.WorkAreaChanged(); }); };
+  glass.OnAppBarNotice = [&] { RunReaction(dialogs, [&] { program.Dock.Update(); }); };
   glass.OnSessionEnd = [&program] {
     program.OnGlassClosing();
     program.OnProgramEnd();

@@ -16,6 +16,13 @@ constexpr std::array<std::string_view, 3> kTrackingNames = {
 };
 static_assert(kTrackingNames.size() == kFullscreenTrackings.size());
 
+// The docked view's edges in the order of their tokens.
+constexpr std::array<std::string_view, 5> kDockNames = {
+    English("Not docked"),  English("At the top"),   English("At the bottom"),
+    English("At the left"), English("At the right"),
+};
+static_assert(kDockNames.size() == kDockEdges.size());
+
 }  // namespace
 
 NavigationPage::NavigationPage(HWND form, const PageContext& context, Program& program)
@@ -27,6 +34,12 @@ NavigationPage::NavigationPage(HWND form, const PageContext& context, Program& p
 
   AddGroup("Jumps of the view", {26, 108, 437, 52}, OptionsPicture::KeyboardFocus);
   AddCheckBox("Glide to a new focus or a far caret", {40, 132, 410, 17}, s.EaseJumps);
+
+  AddGroup("Docked view", {26, 166, 437, 84}, OptionsPicture::Dimension);
+  AddEditorLabel("Dock the glass", {40, 192, 186, 14}, s.Docked);
+  AddDropDown({228, 188, 228, 24}, kDockNames, s.Docked);
+  AddEditorLabel("Strip size in pixels (0: a quarter)", {40, 222, 340, 14}, s.DockSize);
+  AddSpinEdit({384, 218, 72, 21}, s.DockSize);
 }
 
 }  // namespace vellora::win32

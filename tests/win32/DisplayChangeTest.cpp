@@ -75,7 +75,8 @@ class DisplayChangeTest : public ::testing::Test {
                     system.shell,
                     system.language,
                     system.wheel,
-                    system.accessibility};
+                    system.accessibility,
+                    system.appBar};
   std::unique_ptr<Program> program;
 };
 
