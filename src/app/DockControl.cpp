@@ -70,6 +70,15 @@ void DockControl::Update() {
   if (refused) throw std::runtime_error(Tr(kDockRefused));
 }
 
+void DockControl::ToolbarsMoved() {
+  const DockEdge edge = settings_.Dock();
+  if (!registered_ || !monitor_ || !glass_.State.Dock || edge == DockEdge::None) return;
+  const int thickness =
+      DockThickness(edge, static_cast<int>(Trunc(settings_.DockSize.Value())), *monitor_);
+  const Rect offered = appBar_.QueryPosition(edge, StripAt(edge, *monitor_, thickness));
+  if (StripAt(edge, offered, thickness) != glass_.State.Dock->Strip) Update();
+}
+
 void DockControl::DisplayChanged() {
   if (!monitor_) return;
   const std::vector<Rect> monitors = desktop_.Monitors();

@@ -37,6 +37,10 @@ class DockControl {
   // After the glass was shown or hidden or the strip's size changed: the strip is held exactly
   // while a docked glass shows, and the glass fills it.
   void Update();
+  // The shell told that the toolbars or the taskbar moved: the strip is taken again where what
+  // the shell offers changed, and left alone where it did not, so that the notice that its own
+  // taking may bring ends there.
+  void ToolbarsMoved();
   // The display changed: the glass stays on its monitor while that monitor is there.
   void DisplayChanged();
   // Whether a change of the work area with these monitors is the strip's own doing, which is no

@@ -162,7 +162,7 @@ int Run() {
   };
   glass.OnDisplayChange = [&] { RunReaction(dialogs, [&] { program.DisplayChanged(); }); };
   glass.OnWorkAreaChange = [&] { RunReaction(dialogs, [&] { program.WorkAreaChanged(); }); };
-  glass.OnAppBarNotice = [&] { RunReaction(dialogs, [&] { program.Dock.Update(); }); };
+  glass.OnAppBarNotice = [&] { RunReaction(dialogs, [&] { program.Dock.ToolbarsMoved(); }); };
   glass.OnSessionEnd = [&program] {
     program.OnGlassClosing();
     program.OnProgramEnd();

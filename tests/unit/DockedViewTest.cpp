@@ -250,6 +250,18 @@ TEST_F(DockedViewTest, TheShellNarrowsTheStripPastOtherToolbars) {
       << "below the other toolbar, as thick as asked";
 }
 
+TEST_F(DockedViewTest, ANoticeOfMovedToolbarsTakesTheStripAgainOnlyWhereItChanged) {
+  Start();
+  Options().Docked.Pick(static_cast<int>(DockEdge::Top));
+  TakeCalls();
+  program->Dock.ToolbarsMoved();
+  EXPECT_EQ(TakeCalls(), (Calls{"query"})) << "its own taking: nothing changed";
+  system.appBar.otherToolbar = 40;
+  program->Dock.ToolbarsMoved();
+  EXPECT_EQ(TakeCalls(), (Calls{"query", "query", "set"}));
+  EXPECT_EQ(system.glassWindow.Bounds(), (Rect{0, 40, 1280, 296}));
+}
+
 TEST_F(DockedViewTest, ARefusalIsReportedAndTheGlassStillFillsTheStrip) {
   Start();
   system.appBar.refuse = true;
