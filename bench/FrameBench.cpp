@@ -118,6 +118,16 @@ class StillTimer final : public Timer {
   int Interval() const override { return StatusMessages::kCountdownIntervalMs; }
 };
 
+// A clock that stands still: no glide is under way.
+class StillClock final : public Clock {
+ public:
+  LocalDateTime Now() const override { return {}; }
+  std::int64_t MonotonicMs() const override { return 0; }
+  void Wait(int) override {}
+  void ProcessPendingMessages() override {}
+  void KeepTimersPrecise(bool) override {}
+};
+
 // What a frame case switches on beyond the defaults, the screen it covers and the threads it
 // works on.
 struct FrameSettings {
@@ -164,8 +174,9 @@ void RenderFrames(benchmark::State& state, FrameSettings frame) {
   StillTimer timerMessage;
   StillTimer timerRender;
   StillTimer timerGlide;
+  StillClock clock;
   StatusMessages messages(settings, glass, window, timerMessage);
-  GlassRenderer renderer(settings, glass, window, desktop, cursors, messages, timerRender,
+  GlassRenderer renderer(settings, glass, window, desktop, cursors, messages, clock, timerRender,
                          timerGlide, frame.threads);
   renderer.ApplyQuality();
   renderer.RenderFrame();

@@ -18,9 +18,10 @@ target_compile_definitions(vellora_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_
                                                 _WIN32_WINNT=0x0601)
 # ole32 and uuid for the shell's shortcut object, comctl32 for the options window's picture
 # lists, comdlg32 for its colour dialog, uxtheme for its group boxes in a contrast theme,
-# oleaut32 for the texts told to screen readers, oleacc for other programs' caret and focus.
+# oleaut32 for the texts told to screen readers, oleacc for other programs' caret and focus,
+# shell32 for the docked glass's toolbar.
 target_link_libraries(vellora_win32 PUBLIC vellora_core ole32 oleaut32 oleacc uuid comctl32
-                      comdlg32 uxtheme winmm)
+                      comdlg32 uxtheme winmm shell32)
 
 # The program. Its version has two parts, 1.3; the version resource has four numbers.
 if(PROJECT_VERSION_PATCH STREQUAL "")

@@ -76,6 +76,7 @@ void Program::LoadSelectedProfile() {
   }
   settingsFiles_.LoadSettings(file, Options);
   GlassOptions.ApplySizeStep();
+  Dock.Apply();
   InformationLine = Tr("Profile \"") + name + Tr("\" loaded.");
   UnregisterAllHotkeys(platform_.Hotkeys);
   RegisterAllHotkeys(Options, platform_.Hotkeys, platform_.Dialogs);

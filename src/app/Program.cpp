@@ -45,11 +45,12 @@ Program::Program(Platform& platform)
       ColourFilterHotkey(Options, Messages),
       GlassOptions(Options, Glass, Messages, platform.GlassWindow, platform.TimerMotion,
                    platform.TimerRender, platform.TimerHint),
+      Dock(Options, Glass, platform.GlassWindow, platform.AppBar, platform.Desktop),
       Motion(Options, Glass.State, platform.GlassWindow, platform.OptionsWindow, platform.Desktop,
-             platform.Accessibility),
+             platform.Accessibility, platform.Clock),
       CursorHiding(platform.Cursors, platform.Files, platform.Shell, platform.Dialogs),
-      Renderer(Options, Glass.State, platform.GlassWindow, platform.Desktop, CursorHiding,
-               Messages, platform.TimerRender, platform.TimerGlide),
+      Renderer(Options, Glass.State, platform.GlassWindow, platform.Desktop, CursorHiding, Messages,
+               platform.Clock, platform.TimerRender, platform.TimerGlide),
       Thumbnail(Options, Glass.State, platform.GlassWindow, platform.Desktop),
       Zone(Options, Glass, GlassOptions, platform.ZoneWindow, platform.TimerZone),
       Snapshot(Options, Glass.State, platform.GlassWindow, Renderer.Marks(), platform.Desktop,
@@ -76,6 +77,7 @@ Program::Program(Platform& platform)
   platform.TimerHint.OnTick = [this] { Thumbnail.Refresh(); };
   platform.TimerGlide.SetInterval(ZoomGlide::kFrameMs);
   platform.TimerGlide.OnTick = [this] { Renderer.GlideFrame(); };
+  Motion.JumpEased = [this] { Renderer.GlideOverJump(); };
   GlassOptions.ZoomChanged = [this] {
     Renderer.GlideToZoom();
     WheelZoom.Update();
@@ -84,6 +86,16 @@ Program::Program(Platform& platform)
     RunReaction(platform_.Dialogs, [this, notches] { WheelZoom.Zoom(notches); });
   };
   GlassOptions.ApplyPlacementStyle = [this] { ApplyPlacementStyle(); };
+  Options.Docked.SetReaction([this] { Dock.DockChanged(); });
+  Options.DockSize.SetReaction([this] { Dock.Update(); });
+  Dock.Undocked = [this] {
+    GlassOptions.ApplyPlacementOptions();
+    Glass.ComputeGeometry(true);
+    if (Options.Placement() == PlacementMode::UnderCursor && Options.FullscreenMode.Checked()) {
+      GlassOptions.ApplyFullscreenMode(false);
+    }
+    Motion.UpdatePlacement();
+  };
   GlassOptions.ShowGlass = [this] { ShowGlass(); };
   AttachEffectReactions(Options, Messages);
   AttachCursorReactions(Options, platform.GlassWindow, CursorHiding);
@@ -141,6 +153,7 @@ void Program::StartupSequence() {
   ResumeReactions(Options);
   OfferDefaultHotkeys(Options, platform_.Dialogs);
   GlassOptions.ApplySizeStep();
+  Dock.Apply();
 
   platform_.TimerMotion.SetInterval(static_cast<int>(Trunc(Options.MotionIntervalMs.Value())));
   platform_.TimerRender.SetInterval(static_cast<int>(Trunc(Options.RenderIntervalMs.Value())));
@@ -178,6 +191,7 @@ void Program::OnGlassShown() {
   CursorHiding.SetSystemCursorsVisible(!Options.HideOriginalCursor.Checked());
   RunReaction(platform_.Dialogs, [this] { WheelZoom.Update(); });
   RunReaction(platform_.Dialogs, [this] { Accessibility.Update(); });
+  RunReaction(platform_.Dialogs, [this] { Dock.Update(); });
   // During the start-up the motion tick that follows takes them, once the glass's mode is known
   // and the start-up's clearing of the glass's text is done.
   if (Glass.State.StartupDone) ViewHotkeys.Update();
@@ -202,6 +216,7 @@ void Program::ToggleGlass() {
     ViewHotkeys.Update();
     Glass.State.Pan.reset();
     Glass.State.Peeking = false;
+    Dock.Release();
   } else {
     ToggleGlassButton = ToggleGlassButtonFor(true);
     platform_.TimerMotion.Start();
@@ -234,6 +249,7 @@ void Program::OnGlassClosing() {
   }
   UnregisterAllHotkeys(platform_.Hotkeys);
   ViewHotkeys.Release();
+  Dock.Release();
   WheelZoom.Stop();
   Accessibility.Stop();
   if (Options.HideOriginalCursor.Checked()) CursorHiding.SetSystemCursorsVisible(true);
@@ -290,10 +306,19 @@ void Program::DisplayChanged() {
                                       platform_.Desktop.PrimaryWorkArea());
   }
   Glass.ComputeGeometry(true);
-  // As turning fullscreen on would on the new desktop, within its zone computed just now.
-  if (Options.FullscreenMode.Checked()) GlassOptions.ApplyFullscreenMode(false);
+  if (Glass.State.Dock) {
+    Dock.DisplayChanged();
+  } else if (Options.FullscreenMode.Checked()) {
+    // As turning fullscreen on would on the new desktop, within its zone computed just now.
+    GlassOptions.ApplyFullscreenMode(false);
+  }
   // Placed at once, not at the next motion tick: a glass frozen outside its zone waits for none.
   Motion.UpdatePlacement();
+}
+
+void Program::WorkAreaChanged() {
+  if (Dock.OwnWorkAreaChange(platform_.Desktop.Monitors())) return;
+  DisplayChanged();
 }
 
 void Program::ApplyPlacementStyle() {

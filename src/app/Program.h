@@ -9,6 +9,7 @@
 
 #include "app/AccessibilityControl.h"
 #include "app/CursorHiding.h"
+#include "app/DockControl.h"
 #include "app/HelpLinks.h"
 #include "app/Snapshot.h"
 #include "app/ViewHotkeys.h"
@@ -45,7 +46,7 @@ struct Platform {
   Timer& TimerRender;
   Timer& TimerMessage;
   Timer& TimerHint;
-  // Drives the picture's glide to a new zoom.
+  // Drives the picture's glide to a new zoom and the source's over a jump.
   Timer& TimerGlide;
   // The zone window's own timer.
   Timer& TimerZone;
@@ -61,6 +62,7 @@ struct Platform {
   WheelWatch& Wheel;
   AccessibilityWatch& Accessibility;
   KeyState& Keys;
+  vellora::AppBar& AppBar;
 };
 
 // A button of the options window whose caption and picture the program changes.
@@ -88,6 +90,7 @@ class Program {
   StatusMessages Messages;
   ColourFilterSwitch ColourFilterHotkey;
   vellora::GlassOptions GlassOptions;
+  DockControl Dock;
   MotionLoop Motion;
   // The system cursors as the program hides and shows them.
   vellora::CursorHiding CursorHiding;
@@ -140,6 +143,8 @@ class Program {
   // used where it lies on it, and a fixed glass that no monitor shows any more stands at the
   // primary monitor's work area. The settings keep their values.
   void DisplayChanged();
+  // The work area changed: a change that a docked glass's own strip made is no display change.
+  void WorkAreaChanged();
 
   // Loads the selected profile with every reaction attached, then registers the hotkeys it
   // holds and applies its geometry and quality. A name that is no plain file name in the

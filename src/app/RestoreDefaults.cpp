@@ -102,6 +102,10 @@ void Program::RestoreDefaults() {
       ToInitial("SharpText"),
       ToInitial("FullscreenTracking"),
       ToInitial("KeyboardPanning"),
+      ToInitial("EaseJumps"),
+      ToInitial("Docked"),
+      ToInitial("DockSize"),
+      Run([this] { Dock.Apply(); }),
 
       Run([this] { Glass.ComputeGeometry(true); }),
       Run([this] { Renderer.ApplyQuality(); }),

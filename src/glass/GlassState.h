@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "glass/EasedJump.h"
 #include "platform/Geometry.h"
 
 namespace vellora {
@@ -26,6 +27,14 @@ struct PanHold {
   Point Offset;
   Point Pointer;
   std::optional<FollowedPlace> Followed;
+};
+
+// Where a docked glass is: the strip its window fills, and the rest of its monitor, where its
+// source lies.
+struct DockPlace {
+  Rect Strip;
+  Rect Zone;
+  friend bool operator==(const DockPlace&, const DockPlace&) = default;
 };
 
 // The run-time state of the glass, owned by the glass window.
@@ -54,6 +63,10 @@ struct GlassState {
   // Where a fixed glass's image area stands instead of at its fixed position, while no monitor
   // shows the glass there.
   std::optional<Point> FixedStandIn;
+  // The glide of the source over the last jump of the followed caret or focus, while it lasts.
+  std::optional<EasedJump> Jump;
+  // Set while the glass is docked: it takes the place of the placement mode.
+  std::optional<DockPlace> Dock;
 };
 
 }  // namespace vellora

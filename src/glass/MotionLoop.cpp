@@ -18,13 +18,14 @@ bool Aged(int ageMs) { return ageMs == AccessibleAnswers::kNever || ageMs > Moti
 
 MotionLoop::MotionLoop(const Settings& settings, GlassState& state, GlassWindow& glassWindow,
                        const Window& optionsWindow, Desktop& desktop,
-                       AccessibilityWatch& accessibility)
+                       AccessibilityWatch& accessibility, const Clock& clock)
     : settings_(settings),
       state_(state),
       glassWindow_(glassWindow),
       optionsWindow_(optionsWindow),
       desktop_(desktop),
-      accessibility_(accessibility) {}
+      accessibility_(accessibility),
+      clock_(clock) {}
 
 void MotionLoop::MotionTick() {
   // While a secure desktop has the input the pointer cannot be read: the glass waits where it is.
@@ -38,6 +39,8 @@ void MotionLoop::MotionTick() {
   const std::optional<Point> caretPoint =
       caret ? std::optional(Point{caret->Left, caret->Top}) : std::nullopt;
   state_.Followed.reset();
+  const Point trackedBefore = state_.TrackPoint;
+  bool pointerLeads = true;
   if (followFocus) {
     const std::optional<FocusedControl>& focus = answers.Focus;
     state_.TrackPoint = latestMove_.Follow({
@@ -49,12 +52,15 @@ void MotionLoop::MotionTick() {
     });
     if (latestMove_.Last() == LatestMove::Mover::Caret && caret) {
       state_.Followed = FollowedPlace{*caret, true};
+      pointerLeads = false;
     } else if (latestMove_.Last() == LatestMove::Mover::Focus && focus) {
       state_.Followed = FollowedPlace{focus->Bounds, false};
+      pointerLeads = false;
     }
   } else {
     state_.TrackPoint = caretPoint.value_or(*mouse);
     if (caret) state_.Followed = FollowedPlace{*caret, true};
+    pointerLeads = !caret;
   }
   if (state_.Pan &&
       (!PanningApplies(settings_) || PanReleased(*state_.Pan, *mouse, state_.Followed))) {
@@ -64,7 +70,10 @@ void MotionLoop::MotionTick() {
   CutClickHole(*mouse);
   if (!settings_.FreezeOutsideActiveZone.Checked() ||
       state_.ActiveZoneRect.Contains(state_.TrackPoint)) {
+    const Point offset = state_.Jump ? OffsetLeft(*state_.Jump, clock_.MonotonicMs()) : Point{};
+    const Point shown{state_.SourceRect.Left + offset.X, state_.SourceRect.Top + offset.Y};
     UpdatePlacement();
+    EaseJump(trackedBefore, shown, pointerLeads);
   }
   if (state_.RepaintPending) {
     glassWindow_.InvalidateParts();
@@ -104,15 +113,36 @@ void MotionLoop::CutClickHole(Point mouse) {
                          ClickHole(mouse, {bounds.Left, bounds.Top}));
 }
 
+void MotionLoop::EaseJump(Point from, Point shown, bool pointerLeads) {
+  if (pointerLeads) {
+    if (state_.TrackPoint != from) state_.Jump.reset();
+    return;
+  }
+  const Settings& s = settings_;
+  const bool eased = s.Placement() == PlacementMode::FixedPosition ||
+                     (s.Placement() == PlacementMode::UnderCursor && s.FullscreenMode.Checked());
+  const Rect& source = state_.SourceRect;
+  if (!s.EaseJumps.Checked() || !eased ||
+      !IsJump(from, state_.TrackPoint, source.Width(), source.Height())) {
+    return;
+  }
+  const Point offset{shown.X - source.Left, shown.Y - source.Top};
+  if (offset == Point{}) return;
+  state_.Jump = EasedJump{offset, clock_.MonotonicMs()};
+  if (JumpEased) JumpEased();
+}
+
 void MotionLoop::UpdatePlacement() {
   const Settings& s = settings_;
   const bool fixed = s.Placement() == PlacementMode::FixedPosition;
+  const bool docked = state_.Dock.has_value();
   const PlacementResult placed = vellora::UpdatePlacement({
       .Mode = s.Placement(),
       .DoNotFollowCursor = s.DoNotFollowCursor.Checked(),
       .NeverCursorUnderGlass = s.NeverCursorUnderGlass.Checked(),
       .FullscreenMode = s.FullscreenMode.Checked(),
-      .Tracking = s.Tracking(),
+      .Tracking = docked ? FullscreenTracking::Centred : s.Tracking(),
+      .Docked = docked,
       .Zoom = AsDouble(s.ZoomFactor.Value()),
       .BorderDistance =
           static_cast<int>(Trunc(fixed ? s.FixedBorderDistance.Value() : s.BorderDistance.Value())),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "glass/GlassState.h"
@@ -20,7 +21,11 @@ class MotionLoop {
   static constexpr int kFreshMs = 100;
 
   MotionLoop(const Settings& settings, GlassState& state, GlassWindow& glassWindow,
-             const Window& optionsWindow, Desktop& desktop, AccessibilityWatch& accessibility);
+             const Window& optionsWindow, Desktop& desktop, AccessibilityWatch& accessibility,
+             const Clock& clock);
+
+  // A glide over a jump began; the glide's timer is to run.
+  std::function<void()> JumpEased;
 
   // Leaves every rectangle and the window where they are while the pointer cannot be read.
   void MotionTick();
@@ -34,6 +39,10 @@ class MotionLoop {
   // at X <= 0 or Y <= 0, where the mouse is followed.
   std::optional<Rect> FindCaret(const AccessibleAnswers& answers);
   void CutClickHole(Point mouse);
+  // After the tracked point moved from `from` while the source was shown at `shown`: a jump of
+  // the caret or the focus glides, in fullscreen mode and for a fixed glass, and a move of the
+  // pointer ends any glide.
+  void EaseJump(Point from, Point shown, bool pointerLeads);
 
   const Settings& settings_;
   GlassState& state_;
@@ -41,6 +50,7 @@ class MotionLoop {
   const Window& optionsWindow_;
   Desktop& desktop_;
   AccessibilityWatch& accessibility_;
+  const Clock& clock_;
   LatestMove latestMove_;
 };
 

@@ -74,7 +74,8 @@ PlacementResult UpdatePlacement(const PlacementInput& in) {
   PlacementResult result{
       Rect::FromSize(core.X, core.Y, cw, ch), Rect::FromSize(source.X, source.Y, sw, sh),
       Rect::FromSize(glass.X, glass.Y, in.Glass.Width(), in.Glass.Height()), std::nullopt};
-  if (in.FullscreenMode) return result;
+  if (in.Docked) result.Glass = in.Glass;
+  if (in.FullscreenMode || in.Docked) return result;
 
   const int b = in.BorderWidth;
   switch (in.Mode) {

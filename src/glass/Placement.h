@@ -18,6 +18,7 @@ struct PlacementInput {
   bool NeverCursorUnderGlass = false;
   bool FullscreenMode = false;
   FullscreenTracking Tracking = FullscreenTracking::DeadZone;  // the dead zone outside fullscreen
+  bool Docked = false;  // the window and the glass stay in their strip
   Real Zoom = 1;           // already rounded to double precision
   int BorderDistance = 0;  // d: the fixed one in FixedPosition
   int BorderWidth = 0;     // b
@@ -34,7 +35,7 @@ struct PlacementResult {
   Rect Core;
   Rect Source;
   Rect Glass;
-  // Where the glass window goes; nothing in fullscreen mode, where it stays put.
+  // Where the glass window goes; nothing in fullscreen mode and docked, where it stays put.
   std::optional<Point> Window;
   friend bool operator==(const PlacementResult&, const PlacementResult&) = default;
 };

@@ -11,6 +11,8 @@ void GlassOptions::ApplyPlacementOptions() {
     glass_.ComputeGeometry(false);
     return;
   }
+  // Choosing a placement is choosing not to dock.
+  if (s.Dock() != DockEdge::None) s.Docked.Pick(static_cast<int>(DockEdge::None));
   const PlacementMode mode = s.Placement();
   const bool under = mode == PlacementMode::UnderCursor;
   const bool fixed = mode == PlacementMode::FixedPosition;

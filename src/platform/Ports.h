@@ -313,6 +313,8 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual LocalDateTime Now() const = 0;
+  // Milliseconds since some fixed moment, never going back, for timing what moves on the glass.
+  virtual std::int64_t MonotonicMs() const = 0;
   // Blocks the user-interface thread: no timer tick, hotkey or click runs meanwhile.
   virtual void Wait(int milliseconds) = 0;
   // Handles the messages that wait in the queue, once, so that changes get painted.
@@ -320,6 +322,21 @@ class Clock {
   // Asks for timers that fire to the millisecond, or gives the request back. At the system's
   // usual tick of 15.6 ms, a timer of 16 ms fires every 31 ms and one of 50 ms every 62 ms.
   virtual void KeepTimersPrecise(bool precise) = 0;
+};
+
+// The shell's application desktop toolbars: windows that hold a strip at an edge of a monitor,
+// which the shell keeps out of the work area where maximised windows go.
+class AppBar {
+ public:
+  virtual ~AppBar() = default;
+  // Puts the glass window on the shell's list of toolbars; false when the shell refuses.
+  virtual bool Register() = 0;
+  // The part of the strip at the edge that the shell would grant, other toolbars left out.
+  virtual Rect QueryPosition(DockEdge edge, const Rect& strip) = 0;
+  // Takes the strip out of the work area: the rectangle the shell granted.
+  virtual Rect SetPosition(DockEdge edge, const Rect& strip) = 0;
+  // Gives the strip back and takes the window off the list.
+  virtual void Remove() = 0;
 };
 
 class Dialogs {

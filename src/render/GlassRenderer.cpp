@@ -28,7 +28,7 @@ std::uint32_t PixelOf(Colour colour) {
 
 GlassRenderer::GlassRenderer(const Settings& settings, GlassState& state, GlassWindow& window,
                              Desktop& desktop, SystemCursors& cursors, StatusMessages& messages,
-                             Timer& timerRender, Timer& timerGlide, int threads)
+                             const Clock& clock, Timer& timerRender, Timer& timerGlide, int threads)
     : GlassBitmap(desktop.DrawablePixels()),
       settings_(settings),
       state_(state),
@@ -36,6 +36,7 @@ GlassRenderer::GlassRenderer(const Settings& settings, GlassState& state, GlassW
       desktop_(desktop),
       cursors_(cursors),
       messages_(messages),
+      clock_(clock),
       timerRender_(timerRender),
       timerGlide_(timerGlide),
       bands_(threads),
@@ -111,22 +112,26 @@ void GlassRenderer::GlideToZoom() {
   glide_.Start(glide ? (glide_.Active() ? glide_.Shown() : frameZoom_) : zoom, zoom);
   if (glide_.Active()) {
     timerGlide_.Start();
-  } else {
+  } else if (!state_.Jump) {
     timerGlide_.Stop();
   }
+}
+
+void GlassRenderer::GlideOverJump() {
+  if (!timerGlide_.Running()) timerGlide_.Start();
 }
 
 void GlassRenderer::GlideFrame() {
   glide_.NextFrame();
   RenderFrame();
-  if (!glide_.Active()) timerGlide_.Stop();
+  if (!glide_.Active() && !state_.Jump) timerGlide_.Stop();
 }
 
-// While gliding, the source of the glass at the frame's factor, centred where the source of the
-// new zoom is centred and kept on the desktop.
-Rect GlassRenderer::FrameSource() const {
+// While the zoom glides, the source of the glass at the frame's factor, centred where the source
+// of the new zoom is centred and kept on the desktop; then moved by a jump's glide.
+Rect GlassRenderer::FrameSource() {
   const Rect& target = state_.SourceRect;
-  if (!glide_.Active()) return target;
+  if (!glide_.Active()) return EasedSource(target);
   const Rect& glass = state_.GlassRect;
   const Rect& desktop = state_.DesktopBounds;
   const auto side = [zoom = glide_.Shown()](int glassSide, int desktopSide) {
@@ -138,9 +143,27 @@ Rect GlassRenderer::FrameSource() const {
     const int centred = static_cast<int>(std::lround((low + high - size) / 2.0));
     return std::clamp(centred, desktopLow, std::max(desktopLow, desktopHigh - size));
   };
-  return Rect::FromSize(start(target.Left, target.Right, width, desktop.Left, desktop.Right),
-                        start(target.Top, target.Bottom, height, desktop.Top, desktop.Bottom),
-                        width, height);
+  return EasedSource(Rect::FromSize(
+      start(target.Left, target.Right, width, desktop.Left, desktop.Right),
+      start(target.Top, target.Bottom, height, desktop.Top, desktop.Bottom), width, height));
+}
+
+Rect GlassRenderer::EasedSource(const Rect& source) {
+  if (!state_.Jump) return source;
+  const Point offset = OffsetLeft(*state_.Jump, clock_.MonotonicMs());
+  if (offset == Point{}) {
+    state_.Jump.reset();
+    return source;
+  }
+  // Between two places of the source, both in the zone, the glide stays on the desktop; a zoom
+  // glide's larger source is kept there too.
+  const Rect& desktop = state_.DesktopBounds;
+  const auto start = [](int at, int size, int low, int high) {
+    return std::clamp(at, low, std::max(low, high - size));
+  };
+  return Rect::FromSize(start(source.Left + offset.X, source.Width(), desktop.Left, desktop.Right),
+                        start(source.Top + offset.Y, source.Height(), desktop.Top, desktop.Bottom),
+                        source.Width(), source.Height());
 }
 
 // The vertical mirror first, in bands of the upper half; then the effects of each row, brightness

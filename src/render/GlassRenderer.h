@@ -28,8 +28,8 @@ namespace vellora {
 class GlassRenderer {
  public:
   GlassRenderer(const Settings& settings, GlassState& state, GlassWindow& window, Desktop& desktop,
-                SystemCursors& cursors, StatusMessages& messages, Timer& timerRender,
-                Timer& timerGlide, int threads = ProcessorCount());
+                SystemCursors& cursors, StatusMessages& messages, const Clock& clock,
+                Timer& timerRender, Timer& timerGlide, int threads = ProcessorCount());
 
   // The captured source, on pixels the system can draw on; after a frame that was not made
   // again, the plain copy of the screen.
@@ -43,7 +43,10 @@ class GlassRenderer {
   // the factor on display to the new one, a frame at every tick of the glide's timer; else the
   // next frame shows the new zoom.
   void GlideToZoom();
-  // The glide timer's tick.
+  // A jump of the followed point began to glide: the glide's timer runs until it is over.
+  void GlideOverJump();
+  // The glide timer's tick, for the zoom's glide and the jump's; the timer stops when neither
+  // glides any more.
   void GlideFrame();
   // The crosshairs and the ring of the picture shown last, which zoomed snapshots leave out.
   const GlassMarks& Marks() const { return marks_; }
@@ -54,7 +57,10 @@ class GlassRenderer {
   void ShowEnlarged(const Rect& source);
   void ShowPeek(const Rect& zone);
   void DrawMarks(const Rect& source);
-  Rect FrameSource() const;
+  Rect FrameSource();
+  // Where the source of a jump's glide is shown, from its place by the offset left on the
+  // clock; the glide ends once none is left, at exactly the frame of no glide.
+  Rect EasedSource(const Rect& source);
 
   const Settings& settings_;
   GlassState& state_;
@@ -62,6 +68,7 @@ class GlassRenderer {
   Desktop& desktop_;
   SystemCursors& cursors_;
   StatusMessages& messages_;
+  const Clock& clock_;
   Timer& timerRender_;
   Timer& timerGlide_;
   RowBands bands_;

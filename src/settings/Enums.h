@@ -85,4 +85,12 @@ enum class FullscreenTracking { DeadZone, Centred, Proportional };
 inline constexpr std::array<std::string_view, 3> kFullscreenTrackings = {"DEADZONE", "CENTRED",
                                                                          "PROPORTIONAL"};
 
+// The edge of the monitor that a docked glass fills a strip of; None for the other placements.
+enum class DockEdge { None, Top, Bottom, Left, Right };
+inline constexpr std::array<std::string_view, 5> kDockEdges = {"NONE", "TOP", "BOTTOM", "LEFT",
+                                                               "RIGHT"};
+// The widest strip a docked glass is given, in pixels; a strip never takes more than half its
+// monitor either.
+inline constexpr int kMaxDockSize = 2000;
+
 }  // namespace vellora

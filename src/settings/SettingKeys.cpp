@@ -148,6 +148,19 @@ constexpr SettingKey Position(std::string_view key, std::int32_t initial, int mi
       });
 }
 
+// A spin editor of whole pixels, stored as an integer.
+template <auto Member>
+constexpr SettingKey Whole(std::string_view key, std::int32_t initial, int min, int max) {
+  return Row(
+      key, ValueKind::Int, initial,
+      [](const Settings& s) -> SettingValue {
+        return static_cast<std::int32_t>(Trunc((s.*Member).Value()));
+      },
+      [](Settings& s, const SettingValue& v) { (s.*Member).SetValue(std::get<std::int32_t>(v)); },
+      Bounds{min, max},
+      [](Settings& s, const Bounds& r) { (s.*Member).SetBounds(*r.Min, *r.Max); });
+}
+
 template <auto Member>
 constexpr SettingKey Tag(std::string_view key, std::int32_t initial) {
   return Row(
@@ -417,6 +430,9 @@ constexpr std::array kSettingKeys = {
     InVelloraSection(ModifierName<A::Peek>("PeekHotkeyModifier")),
     InVelloraSection(KeyName<A::Peek>("PeekHotkeyKey")),
     InVelloraSection(HotkeyEnabled<A::Peek>("PeekHotkeyEnabled")),
+    InVelloraSection(Checked<&S::EaseJumps>("EaseJumps", true)),
+    InVelloraSection(Token<&S::Docked, kDockEdges>("Docked", "NONE")),
+    InVelloraSection(Whole<&S::DockSize>("DockSize", 0, 0, kMaxDockSize)),
 };
 
 std::string Encode(ValueKind kind, const SettingValue& value) {

@@ -22,7 +22,7 @@ std::optional<bool> Settings::GlassMayCoverPointer() const {
 
 namespace {
 
-std::array<Editor*, 24> SuspendedDuringStartup(Settings& s) {
+std::array<Editor*, 26> SuspendedDuringStartup(Settings& s) {
   return {{&s.GlassWidth,       &s.GlassHeight,        &s.SizeStep,
           &s.ZoomFactor,       &s.PlacementMode,      &s.BorderDistance,
           &s.FixedBorderDistance, &s.FullscreenMode,  &s.ThumbnailEnabled,
@@ -30,7 +30,8 @@ std::array<Editor*, 24> SuspendedDuringStartup(Settings& s) {
           &s.NeverCursorUnderGlass, &s.SecureDistance, &s.Quality,
           &s.ActiveZoneMode,   &s.ChangeSelectedRange, &s.BorderWidth,
           &s.BorderColor,      &s.MotionIntervalMs,   &s.RenderIntervalMs,
-          &s.HideOriginalCursor, &s.CursorType,       &s.FollowCaret}};
+          &s.HideOriginalCursor, &s.CursorType,       &s.FollowCaret,
+          &s.Docked,           &s.DockSize}};
 }
 
 }  // namespace

@@ -141,6 +141,12 @@ struct Settings {
   ListEditor FullscreenTracking;  // an index into kFullscreenTrackings
   // Whether the panning keys move a fullscreen glass's or a fixed glass's view.
   CheckBox KeyboardPanning;
+  // Whether the source glides over a jump of the followed caret or focus.
+  CheckBox EaseJumps;
+  // The docked view: a strip at an edge of a monitor, its width or height in pixels (0: a
+  // quarter of the monitor's).
+  ListEditor Docked;  // an index into kDockEdges
+  NumericEditor DockSize;
 
   vellora::PlacementMode Placement() const {
     return static_cast<vellora::PlacementMode>(PlacementMode.Selected());
@@ -157,6 +163,12 @@ struct Settings {
                    index < static_cast<int>(kFullscreenTrackings.size())
                ? static_cast<vellora::FullscreenTracking>(index)
                : vellora::FullscreenTracking::DeadZone;
+  }
+  // The edge the glass is docked at; a list value beyond the edges is none.
+  DockEdge Dock() const {
+    const int index = Docked.Value();
+    return index > 0 && index < static_cast<int>(kDockEdges.size()) ? static_cast<DockEdge>(index)
+                                                                      : DockEdge::None;
   }
   // The colour filter in force; a list value beyond the filters is none.
   vellora::ColourFilter ChosenColourFilter() const {

@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "win32/CaptureExclusion.h"
 #include "win32/FormWindow.h"
+#include "win32/ShellAppBar.h"
 #include "win32/WheelZoomHook.h"
 #include "win32/Win32Error.h"
 
@@ -195,8 +196,12 @@ LRESULT GlassForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (OnDisplayChange) OnDisplayChange();
       break;
     case WM_SETTINGCHANGE:
-      if (wParam == SPI_SETWORKAREA && OnDisplayChange) OnDisplayChange();
+      if (wParam == SPI_SETWORKAREA && OnWorkAreaChange) OnWorkAreaChange();
       break;
+    case kAppBarMessage:
+      // Another toolbar moved or the screen changed: the strip is asked for again.
+      if (wParam == ABN_POSCHANGED && OnAppBarNotice) OnAppBarNotice();
+      return 0;
   }
   return DefaultHandler(message, wParam, lParam);
 }

@@ -39,8 +39,12 @@ class GlassForm final : public FormWindow, public GlassWindow {
   std::function<void()> OnSessionEnd;
   // Notches of the mouse wheel that zoom, up positive.
   std::function<void(int)> OnWheelNotches;
-  // The display changed: monitors, resolution or the work area.
+  // The display changed: monitors or resolution.
   std::function<void()> OnDisplayChange;
+  // The work area changed, which a docked glass's own strip may have done.
+  std::function<void()> OnWorkAreaChange;
+  // The shell told the docked glass that the toolbars or the screen changed.
+  std::function<void()> OnAppBarNotice;
 
   void Show() override;
   void Hide() override;

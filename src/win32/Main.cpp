@@ -25,6 +25,7 @@
 #include "win32/MessageBoxDialogs.h"
 #include "win32/ModuleFileName.h"
 #include "win32/OptionsForm.h"
+#include "win32/ShellAppBar.h"
 #include "win32/ShowGlobalCursor.h"
 #include "win32/SystemDesktop.h"
 #include "win32/Text.h"
@@ -125,6 +126,7 @@ int Run() {
   WheelZoomHook wheel(glass.Handle());
   AccessibilityThread accessibility;
   AsyncKeyState keys;
+  ShellAppBar appBar(glass.Handle());
   Platform platform{.GlassWindow = glass,
                     .OptionsWindow = options,
                     .HotkeyEditorWindow = hotkeys,
@@ -147,7 +149,8 @@ int Run() {
                     .Language = language,
                     .Wheel = wheel,
                     .Accessibility = accessibility,
-                    .Keys = keys};
+                    .Keys = keys,
+                    .AppBar = appBar};
 
   Program program(platform);
   zone.BindEditors(program.Zone.Top, program.Zone.Left, program.Zone.Width, program.Zone.Height);
@@ -161,6 +164,8 @@ int Run() {
     if (wheel.OnNotches) wheel.OnNotches(notches);
   };
   glass.OnDisplayChange = [&] { RunReaction(dialogs, [&] { program.DisplayChanged(); }); };
+  glass.OnWorkAreaChange = [&] { RunReaction(dialogs, [&] { program.WorkAreaChanged(); }); };
+  glass.OnAppBarNotice = [&] { RunReaction(dialogs, [&] { program.Dock.ToolbarsMoved(); }); };
   glass.OnSessionEnd = [&program] {
     program.OnGlassClosing();
     program.OnProgramEnd();

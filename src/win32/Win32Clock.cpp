@@ -18,6 +18,9 @@ LocalDateTime Win32Clock::Now() const {
   return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
 }
 
+// The tick count goes on through sleep and never wraps in 64 bits.
+std::int64_t Win32Clock::MonotonicMs() const { return static_cast<std::int64_t>(GetTickCount64()); }
+
 void Win32Clock::Wait(int milliseconds) {
   if (milliseconds > 0) Sleep(static_cast<DWORD>(milliseconds));
 }

@@ -14,6 +14,7 @@ class Win32Clock final : public Clock {
   Win32Clock& operator=(const Win32Clock&) = delete;
 
   LocalDateTime Now() const override;
+  std::int64_t MonotonicMs() const override;
   void Wait(int milliseconds) override;
   // Dispatches every message waiting in the thread's queue, then returns.
   void ProcessPendingMessages() override;

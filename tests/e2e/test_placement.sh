@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Where the glass goes: fullscreen with its thumbnail, also when it follows the pointer
 # proportionally, a fixed glass that steps aside from the pointer, a glass that follows the
-# pointer at a safe distance, a selected range that confines and freezes the glass, and the zone
-# window that selects the range.
+# pointer at a safe distance, a selected range that confines and freezes the glass, the zone
+# window that selects the range, and a glass docked at the top of the screen.
 set -uo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -213,6 +213,34 @@ scenario_zone_window() {
   e2e_expect "zone: a selected range" grep -q $'^RadioButtonSelectRange_Checked=TRUE\r$' "$saved"
 }
 
+# strip_shows_source_at <x> <y>: the docked glass's picture, enlarged twice with the nearest
+# neighbour from the screen's top-left corner on, starts with the backdrop's pixel at (x, y).
+strip_shows_source_at() {
+  local x y
+  e2e_screenshot "$E2E_TMP/docked.png" || return 1
+  read -r x y <<<"$(e2e_backdrop_coords "$(e2e_pixel "$E2E_TMP/docked.png" 0 0)")"
+  [[ $x == "$1" && $y == "$2" ]] || { echo "source at $x,$y"; return 1; }
+}
+
+# Docked at the top without a border, the glass fills the top quarter of the screen, 1280 x 256,
+# and shows a 640 x 128 source from the rest of the screen centred on the pointer: at (640, 600)
+# it starts at (round(320.5), round(536.5)), halves to even. Over the strip itself the source
+# stays below it.
+scenario_docked() {
+  e2e_move_pointer 640 600
+  e2e_start_case docked CheckBoxShowGlassAtStart_Checked=TRUE ComboBoxQuality_ItemIndex=0 \
+    JvSpinEditBorder_Value=0.0 CheckBoxFreezePositionIfNotInActiveZone_Checked=FALSE Docked=TOP
+  e2e_expect "docked: the glass fills the top strip" e2e_wait_for 10 glass_at 0,0,1280,256
+  e2e_expect "docked: it shows the source around the pointer" \
+    e2e_wait_for 10 strip_shows_source_at 320 536
+  mkdir -p "$E2E_ROOT/build/screenshots" &&
+    cp "$E2E_TMP/docked.png" "$E2E_ROOT/build/screenshots/docked-top.png"
+  e2e_move_pointer 10 10
+  e2e_expect "docked: over the strip the source stays out of it" \
+    e2e_wait_for 10 strip_shows_source_at 0 256
+  e2e_stop_vellora
+}
+
 scenario_fullscreen
 scenario_proportional
 scenario_pan_and_peek
@@ -220,6 +248,7 @@ scenario_never_under_glass
 scenario_follow_securely
 scenario_selected_range
 scenario_zone_window
+scenario_docked
 
 [[ $_e2e_failed == 0 ]] || { mkdir -p "$kept" && cp "$E2E_TMP"/*.png "$kept/" 2>/dev/null; }
 e2e_summary

@@ -211,15 +211,82 @@ std::string FakeFileSystem::FromAnsi(std::string_view ansi) const {
   return out;
 }
 
+bool FakeAppBar::Register() {
+  calls.emplace_back("new");
+  if (refuse || registered_) return false;
+  registered_ = true;
+  return true;
+}
+
+Rect FakeAppBar::QueryPosition(DockEdge edge, const Rect& strip) {
+  calls.emplace_back("query");
+  Rect offered = strip;
+  switch (edge) {
+    case DockEdge::Top:
+      offered.Top += otherToolbar;
+      break;
+    case DockEdge::Bottom:
+      offered.Bottom -= otherToolbar;
+      break;
+    case DockEdge::Left:
+      offered.Left += otherToolbar;
+      break;
+    case DockEdge::Right:
+      offered.Right -= otherToolbar;
+      break;
+    case DockEdge::None:
+      break;
+  }
+  return offered;
+}
+
+Rect FakeAppBar::SetPosition(DockEdge edge, const Rect& strip) {
+  calls.emplace_back("set");
+  held_.emplace(edge, strip);
+  if (onWorkAreaChange) onWorkAreaChange();
+  return strip;
+}
+
+void FakeAppBar::Remove() {
+  calls.emplace_back("remove");
+  registered_ = false;
+  held_.reset();
+  if (onWorkAreaChange) onWorkAreaChange();
+}
+
+Rect FakeAppBar::WorkArea(const Rect& monitor) const {
+  if (!held_ || Intersection(held_->second, monitor).Empty()) return monitor;
+  const Rect& strip = held_->second;
+  Rect area = monitor;
+  switch (held_->first) {
+    case DockEdge::Top:
+      area.Top = strip.Bottom;
+      break;
+    case DockEdge::Bottom:
+      area.Bottom = strip.Top;
+      break;
+    case DockEdge::Left:
+      area.Left = strip.Right;
+      break;
+    case DockEdge::Right:
+      area.Right = strip.Left;
+      break;
+    case DockEdge::None:
+      break;
+  }
+  return area;
+}
+
 FakeSystem::FakeSystem()
-    : platform{glassWindow, optionsWindow, hotkeyEditorWindow,
-               zoneWindow,  startupTimer,  timerMotion,
-               timerRender, timerMessage,  timerHint,
-               timerGlide,  timerZone,     desktop,
-               composition, dialogs,       hotkeys,
-               files,       cursors,       clock,
-               shell,       language,      wheel,
-               accessibility, keys} {
+    : platform{glassWindow,   optionsWindow, hotkeyEditorWindow,
+               zoneWindow,    startupTimer,  timerMotion,
+               timerRender,   timerMessage,  timerHint,
+               timerGlide,    timerZone,     desktop,
+               composition,   dialogs,       hotkeys,
+               files,         cursors,       clock,
+               shell,         language,      wheel,
+               accessibility, keys,
+               appBar} {
   glassWindow.clockNow = &clock.now;
   for (FakeTimer* timer : {&startupTimer, &timerMotion, &timerRender, &timerMessage, &timerHint,
                            &timerGlide, &timerZone}) {

@@ -197,6 +197,7 @@ class FakeClock : public Clock {
   void Add(FakeTimer& timer) { timers_.push_back(&timer); }
   void Advance(long long milliseconds, Dialogs& dialogs);
   LocalDateTime Now() const override { return localTime; }
+  std::int64_t MonotonicMs() const override { return now; }
   void Wait(int milliseconds) override { now += milliseconds; }
   void ProcessPendingMessages() override;
   void KeepTimersPrecise(bool value) override { precise = value; }
@@ -376,6 +377,30 @@ class FakeShell : public Shell {
   FakeFileSystem& files_;
 };
 
+// The shell's list of toolbars as Windows keeps it: a registered toolbar's strip is taken out
+// of its monitor's work area, where maximised windows go.
+class FakeAppBar : public AppBar {
+ public:
+  bool Register() override;
+  Rect QueryPosition(DockEdge edge, const Rect& strip) override;
+  Rect SetPosition(DockEdge edge, const Rect& strip) override;
+  void Remove() override;
+  // The monitor's work area: the monitor less the strip held on it.
+  Rect WorkArea(const Rect& monitor) const;
+
+  // "new", "query", "set" and "remove", in order.
+  std::vector<std::string> calls;
+  bool refuse = false;
+  // How much of each edge another toolbar holds.
+  int otherToolbar = 0;
+  // The shell's broadcast of a changed work area.
+  std::function<void()> onWorkAreaChange;
+
+ private:
+  bool registered_ = false;
+  std::optional<std::pair<DockEdge, Rect>> held_;
+};
+
 // The whole fake system wired as the program sees it.
 struct FakeSystem {
   FakeSystem();
@@ -398,6 +423,7 @@ struct FakeSystem {
   FakeWheelWatch wheel;
   FakeAccessibilityWatch accessibility;
   FakeKeyState keys;
+  FakeAppBar appBar;
   Platform platform;
 
   // Creates the program as the Windows layer does at start, after the cursors that an earlier

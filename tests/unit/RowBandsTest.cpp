@@ -131,7 +131,7 @@ Bitmap32 GlassPicture(Quality quality, int threads) {
   state.TrackPoint = system.desktop.cursor;
   StatusMessages messages(settings, state, system.glassWindow, system.timerMessage);
   GlassRenderer renderer(settings, state, system.glassWindow, system.desktop, system.cursors,
-                         messages, system.timerRender, system.timerGlide, threads);
+                         messages, system.clock, system.timerRender, system.timerGlide, threads);
   renderer.ApplyQuality();
   renderer.RenderFrame();
   return std::move(system.glassWindow.shownImage);

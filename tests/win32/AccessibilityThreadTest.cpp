@@ -267,7 +267,8 @@ TEST(AccessibilityThreadTest, ATargetThatNeverAnswersHoldsNeitherTheTickNorTheEn
   fakes::FakeOptionsWindow options;
   fakes::FakeDesktop desktop;
   desktop.cursor = {640, 512};
-  MotionLoop motion(settings, state, glass, options, desktop, *watch);
+  fakes::FakeClock clock;
+  MotionLoop motion(settings, state, glass, options, desktop, *watch, clock);
   const auto start = std::chrono::steady_clock::now();
   for (int tick = 0; tick < 20; ++tick) motion.MotionTick();
   const long long ticking = MillisecondsSince(start);

@@ -194,7 +194,8 @@ TEST_F(CaretTest, TheTicksFollowTheCaretOfAProgramThatHangs) {
   fakes::FakeWindow glassWindow;
   fakes::FakeOptionsWindow options;
   fakes::FakeAccessibilityWatch accessibility;
-  MotionLoop motion(settings, state, glassWindow, options, desktop, accessibility);
+  fakes::FakeClock clock;
+  MotionLoop motion(settings, state, glassWindow, options, desktop, accessibility, clock);
   const auto start = std::chrono::steady_clock::now();
   {
     const Watchdog watchdog(program);

@@ -76,7 +76,8 @@ class DisplayChangeTest : public ::testing::Test {
                     system.language,
                     system.wheel,
                     system.accessibility,
-                    system.keys};
+                    system.keys,
+                    system.appBar};
   std::unique_ptr<Program> program;
 };
 

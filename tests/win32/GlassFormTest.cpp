@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "win32/DibPixelStorage.h"
 #include "win32/GlassForm.h"
+#include "win32/ShellAppBar.h"
 
 namespace vellora::win32 {
 namespace {
@@ -179,15 +180,24 @@ TEST_F(GlassFormTest, ClosingRunsTheClosingStepsThenEndsTheMessageLoop) {
   EXPECT_EQ(glass.Handle(), nullptr);
 }
 
-// A change of the monitors, of a resolution or of the work area reaches the program; another
-// setting changed does not.
+// A change of the monitors or of a resolution, a change of the work area, and the shell's notice
+// that the toolbars moved each reach the program; another setting changed, and another notice of
+// the shell, do not.
 TEST_F(GlassFormTest, DisplayChangesReachTheProgram) {
-  int changes = 0;
-  glass.OnDisplayChange = [&changes] { ++changes; };
+  int displays = 0;
+  int workAreas = 0;
+  int notices = 0;
+  glass.OnDisplayChange = [&displays] { ++displays; };
+  glass.OnWorkAreaChange = [&workAreas] { ++workAreas; };
+  glass.OnAppBarNotice = [&notices] { ++notices; };
   SendMessageW(glass.Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 1024));
   SendMessageW(glass.Handle(), WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
   SendMessageW(glass.Handle(), WM_SETTINGCHANGE, SPI_SETDESKWALLPAPER, 0);
-  EXPECT_EQ(changes, 2);
+  SendMessageW(glass.Handle(), kAppBarMessage, ABN_POSCHANGED, 0);
+  SendMessageW(glass.Handle(), kAppBarMessage, ABN_STATECHANGE, 0);
+  EXPECT_EQ(displays, 1);
+  EXPECT_EQ(workAreas, 1);
+  EXPECT_EQ(notices, 1);
 }
 
 TEST_F(GlassFormTest, TheRegionIsTheWholeWindowButTheHole) {
