@@ -18,7 +18,7 @@ struct PlacementInput {
   bool NeverCursorUnderGlass = false;
   bool FullscreenMode = false;
   FullscreenTracking Tracking = FullscreenTracking::DeadZone;  // the dead zone outside fullscreen
-  bool Docked = false;  // the window and the glass stay in their strip
+  bool Docked = false;     // the window and the glass stay in their strip
   Real Zoom = 1;           // already rounded to double precision
   int BorderDistance = 0;  // d: the fixed one in FixedPosition
   int BorderWidth = 0;     // b

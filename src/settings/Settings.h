@@ -168,7 +168,7 @@ struct Settings {
   DockEdge Dock() const {
     const int index = Docked.Value();
     return index > 0 && index < static_cast<int>(kDockEdges.size()) ? static_cast<DockEdge>(index)
-                                                                      : DockEdge::None;
+                                                                    : DockEdge::None;
   }
   // The colour filter in force; a list value beyond the filters is none.
   vellora::ColourFilter ChosenColourFilter() const {

@@ -1,14 +1,13 @@
 // Panning from the keyboard: the steps at the zone's edges, the rules that bring the view back,
 // and the panning keys on a running program.
 
-#include "glass/KeyboardPan.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "app/HotkeyDispatch.h"
 #include "fakes/FakePlatform.h"
+#include "glass/KeyboardPan.h"
 
 namespace vellora {
 namespace {
@@ -36,17 +35,35 @@ TEST(KeyboardPan, StepsStopAtTheZonesEdges) {
       {"up by an eighth of the height", middle, {}, PanDirection::Up, {0, -20}},
       {"down, adding to an earlier step", middle, {10, 20}, PanDirection::Down, {10, 40}},
       {"a step cut where the source meets the right edge",
-       Rect::FromSize(890, 400, 200, 160), {}, PanDirection::Right, {10, 0}},
-      {"no step beyond the left edge", Rect::FromSize(100, 400, 200, 160), {},
-       PanDirection::Left, {0, 0}},
-      {"no step beyond the bottom edge", Rect::FromSize(500, 690, 200, 160), {},
-       PanDirection::Down, {0, 0}},
-      {"at the edge already, a step back moves at once", Rect::FromSize(800, 400, 200, 160),
-       {100, 0}, PanDirection::Left, {75, 0}},
-      {"an offset past the edge counts from where the view is", middle, {900, 0},
-       PanDirection::Left, {375, 0}},
+       Rect::FromSize(890, 400, 200, 160),
+       {},
+       PanDirection::Right,
+       {10, 0}},
+      {"no step beyond the left edge",
+       Rect::FromSize(100, 400, 200, 160),
+       {},
+       PanDirection::Left,
+       {0, 0}},
+      {"no step beyond the bottom edge",
+       Rect::FromSize(500, 690, 200, 160),
+       {},
+       PanDirection::Down,
+       {0, 0}},
+      {"at the edge already, a step back moves at once",
+       Rect::FromSize(800, 400, 200, 160),
+       {100, 0},
+       PanDirection::Left,
+       {75, 0}},
+      {"an offset past the edge counts from where the view is",
+       middle,
+       {900, 0},
+       PanDirection::Left,
+       {375, 0}},
       {"a zone narrower than the source keeps it at the low edge",
-       Rect::FromSize(100, 400, 1200, 160), {}, PanDirection::Right, {0, 0}},
+       Rect::FromSize(100, 400, 1200, 160),
+       {},
+       PanDirection::Right,
+       {0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -72,8 +89,7 @@ TEST(KeyboardPan, ThePointerOrTheFollowedPlaceBringsTheViewBack) {
       {"9 pixels up", {640, 503}, caret, true},
       {"7.8 pixels on a slant", {645, 518}, caret, false},
       {"8.5 pixels on a slant", {646, 518}, caret, true},
-      {"the caret moved", {640, 512}, FollowedPlace{Rect::FromSize(310, 200, 2, 16), true},
-       true},
+      {"the caret moved", {640, 512}, FollowedPlace{Rect::FromSize(310, 200, 2, 16), true}, true},
       {"the caret is no longer followed", {640, 512}, std::nullopt, true},
   };
   for (const auto& c : cases) {
@@ -137,8 +153,9 @@ TEST_F(PanningProgramTest, OnlyAFullscreenOrFixedGlassPans) {
     bool pans;
   } cases[] = {
       {"fullscreen", kFullscreen, true},
-      {"at a fixed position", "CheckBoxShowGlassAtStart_Checked=TRUE\r\nRadioButtonUnderCursor_Checked=FALSE\r\n"
-                              "RadioButtonFixedPosition_Checked=TRUE\r\n",
+      {"at a fixed position",
+       "CheckBoxShowGlassAtStart_Checked=TRUE\r\nRadioButtonUnderCursor_Checked=FALSE\r\n"
+       "RadioButtonFixedPosition_Checked=TRUE\r\n",
        true},
       {"under the cursor", "CheckBoxShowGlassAtStart_Checked=TRUE\r\n", false},
       {"fullscreen with KeyboardPanning off",

@@ -1,12 +1,11 @@
 // The peek: the whole zone reduced into the glass with black bars, the source outlined, shown
 // while its keys are held.
 
-#include "render/PeekView.h"
-
 #include <gtest/gtest.h>
 
 #include "app/HotkeyDispatch.h"
 #include "fakes/FakePlatform.h"
+#include "render/PeekView.h"
 
 namespace vellora {
 namespace {
@@ -20,20 +19,48 @@ TEST(PeekView, TheZoneKeepsItsShapeBetweenBarsAndTheSourceIsOutlined) {
     int glassHeight;
     PeekLayout layout;
   } cases[] = {
-      {"the same shape and size: the source where it is", {0, 0, 1280, 1024},
-       {320, 256, 960, 768}, 1280, 1024, {{0, 0, 1280, 1024}, {320, 256, 960, 768}}},
-      {"a wider zone: bars above and below", {0, 0, 1000, 500}, {500, 250, 600, 300}, 800, 600,
+      {"the same shape and size: the source where it is",
+       {0, 0, 1280, 1024},
+       {320, 256, 960, 768},
+       1280,
+       1024,
+       {{0, 0, 1280, 1024}, {320, 256, 960, 768}}},
+      {"a wider zone: bars above and below",
+       {0, 0, 1000, 500},
+       {500, 250, 600, 300},
+       800,
+       600,
        {{0, 100, 800, 500}, {400, 300, 480, 340}}},
-      {"a taller zone: bars left and right", {0, 0, 500, 1000}, {0, 0, 100, 100}, 800, 600,
+      {"a taller zone: bars left and right",
+       {0, 0, 500, 1000},
+       {0, 0, 100, 100},
+       800,
+       600,
        {{250, 0, 550, 600}, {250, 0, 310, 60}}},
-      {"a zone away from the origin", {100, 50, 1100, 550}, {1000, 450, 1100, 550}, 800, 600,
+      {"a zone away from the origin",
+       {100, 50, 1100, 550},
+       {1000, 450, 1100, 550},
+       800,
+       600,
        {{0, 100, 800, 500}, {720, 420, 800, 500}}},
       {"edges between pixels widen the outline, so a one-pixel source shows",
-       {0, 0, 1000, 1000}, {15, 15, 16, 16}, 100, 100, {{0, 0, 100, 100}, {1, 1, 2, 2}}},
-      {"an odd spare pixel goes below", {0, 0, 3, 1}, {0, 0, 1, 1}, 10, 10,
+       {0, 0, 1000, 1000},
+       {15, 15, 16, 16},
+       100,
+       100,
+       {{0, 0, 100, 100}, {1, 1, 2, 2}}},
+      {"an odd spare pixel goes below",
+       {0, 0, 3, 1},
+       {0, 0, 1, 1},
+       10,
+       10,
        {{0, 3, 10, 6}, {0, 3, 4, 6}}},
-      {"a source beyond the zone stays on the picture", {0, 0, 100, 100}, {-50, 90, 20, 150},
-       100, 100, {{0, 0, 100, 100}, {0, 90, 20, 100}}},
+      {"a source beyond the zone stays on the picture",
+       {0, 0, 100, 100},
+       {-50, 90, 20, 150},
+       100,
+       100,
+       {{0, 0, 100, 100}, {0, 90, 20, 100}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -60,7 +87,9 @@ TEST(PeekView, TheFrameLiesInsideItsRectangleAndIsCutAtTheEdges) {
     std::vector<std::string> rows;
   } cases[] = {
       {"one pixel wide", {1, 1, 5, 4}, 1, {"......", ".####.", ".#..#.", ".####.", "......"}},
-      {"two wide fills a small rectangle", {1, 0, 5, 4}, 2,
+      {"two wide fills a small rectangle",
+       {1, 0, 5, 4},
+       2,
        {".####.", ".####.", ".####.", ".####.", "......"}},
       {"partly outside", {-2, 2, 3, 9}, 1, {"......", "......", "###...", "..#...", "..#..."}},
   };

@@ -17,9 +17,9 @@ inline constexpr ResamplerKind kAllKinds[] = {
 };
 
 inline std::string KindName(ResamplerKind kind) {
-  static const char* const kNames[] = {
-      "Nearest", "Draft", "Linear", "KernelBox", "KernelTriangle", "KernelSpline", "KernelLanczos",
-                                      "SharpText"};
+  static const char* const kNames[] = {"Nearest",       "Draft",          "Linear",
+                                       "KernelBox",     "KernelTriangle", "KernelSpline",
+                                       "KernelLanczos", "SharpText"};
   return kNames[static_cast<int>(kind)];
 }
 

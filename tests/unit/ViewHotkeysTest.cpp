@@ -1,12 +1,11 @@
 // The panning keys and the peek are held only while a glass whose view they move shows, and a
 // refusal of the system is said once on the glass.
 
-#include "app/ViewHotkeys.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "app/ViewHotkeys.h"
 #include "fakes/FakePlatform.h"
 #include "hotkeys/HotkeyRegistration.h"
 
@@ -51,8 +50,10 @@ TEST_F(ViewHotkeysTest, DefaultsAreCtrlAltArrowsAndHomeThatRepeatAndAPeekThatDoe
     HotkeyAction action;
     std::pair<unsigned, unsigned> combination;
   } cases[] = {
-      {HotkeyAction::PanLeft, {kCtrlAlt, 0x25}},  {HotkeyAction::PanRight, {kCtrlAlt, 0x27}},
-      {HotkeyAction::PanUp, {kCtrlAlt, 0x26}},    {HotkeyAction::PanDown, {kCtrlAlt, 0x28}},
+      {HotkeyAction::PanLeft, {kCtrlAlt, 0x25}},
+      {HotkeyAction::PanRight, {kCtrlAlt, 0x27}},
+      {HotkeyAction::PanUp, {kCtrlAlt, 0x26}},
+      {HotkeyAction::PanDown, {kCtrlAlt, 0x28}},
       {HotkeyAction::PanBack, {kCtrlAlt, 0x24}},
       {HotkeyAction::Peek, {kCtrlAltWin | kModNoRepeat, 'P'}},
   };
@@ -132,9 +133,9 @@ TEST_F(ViewHotkeysTest, ARefusalIsSaidOnceARunOnTheGlassNotInABox) {
     program->ToggleGlass();
     system.Advance(100);
   }
-  EXPECT_EQ(std::count(system.glassWindow.announced.begin(), system.glassWindow.announced.end(),
-                       refusal),
-            1);
+  EXPECT_EQ(
+      std::count(system.glassWindow.announced.begin(), system.glassWindow.announced.end(), refusal),
+      1);
   EXPECT_EQ(std::count(system.glassWindow.announced.begin(), system.glassWindow.announced.end(),
                        "Unable to assign \"Pan down\" hotkey."),
             0)
