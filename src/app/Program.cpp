@@ -277,7 +277,7 @@ void Program::PanBack() {
 }
 
 void Program::StartPeek() {
-  if (platform_.GlassWindow.Visible() && Options.FullscreenMode.Checked()) {
+  if (platform_.GlassWindow.Visible() && Options.FullscreenGlass()) {
     Glass.State.Peeking = true;
   }
 }
@@ -285,7 +285,7 @@ void Program::StartPeek() {
 void Program::ViewTick() {
   ViewHotkeys.Update();
   GlassState& state = Glass.State;
-  if (state.Peeking && (!Options.FullscreenMode.Checked() ||
+  if (state.Peeking && (!Options.FullscreenGlass() ||
                         !CombinationHeld(Options.HotkeyFor(HotkeyAction::Peek), platform_.Keys))) {
     state.Peeking = false;
   }

@@ -8,7 +8,7 @@ namespace vellora {
 
 bool ViewHotkeyWanted(HotkeyAction action, const Settings& settings, bool glassShown) {
   if (!glassShown || !settings.Hotkeys[HotkeyIndex(action)].Enabled) return false;
-  if (action == HotkeyAction::Peek) return settings.FullscreenMode.Checked();
+  if (action == HotkeyAction::Peek) return settings.FullscreenGlass();
   return PanningApplies(settings);
 }
 

@@ -51,8 +51,7 @@ bool PanReleased(const PanHold& hold, Point pointer, const std::optional<Followe
 
 bool PanningApplies(const Settings& settings) {
   return settings.KeyboardPanning.Checked() &&
-         (settings.FullscreenMode.Checked() ||
-          settings.Placement() == PlacementMode::FixedPosition);
+         (settings.FullscreenGlass() || settings.Placement() == PlacementMode::FixedPosition);
 }
 
 void ShowPannedSource(GlassState& state) {

@@ -170,6 +170,8 @@ struct Settings {
     return index > 0 && index < static_cast<int>(kDockEdges.size()) ? static_cast<DockEdge>(index)
                                                                     : DockEdge::None;
   }
+  // Whether the glass fills the screen: fullscreen mode, unless the docked view takes its place.
+  bool FullscreenGlass() const { return FullscreenMode.Checked() && Dock() == DockEdge::None; }
   // The colour filter in force; a list value beyond the filters is none.
   vellora::ColourFilter ChosenColourFilter() const {
     const int index = ColourFilter.Value();

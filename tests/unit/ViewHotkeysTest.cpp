@@ -77,6 +77,8 @@ TEST_F(ViewHotkeysTest, HeldOnlyWhileAGlassTheyMoveShows) {
       {"a hidden glass: none", "", "------"},
       {"panning off: the peek alone",
        std::string(kFullscreen) + "[Vellora]\r\nKeyboardPanning=FALSE\r\n", "-----+"},
+      {"docked, which takes fullscreen mode's place: none",
+       std::string(kFullscreen) + "[Vellora]\r\nDocked=TOP\r\n", "------"},
       {"a disabled key is not held",
        std::string(kFullscreen) + "[Vellora]\r\nPanUpHotkeyEnabled=FALSE\r\n", "++-+++"},
   };
